@@ -1,0 +1,122 @@
+#include "engine/Battle.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// A cell named by a command. Whatever lies off the board is one bad cell, which must not pass for kNoCell.
+Location CommandCell(int index) {
+  constexpr Location kOffBoard{-kBoardSize, -kBoardSize};
+  return index >= 0 && index < kCellCount ? Location::FromIndex(index) : kOffBoard;
+}
+
+void Refuse(ErrorKinds why, ActionResult* result) { result->Append<ErrorUnit>(0, why); }
+
+}  // namespace
+
+void Battle::Act(const IAction* action, ActionResult& result) {
+  Dispatch(action, &result);
+  retiredSkills_.clear();
+}
+
+void Battle::Dispatch(const IAction* action, ActionResult* result) {
+  const Location a = CommandCell(action->a);
+  const Location b = CommandCell(action->b);
+  switch (action->Type()) {
+    case ActionTypes::kAuto: return;
+    case ActionTypes::kSkip: return Skip(result);
+    case ActionTypes::kMove: return Move(FindCardByLocation(a), b, result);
+    case ActionTypes::kAttack: return Assault(FindCardByLocation(a), b, result);
+    case ActionTypes::kConjure: return CastSpell(action->b, a, result);
+    case ActionTypes::kOpen: return Discover(a, result);
+    case ActionTypes::kMoveAndAttack: return MoveAndAssault(FindCardByLocation(a), b, CommandCell(action->c), result);
+  }
+}
+
+void Battle::Move(Card* card, const Location& to, ActionResult* result) { MoveAndAssault(card, to, kNoCell, result); }
+
+void Battle::Assault(Card* card, const Location& target, ActionResult* result) {
+  MoveAndAssault(card, kNoCell, target, result);
+}
+
+void Battle::MoveAndAssault(Card* card, const Location& to, const Location& target, ActionResult* result) {
+  if (!card || card->side != SideToMove()) return Refuse(kNotAllowed, result);
+
+  CellList path;
+  if (to != kNoCell) {
+    if (LocationCanPass(to)) path = FindPath(card->GetLocation(), to).value_or(CellList());
+    if (path.empty() || std::cmp_greater(path.size(), card->MoveRange())) return Refuse(kBadPath, result);
+  }
+  Terrain* terrain = nullptr;
+  Card* defender = nullptr;
+  if (target != kNoCell) {
+    if (const auto refusal = TargetRefusal(card, path.empty() ? card->GetLocation() : to, target)) {
+      return Refuse(*refusal, result);
+    }
+    terrain = FindAttackableTerrain(target);
+    defender = FindCardByLocation(target);
+  }
+
+  if (!path.empty()) Walk(card, path, result);
+  if (terrain) {
+    StrikeTerrain(card, terrain, result);
+  } else if (defender) {
+    ExchangeBlows(card, defender, static_cast<int>(path.size()), result);
+  }
+  TurnEnd(result);
+}
+
+Terrain* Battle::FindAttackableTerrain(const Location& cell) const {
+  Terrain* terrain = FindTerrainByLocation(cell);
+  return terrain && terrain->Attackable() ? terrain : nullptr;
+}
+
+std::optional<ErrorKinds> Battle::TargetRefusal(const Card* card, const Location& from, const Location& target) const {
+  if (Distance(from, target) > card->AttackRange()) return kBadTarget;
+  // A terrain takes the blow for the card that stands on it.
+  if (FindAttackableTerrain(target)) return std::nullopt;
+  const Card* defender = FindCardByLocation(target);
+  return defender ? AssaultRefusal(card, from, defender) : kBadTarget;
+}
+
+void Battle::Walk(Card* card, const CellList& path, ActionResult* result) {
+  std::vector<int> indices;
+  for (const Location& cell : path) indices.push_back(cell.Index());
+  result->Append<MoveUnit>(card->id, std::move(indices));
+
+  const Location from = card->GetLocation();
+  card->SetLocation(path.back());
+  if (!card->PreventTerrian()) {
+    if (Terrain* left = FindTerrainByLocation(from)) left->CastImmit(card, result, TerrainEventType::kLeave);
+    if (Terrain* found = FindTerrainByLocation(path.back())) found->CastImmit(card, result, TerrainEventType::kEnter);
+  }
+  card->RaiseMoved(from, result);
+}
+
+void Battle::StrikeTerrain(Card* card, Terrain* terrain, ActionResult* result) {
+  // Stepping on or off a terrain may have used it up.
+  if (!Contains(terrains_, terrain)) return;
+  terrain->SetHP(std::max(terrain->HP() - 1, 0));
+  result->Append<AttackTerrainUnit>(card->id, terrain->GetLocation().Index(), terrain->HP());
+  terrain->AfterBeAttacked(card, result);
+  if (terrain->HP() == 0) RemoveTerrain(terrain, result);
+}
+
+void Battle::Discover(const Location& cell, ActionResult* result) {
+  Card* card = FindCardByLocation(cell);
+  if (!card || card->faceUp) return Refuse(kNotAllowed, result);
+  card->TurnOver(result);
+  TurnEnd(result);
+}
+
+void Battle::CastSpell(int code, const Location& target, ActionResult* result) {
+  const auto spell =
+      std::ranges::find_if(spells_, [&](const auto& held) { return held->code == code && held->side == SideToMove(); });
+  if (spell == spells_.end()) return Refuse(kNoSuchSpell, result);
+  (*spell)->Cast(target, result);
+  CheckDead(result);
+  spellCastThisTurn = true;
+  spellCodes.push_back(code);
+  CheckEnd(result);
+}

@@ -1,0 +1,166 @@
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "engine/Battle.h"
+#include "engine/Text.h"
+
+namespace {
+
+uint32_t CellBit(const Location& cell) { return cell.Valid() ? 1u << cell.Index() : 0; }
+
+template <class Element>
+Element* LatestOn(const std::vector<Element*>& elements, const Location& cell) {
+  const auto found = std::find_if(elements.rbegin(), elements.rend(),
+                                  [&](const Element* element) { return element->GetLocation() == cell; });
+  return found == elements.rend() ? nullptr : *found;
+}
+
+// The order decides between equally short paths.
+std::array<Location, 4> StepsFrom(const Location& cell) {
+  return {{{cell.x - 1, cell.y}, {cell.x + 1, cell.y}, {cell.x, cell.y - 1}, {cell.x, cell.y + 1}}};
+}
+
+// A cell reached by the search, with the position of the point it was reached from.
+struct PathPoint {
+  Location location;
+  size_t parent;
+};
+
+using PathPoints = SmallVector<PathPoint, kCellCount + 1>;
+
+CellList PathThrough(const PathPoints& points, size_t last, const Location& to) {
+  CellList path = {to};
+  for (size_t at = last; at != 0; at = points[at].parent) path.push_back(points[at].location);
+  std::ranges::reverse(path);
+  return path;
+}
+
+bool Shows(const Card* card, DiscoverParam face) {
+  return face == DiscoverParam::kAny || card->faceUp == (face == DiscoverParam::kFaceUp);
+}
+
+}  // namespace
+
+Card* Battle::AddCard(std::unique_ptr<Card> card) {
+  cards_.push_back(card.get());
+  elements_.push_back(std::move(card));
+  return cards_.back();
+}
+
+void Battle::AddCards(std::vector<std::unique_ptr<Card>> cards, ActionResult* result, bool enter) {
+  // Listed beforehand: a card that an entry effect turns over enters there and then, and must not enter twice.
+  CardList faceUp;
+  for (auto& card : cards) {
+    if (Card* added = AddCard(std::move(card)); added->faceUp) faceUp.push_back(added);
+  }
+  if (enter) EnterTogether(faceUp, result);
+}
+
+void Battle::EnterTogether(const CardList& cards, ActionResult* result) {
+  for (int pass = 0; pass < kSimultaneousPasses; ++pass) {
+    Together(cards,
+             [&](Card* card) { card->OnCardEnter_Simulcast(card, result, EventTypes::kSelf, entryHp, true, pass); });
+  }
+  for (Card* card : cards) card->OnCardEnter_Simulcast(card, result, EventTypes::kSelf, entryHp, false, -1);
+}
+
+void Battle::AddTerrains(std::vector<std::unique_ptr<Terrain>> terrains) {
+  for (auto& terrain : terrains) {
+    terrains_.push_back(terrain.get());
+    elements_.push_back(std::move(terrain));
+  }
+}
+
+void Battle::AddSpells(std::vector<std::unique_ptr<Spell>> spells, const std::vector<std::string>& uses) {
+  for (size_t i = 0; i < spells.size(); ++i) {
+    spells[i]->uses = i < uses.size() ? LeadingInt(uses[i]) : 0;
+    spells_.push_back(std::move(spells[i]));
+  }
+}
+
+void Battle::RemoveCard(Card* card) { std::erase(cards_, card); }
+
+void Battle::RemoveTerrain(Terrain* terrain, ActionResult* result) {
+  if (std::erase(terrains_, terrain) > 0) result->Append<RemoveTerrainUnit>(0, terrain->GetLocation().Index());
+}
+
+void Battle::Retire(std::unique_ptr<Skill> skill) {
+  skill->dead = true;
+  retiredSkills_.push_back(std::move(skill));
+}
+
+Card* Battle::FindCardByLocation(const Location& cell) const { return LatestOn(cards_, cell); }
+
+Terrain* Battle::FindTerrainByLocation(const Location& cell) const { return LatestOn(terrains_, cell); }
+
+uint32_t Battle::BlockedCells() const {
+  uint32_t blocked = 0;
+  for (const Card* card : cards_) blocked |= CellBit(card->GetLocation());
+  for (const Terrain* terrain : terrains_) {
+    if (!terrain->Passable()) blocked |= CellBit(terrain->GetLocation());
+  }
+  return blocked;
+}
+
+bool Battle::LocationCanPass(const Location& cell) const { return !(BlockedCells() & CellBit(cell)); }
+
+CardList Battle::FindCards(OwnerSidesParam side, DiscoverParam face) const {
+  if (side != OwnerSidesParam::kAny) return FindCards(static_cast<OwnerSides>(side), face);
+  return CardsWhere([&](const Card* card) { return Shows(card, face); });
+}
+
+CardList Battle::FindCards(OwnerSides side, DiscoverParam face) const {
+  return CardsWhere([&](const Card* card) { return card->side == side && Shows(card, face); });
+}
+
+TerrainList Battle::GetAllTerrains() const {
+  TerrainList terrains;
+  for (Terrain* terrain : terrains_) terrains.push_back(terrain);
+  return terrains;
+}
+
+CellList Battle::GetAttackRange(const Location& from, int range) {
+  CellList cells;
+  for (int x = 0; x < kBoardSize; ++x) {
+    for (int y = 0; y < kBoardSize; ++y) {
+      const int distance = Distance(from, {x, y});
+      if (distance > 0 && distance <= range) cells.push_back({x, y});
+    }
+  }
+  return cells;
+}
+
+CellList Battle::GetMoveRange(const Location& from, int steps) const {
+  CellList reached;
+  uint32_t closed = BlockedCells() | CellBit(from);
+  const auto spreadFrom = [&](Location cell) {
+    for (const Location& next : StepsFrom(cell)) {
+      if (!(CellBit(next) & ~closed)) continue;
+      closed |= CellBit(next);
+      reached.push_back(next);
+    }
+  };
+  if (steps > 0) spreadFrom(from);
+  size_t spread = 0;
+  for (int step = 1; step < steps && spread < reached.size(); ++step) {
+    for (const size_t layerEnd = reached.size(); spread < layerEnd; ++spread) spreadFrom(reached[spread]);
+  }
+  return reached;
+}
+
+std::optional<CellList> Battle::FindPath(const Location& from, const Location& to) const {
+  if (from == to) return CellList();
+  if (!to.Valid()) return std::nullopt;
+  PathPoints points = {{from, 0}};
+  uint32_t closed = BlockedCells() | CellBit(from);
+  for (size_t at = 0; at < points.size(); ++at) {
+    for (const Location& next : StepsFrom(points[at].location)) {
+      if (next == to) return PathThrough(points, at, to);
+      if (!(CellBit(next) & ~closed)) continue;
+      closed |= CellBit(next);
+      points.push_back({next, at});
+    }
+  }
+  return std::nullopt;
+}

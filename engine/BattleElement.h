@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Location.h"
+
+class Battle;
+
+// Side 1 attacks and moves on odd turns; side 2 defends.
+enum OwnerSides : int { kSide1 = 1, kSide2 = 2 };
+
+constexpr OwnerSides OtherSide(OwnerSides side) { return side == kSide1 ? kSide2 : kSide1; }
+
+// The filters of Battle::FindCards.
+enum class OwnerSidesParam { kAny = 0, kSide1 = 1, kSide2 = 2 };
+enum class DiscoverParam { kAny = 0, kFaceUp = 1, kFaceDown = 2 };
+
+// Something that stands on a cell: a card or a terrain. The battle owns it.
+class BattleElement {
+ public:
+  enum Kind { kCard = 0, kTerrain = 1 };
+
+  BattleElement(Battle* battle, const Location& location) : location_(location), battle_(battle) {}
+  BattleElement(const BattleElement&) = delete;
+  BattleElement& operator=(const BattleElement&) = delete;
+  virtual ~BattleElement() = default;
+
+  // Whether a card may step onto or through the element's cell.
+  virtual bool Passable() const = 0;
+  virtual bool Attackable() const = 0;
+  virtual Kind Type() const = 0;
+
+  Location GetLocation() const { return location_; }
+  // Only stores the cell: no event, no result unit.
+  void SetLocation(const Location& location) { location_ = location; }
+  Battle* GetBattle() const { return battle_; }
+  void SetBattle(Battle* battle) { battle_ = battle; }
+
+ private:
+  Location location_;
+  Battle* battle_;
+};
+
+inline int Distance(const BattleElement* a, const BattleElement* b) {
+  return Distance(a->GetLocation(), b->GetLocation());
+}

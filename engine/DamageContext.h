@@ -1,0 +1,154 @@
+#pragma once
+
+#include "engine/Query.h"
+#include "engine/SmallVector.h"
+
+class Battle;
+class Card;
+class CardAttackContext;
+
+// A piercing hit skips the defence hooks of a card without a holy shield.
+enum class DamageKinds { kPhysical = 0, kMagic = 1, kPiercing = 2 };
+
+struct Damage {
+  int amount = 0;
+  DamageKinds kind = DamageKinds::kPhysical;
+};
+
+enum class DamageDealerTypes { kMainBlow = 0, kAreaHit = 1, kPursueHit = 2, kSpell = 3, kTerrain = 4, kSkill = 5 };
+
+enum class AttackTags {
+  kIgnoresMagicDefence = 3,
+  kIgnoresMagicShields = 4,  // magic immunity still stops it
+  kIgnoresAirShield = 5,
+  kAreaHit = 6,
+  kNoMeleePenalty = 7,
+};
+
+using TargetIds = SmallVector<int, 8>;
+
+// One hit on its way to a card. Defence hooks change it in place; afterwards the amount is what the card lost.
+class IDamageContext {
+ public:
+  virtual ~IDamageContext() = default;
+
+  virtual DamageDealerTypes Type() const = 0;
+  // Null for a hit by a spell or a terrain.
+  virtual CardAttackContext* AsCardAttack() { return nullptr; }
+
+  Battle* GetBattle() const { return battle_; }
+  Damage& GetDamage() { return damage_; }
+  Card* Defender() const { return defender_; }
+  void SetDefender(Card* defender) { defender_ = defender; }
+
+  // Avoided altogether: the card loses nothing and an area blow goes no further.
+  bool AttackAvoid() const { return attackAvoid_; }
+  void SetAttackAvoid(bool avoided) { attackAvoid_ = avoided; }
+  // Counts as not landed for the attacker, but does not by itself stop the loss.
+  bool PhysicalAttackAvoid() const { return physicalAttackAvoid_; }
+  void SetPhysicalAttackAvoid(bool avoided) { physicalAttackAvoid_ = avoided; }
+
+  bool HasTag(AttackTags tag) const { return tags_ & Bit(tag); }
+  void AddTag(AttackTags tag) { tags_ |= Bit(tag); }
+
+  // The ids of all the cards the attack covers.
+  const TargetIds& GetTargetIDs() const { return targetIds_; }
+  void SetTargetIDs(const TargetIds& ids) { targetIds_ = ids; }
+  bool HasTarget(int id) const { return Contains(targetIds_, id); }
+
+ protected:
+  IDamageContext(Battle* battle, Card* defender) : battle_(battle), defender_(defender) {}
+
+ private:
+  static unsigned Bit(AttackTags tag) { return 1u << static_cast<int>(tag); }
+
+  Battle* battle_;
+  Card* defender_;
+  Damage damage_;
+  TargetIds targetIds_;
+  unsigned tags_ = 0;
+  bool attackAvoid_ = false;
+  bool physicalAttackAvoid_ = false;
+};
+
+// A hit that no card deals.
+template <class Source, DamageDealerTypes DealerType>
+class DamageContext final : public IDamageContext {
+ public:
+  DamageContext(Battle* battle, const Source* source, Card* defender)
+      : IDamageContext(battle, defender), source_(source) {}
+
+  DamageDealerTypes Type() const override { return DealerType; }
+  const Source* GetSource() const { return source_; }
+
+ private:
+  const Source* source_;
+};
+
+// One card's attack on another: the main blow with its area and pursue hits. A counter-attack is an assault of its own.
+class AssaultContext {
+ public:
+  static AssaultContext Create(Battle* battle, Card* attacker, Card* defender, bool isCounter, int cellsMoved);
+
+  Battle* GetBattle() const { return battle_; }
+  Card* Attacker() const { return attacker_; }
+  Card* Defender() const { return defender_; }
+  // The two cards are more than one cell apart.
+  bool Ranged() const;
+  // A ranged card began the assault next to its defender.
+  bool PlaceIsMeleePurnish() const { return meleePenalty_; }
+
+  CardAttackContext CreateAttackContext(Card* attacker, Card* defender, DamageDealerTypes type);
+
+  bool isCounter = false;
+  int cellsMoved = 0;  // just before the blow
+  bool counterAllowed = true;
+  Damage damageRecord;   // what the main blow finally dealt
+  int pursueDamage = 0;  // and the pursue hits after it
+
+ private:
+  AssaultContext() = default;
+
+  Battle* battle_ = nullptr;
+  Card* attacker_ = nullptr;
+  Card* defender_ = nullptr;
+  bool meleePenalty_ = false;
+};
+
+// One hit of an assault.
+class CardAttackContext final : public IDamageContext {
+ public:
+  CardAttackContext(AssaultContext* assault, Card* attacker, Card* defender, DamageDealerTypes type)
+      : IDamageContext(assault->GetBattle(), defender), assault_(assault), attacker_(attacker), type_(type) {}
+
+  DamageDealerTypes Type() const override { return type_; }
+  CardAttackContext* AsCardAttack() override { return this; }
+
+  AssaultContext* Assult() const { return assault_; }
+  Card* Attacker() const { return attacker_; }
+
+  bool Landed() const { return !miss && !AttackAvoid() && !PhysicalAttackAvoid(); }
+  // A ranged card strikes its neighbour and is no master of close combat.
+  bool TooClose() const { return assault_->PlaceIsMeleePurnish() && meleePenalty; }
+
+  bool miss = false;
+  bool meleePenalty = true;  // cleared to waive it
+
+ private:
+  AssaultContext* assault_;
+  Card* attacker_;
+  DamageDealerTypes type_;
+};
+
+inline CardAttackContext AssaultContext::CreateAttackContext(Card* attacker, Card* defender, DamageDealerTypes type) {
+  return {this, attacker, defender, type};
+}
+
+// How a main attack strikes.
+struct AOEInfo {
+  SmallVector<Card*, 4> targets;  // hit besides the defender
+  DamageKinds mainKind = DamageKinds::kPhysical;
+  DamageKinds splashKind = DamageKinds::kPhysical;
+  float ratio = 1.0f;   // of the main blow's final damage
+  int fixedDamage = 0;  // replaces the ratio when not 0
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/SkillPrototype.h"
+#include "engine/SmallVector.h"
+
+// One skill on one card. What it does is its prototype's; the instance holds what differs from card to card.
+class Skill {
+ public:
+  // Null when no prototype has the SID.
+  static std::unique_ptr<Skill> CreateSkill(SkillSID sid, Card* card, const SkillOrigin& origin) {
+    const SkillPrototype* prototype = SkillPrototype::GetSkillPrototype(sid);
+    return prototype ? prototype->CreateSkill(card, origin) : nullptr;
+  }
+
+  Skill(const SkillPrototype* prototype, Card* card, const SkillOrigin& origin)
+      : source(origin.source),
+        code(origin.code),
+        duration(origin.duration),
+        turnGained(origin.turnGained),
+        prototype_(prototype),
+        level_(prototype->config.Level(origin.code)),
+        card_(card),
+        byAllies_(origin.byAllies) {}
+  Skill(const Skill&) = delete;
+  Skill& operator=(const Skill&) = delete;
+  virtual ~Skill() = default;
+
+  // This skill as an instance of a family's class, or null when it belongs to another family.
+  template <class Instance>
+  Instance* As() {
+    return prototype_->Family() == Instance::kFamily ? static_cast<Instance*>(this) : nullptr;
+  }
+
+  const SkillPrototype* Prototype() const { return prototype_; }
+  Card* GetCard() const { return card_; }
+  bool CastedByAllies() const { return byAllies_; }
+  const SkillLevel& Level() const { return level_; }
+  std::string Name() const { return prototype_->GetName(code); }
+
+  SkillSID SID() const { return prototype_->SID(); }
+  std::string SID_Str() const { return std::to_string(SID()); }
+  int Type() const { return prototype_->Type(); }
+  EffectTypes EffectType() const { return prototype_->EffectType(); }
+  int Priority() const { return prototype_->Priority(); }
+  bool Harmful() const {
+    return EffectType() == EffectTypes::kHarmful || (EffectType() == EffectTypes::kHarmfulUnlessFromAlly && !byAllies_);
+  }
+  bool ExpiredAt(int turn) const { return turnGained != 0 && duration != 0 && turn - turnGained >= duration; }
+
+  int MoveRangeSet() const { return prototype_->MoveRangeSet(this); }
+  int MoveRangeAdd() const { return prototype_->MoveRangeAdd(this); }
+  int AttackRangeSet() const { return prototype_->AttackRangeSet(this); }
+  int AttackRangeAdd() const { return prototype_->AttackRangeAdd(this); }
+  void OnGainSkill(ActionResult* result, EventTypes scope) { prototype_->OnGainSkill(this, result, scope); }
+  void OnLoseSkill(ActionResult* result, EventTypes scope) { prototype_->OnLoseSkill(this, result, scope); }
+
+  const int source;
+  const int code;
+  const int duration;
+  int turnGained;
+  int slot = 0;  // 1 to 5 for the skills a card starts with
+  int stack = 1;
+  // The card has lost the skill. It stays allocated until the engine call returns, because a dispatcher, or one of its
+  // own hooks, may still hold it.
+  bool dead = false;
+
+ private:
+  const SkillPrototype* prototype_;
+  const SkillLevel& level_;
+  Card* card_;
+  bool byAllies_;
+};
+
+using SkillList = SmallVector<Skill*, 16>;
