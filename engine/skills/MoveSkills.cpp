@@ -1,0 +1,147 @@
+// Effects that a card has on its neighbours for as long as they stand next to it.
+
+#include "engine/skills/Catalogue.h"
+#include "engine/skills/SkillKit.h"
+
+namespace skills {
+namespace {
+
+// Turns entries, moves and deaths into meeting and parting.
+class AdjacencySkill : public MoveSkillPrototype {
+ public:
+  // `affected` is kAlly or kEnemy.
+  AdjacencySkill(const SkillTraits& traits, EventTypes affected) : MoveSkillPrototype(traits), affected_(affected) {}
+
+  void OnCardEnter(Skill* skill, Card* entering, ActionResult* result, EventTypes scope) const final {
+    Arrive({skill, result}, entering, scope, true);
+  }
+  void OnMoveIn(Skill* skill, Card* mover, Location, ActionResult* result, EventTypes scope) const final {
+    Arrive({skill, result}, mover, scope, false);
+  }
+  void OnMoveOut(Skill* skill, Card* mover, Location from, ActionResult* result, EventTypes scope) const final {
+    const Use use(skill, result);
+    if (scope == kSelf) PartFromAll(use, AffectedAround(use, from));
+    if (scope == affected_) Part(use, mover, Distance(from, use.card->GetLocation()) == 1);
+  }
+  void BeforeCardLeave(Skill* skill, Card*, ActionResult* result, EventTypes scope) const final {
+    const Use use(skill, result);
+    if (scope == kSelf) PartFromAll(use, AffectedAround(use, use.card->GetLocation()));
+  }
+
+ protected:
+  // Another card has come next to the skill's.
+  virtual void Meet(const Use& use, Card* card) const = 0;
+  // The skill's own card has come next to these.
+  virtual void MeetAll(const Use& use, const CardList& cards, bool /*entering*/) const {
+    Together(cards, [&](Card* card) { Meet(use, card); });
+  }
+  virtual void Part(const Use& use, Card* card, bool wasAdjacent) const {
+    if (wasAdjacent) card->LoseSkill(use.Val(0), use.result);
+  }
+  virtual void PartFromAll(const Use& use, const CardList& neighbours) const {
+    Together(neighbours, [&](Card* card) { Part(use, card, true); });
+  }
+
+  // Gives the status val[0], which Part takes back.
+  static void GiveSideStatus(const Use& use, Card* card, OwnerSides source) {
+    GiveStatus(card, use.Val(0), kUntilWithdrawn, source, true, use.result);
+  }
+
+ private:
+  CardList AffectedAround(const Use& use, const Location& cell) const {
+    return FaceUpNeighbours(use.battle, cell, affected_ == kAlly ? use.card->side : OtherSide(use.card->side));
+  }
+
+  void Arrive(const Use& use, Card* card, EventTypes scope, bool entering) const {
+    if (scope == kSelf) MeetAll(use, AffectedAround(use, card->GetLocation()), entering);
+    if (scope == affected_ && Distance(card, use.card) == 1) Meet(use, card);
+  }
+
+  const EventTypes affected_;
+};
+
+// Changes its neighbours' attack by val[0], and takes back what it gave wherever they have been pushed since.
+class AdjacentAttack : public AdjacencySkill {
+ public:
+  AdjacentAttack(const SkillTraits& traits, EventTypes affected, int sign, ExtraAttackTypes kind)
+      : AdjacencySkill(traits, affected), sign_(sign), kind_(kind) {}
+
+ protected:
+  void Meet(const Use& use, Card* card) const final {
+    const int delta = sign_ * use.Val(0);
+    if (use.Lend(card, {.kind = kind_, .attack = delta})) use.ChangeAttack(card, delta, kind_);
+  }
+  void Part(const Use& use, Card* card, bool) const final {
+    if (const auto grant = use.Reclaim(card)) use.ChangeAttack(card, -grant->attack, kind_);
+  }
+  void PartFromAll(const Use& use, const CardList& neighbours) const final {
+    CardList cards = neighbours;
+    for (Card* card : FaceUpCards(use.battle)) cards.push_back(card);
+    AdjacencySkill::PartFromAll(use, cards);
+  }
+
+ private:
+  const int sign_;
+  const ExtraAttackTypes kind_;
+};
+
+struct ZhanDouLingXiu final : AdjacentAttack {
+  ZhanDouLingXiu() : AdjacentAttack({"ZhanDouLingXiu", 55}, kAlly, +1, kBuff) {}
+};
+
+struct XuRuo_ final : AdjacentAttack {
+  XuRuo_() : AdjacentAttack({"XuRuo_", 54}, kEnemy, -1, kLasting) {}
+
+  // Only its entry spares the cards that refuse statuses.
+  void MeetAll(const Use& use, const CardList& cards, bool entering) const override {
+    AdjacentAttack::MeetAll(use, entering ? Where(cards, &Card::canGainSkill) : cards, entering);
+  }
+};
+
+// Hastens its neighbours. val: status.
+struct JiXingJun final : AdjacencySkill {
+  JiXingJun() : AdjacencySkill({"JiXingJun", 136}, kAlly) {}
+
+  void Meet(const Use& use, Card* card) const override {
+    if (!card->hasSkill(sid::JiXingJuZhuangTai)) GiveSideStatus(use, card, card->side);
+  }
+};
+
+// Slows the enemies next to it. val: status.
+struct JuFeng final : AdjacencySkill {
+  JuFeng() : AdjacencySkill({"JuFeng", 137}, kEnemy) {}
+
+  static bool Unaffected(const Card* card) { return !card->hasSkill(sid::JuFengZhuangTai); }
+
+  void Meet(const Use& use, Card* card) const override {
+    if (!Unaffected(card) || !card->canGainSkill()) return;
+    use.Announce();
+    use.ShowOn(card);
+    GiveSideStatus(use, card, card->side);
+  }
+
+  // One neighbour that refuses statuses shelters them all.
+  void MeetAll(const Use& use, const CardList& neighbours, bool entering) const override {
+    const CardList cards = Where(neighbours, Unaffected);
+    if (cards.empty() || Any(cards, std::not_fn(&Card::canGainSkill))) return;
+    SyncGroup group;
+    use.Announce();
+    for (Card* card : cards) {
+      if (entering) use.ShowOn(card);
+      group.Next();
+      if (!entering) use.ShowOn(card);
+      GiveSideStatus(use, card, use.card->side);
+    }
+  }
+};
+
+}  // namespace
+
+void RegisterMoveSkills() {
+  SkillPrototype::Register(std::make_unique<XuRuo_>());
+  SkillPrototype::Register(std::make_unique<ZhanDouLingXiu>());
+  SkillPrototype::Register(std::make_unique<JiXingJun>());
+  SkillPrototype::Register(std::make_unique<JuFeng>());
+}
+
+}  // namespace skills
