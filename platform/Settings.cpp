@@ -4,6 +4,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <utility>
+
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
@@ -25,7 +27,8 @@ Settings::Settings() : path_(FileUtils::getInstance()->getWritablePath() + "sett
     logError("the settings in %s are unreadable and start empty", path_);
     return;
   }
-  for (const auto& member : document.GetObject()) {
+  // As const: comparing RapidJSON's mutable iterators is ambiguous in C++20.
+  for (const auto& member : std::as_const(document).GetObject()) {
     if (member.value.IsString()) values_[textOf(member.name)] = textOf(member.value);
   }
 }
