@@ -1,0 +1,159 @@
+// GameUtils: JSON, XML and containers.
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <tinyxml2.h>
+
+#include <limits>
+
+#include "app/GameUtils.h"
+#include "platform/Containers.h"
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
+
+using platform::Array;
+using rapidjson::Value;
+
+namespace {
+
+const Value& nullValue() {
+  static const Value value;
+  return value;
+}
+
+// Null unless the value is an object with that member.
+const Value* findMember(const Value& json, const char* key) {
+  if (!json.IsObject() || !key) return nullptr;
+  const auto member = json.FindMember(key);
+  return member == json.MemberEnd() ? nullptr : &member->value;
+}
+
+bool answers(const Value& json, int code) {
+  const Value* o = findMember(json, "o");
+  return o && GameUtils::SafeGetInt(*o) == code;
+}
+
+}  // namespace
+
+int GameUtils::SafeGetInt(const Value& json) {
+  if (json.IsInt()) return json.GetInt();
+  if (json.IsString()) return string2int(json.GetString());
+  if (!json.IsNumber()) return 0;
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<double>(json.GetDouble(), Limits::min(), Limits::max()));
+}
+
+std::string GameUtils::SafeGetString(const Value& json) {
+  if (json.IsString()) return {json.GetString(), json.GetStringLength()};
+  if (json.IsInt()) return int2string(json.GetInt());
+  if (!json.IsNull()) {
+    platform::logError("GameUtils::SafeGetString value type %d can`t transform 2 string", json.GetType());
+  }
+  return {};
+}
+
+std::string GameUtils::SafeGetString(const char* text) { return text ? text : ""; }
+
+std::vector<int> GameUtils::SafeGetVector(const Value& json) {
+  if (json.IsString()) return splitStringAndTransform2IntVector(SafeGetString(json), ",");
+  if (json.IsInt()) return {json.GetInt()};
+  std::vector<int> ints;
+  if (json.IsArray()) {
+    for (const Value& element : json.GetArray()) ints.push_back(SafeGetInt(element));
+  } else if (!json.IsNull()) {
+    platform::logError("GameUtils::SafeGetVector value type %d can`t transform 2 vector", json.GetType());
+  }
+  return ints;
+}
+
+std::vector<std::string> GameUtils::SafeGetStringVector(const Value& json) {
+  if (json.IsString()) return split(SafeGetString(json), ",");
+  std::vector<std::string> texts;
+  if (json.IsArray()) {
+    for (const Value& element : json.GetArray()) texts.push_back(SafeGetString(element));
+  } else if (!json.IsNull()) {
+    platform::logError("GameUtils::SafeGetStringVector value type %d can`t transform 2 StringVector", json.GetType());
+  }
+  return texts;
+}
+
+const Value& GameUtils::SafeGetValue(const Value& json, const char* key) {
+  if (json.IsArray()) {
+    for (const Value& element : json.GetArray()) {
+      if (const Value& found = SafeGetValue(element, key); !found.IsNull()) return found;
+    }
+  }
+  const Value* member = findMember(json, key);
+  return member ? *member : nullValue();
+}
+
+const Value& GameUtils::GetOInJson(const Value& json, int code) {
+  if (json.IsArray()) {
+    for (const Value& element : json.GetArray()) {
+      if (answers(element, code)) return element;
+    }
+  }
+  return answers(json, code) ? json : nullValue();
+}
+
+std::string GameUtils::jsonSerialize(const Value& json) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer writer(buffer);
+  json.Accept(writer);
+  return {buffer.GetString(), buffer.GetSize()};
+}
+
+std::string GameUtils::SafeGetString(const tinyxml2::XMLElement* element) {
+  return SafeGetString(element ? element->GetText() : nullptr);
+}
+
+int GameUtils::SafeGetInt(const tinyxml2::XMLElement* element) { return string2int(SafeGetString(element)); }
+
+float GameUtils::SafeGetFloat(const tinyxml2::XMLElement* element) { return string2float(SafeGetString(element)); }
+
+void GameUtils::loadXMLFile(const std::string& path, tinyxml2::XMLDocument& document) {
+  document.Clear();
+  const auto content = platform::FileUtils::getInstance()->readFile(path);
+  if (!content) {
+    platform::logError("file:%s isn`t exist!", path);
+  } else if (document.Parse(content->data(), content->size()) != tinyxml2::XML_SUCCESS) {
+    platform::logError("file:%s is not valid XML: %s", path, document.ErrorStr());
+  }
+}
+
+Array* GameUtils::cloneArray(const Array* array) {
+  Array* clone = Array::create();
+  if (!array) return clone;
+  for (platform::Object* element : *array) clone->add(element);
+  return clone;
+}
+
+void GameUtils::addAllDicElemToArray(const platform::Dictionary* dictionary, Array* array) {
+  if (!dictionary) return;
+  for (const auto& entry : *dictionary) array->add(entry.value);
+}
+
+Array* GameUtils::splitArray(const Array* array, int n) {
+  Array* parts = Array::create();
+  if (!array) return parts;
+  Array* part = nullptr;
+  for (platform::Object* element : *array) {
+    if (!part || part->count() == n) {
+      part = Array::create();
+      parts->add(part);
+    }
+    part->add(element);
+  }
+  return parts;
+}
+
+void GameUtils::addItemToArrayWithCapcityControl(platform::Object* object, Array* array, int capacity) {
+  array->add(object);
+  if (array->count() > capacity) array->removeAt(0);
+}
+
+int GameUtils::getIntervalBelong(int value, const std::vector<int>& thresholds) {
+  const auto found = std::find_if(thresholds.begin(), thresholds.end(), [&](int bound) { return bound >= value; });
+  return static_cast<int>(found - thresholds.begin());
+}

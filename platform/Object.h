@@ -1,0 +1,103 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+namespace platform {
+
+// Base of everything that is reference-counted. A new object has one reference. Main thread only.
+class Object {
+ public:
+  Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  void retain() { ++referenceCount_; }
+  void release();
+  // Hands one reference to the pool, which drops it at the end of the frame.
+  void autorelease();
+  int getReferenceCount() const { return referenceCount_; }
+
+  static std::size_t liveCount();
+
+ private:
+  template <class T>
+  friend class Weak;
+
+  const std::shared_ptr<bool>& aliveFlag();
+
+  int referenceCount_ = 1;
+  bool dying_ = false;
+  std::shared_ptr<bool> alive_;  // Allocated by the first weak pointer; most objects never have one.
+};
+
+// Drops every reference handed to autorelease(), including those handed over while draining.
+void drainAutoreleasePool();
+
+// An owning pointer: retains its object for as long as it points at it.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* object) : object_(object) {
+    if (object_) object_->retain();
+  }
+  Ref(const Ref& other) : Ref(other.object_) {}
+  Ref(Ref&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+  ~Ref() {
+    if (object_) object_->release();
+  }
+  // The old object is released last, so its destructor already sees the new value.
+  Ref& operator=(Ref other) noexcept {
+    std::swap(object_, other.object_);
+    return *this;
+  }
+
+  T* get() const { return object_; }
+  T* operator->() const { return object_; }
+  operator T*() const { return object_; }
+
+ private:
+  T* object_ = nullptr;
+};
+
+// A non-owning pointer that turns null as soon as its object has lost its last reference.
+template <class T>
+class Weak {
+ public:
+  Weak() = default;
+  Weak(T* object) : object_(object), alive_(object ? object->Object::aliveFlag() : nullptr) {}
+
+  T* get() const { return alive_ && *alive_ ? object_ : nullptr; }
+  // A dead object never equals a new one that happens to reuse its address.
+  bool operator==(const Weak& other) const { return alive_ == other.alive_; }
+
+ private:
+  T* object_ = nullptr;
+  std::shared_ptr<const bool> alive_;
+};
+
+// A new autoreleased object.
+template <std::derived_from<Object> T, class... Args>
+T* make(Args&&... args) {
+  T* object = new T(std::forward<Args>(args)...);
+  object->autorelease();
+  return object;
+}
+
+// Two-phase creation: a new autoreleased object, or null when its init() refuses.
+template <std::derived_from<Object> T, class... Args>
+T* makeInitialized(Args&&... args) {
+  T* object = new T();
+  if (!object->init(std::forward<Args>(args)...)) {
+    object->release();
+    return nullptr;
+  }
+  object->autorelease();
+  return object;
+}
+
+}  // namespace platform

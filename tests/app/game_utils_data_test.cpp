@@ -1,0 +1,150 @@
+#include <rapidjson/document.h>
+#include <tinyxml2.h>
+
+#include <climits>
+
+#include "app/GameUtils.h"
+#include "platform/Containers.h"
+#include "support/client/ClientTest.h"
+
+namespace {
+
+using GameUtilsDataTest = ClientTest;
+using U = GameUtils;
+using platform::Array;
+using platform::Integer;
+using Ints = std::vector<int>;
+
+rapidjson::Document parse(const char* json) {
+  rapidjson::Document document;
+  EXPECT_FALSE(document.Parse(json).HasParseError()) << json;
+  return document;
+}
+
+TEST_F(GameUtilsDataTest, JsonGettersAcceptEveryKindOfValue) {
+  const struct {
+    const char* json;
+    int asInt;
+    const char* asText;
+    Ints asInts;
+    Texts asTexts;
+    std::size_t complaints;
+  } cases[] = {
+      {"null", 0, "", {}, {}, 0},
+      {R"("")", 0, "", {}, {}, 0},
+      {R"("12ab,,3")", 12, "12ab,,3", {12, 0, 3}, {"12ab", "", "3"}, 0},
+      {"-3", -3, "-3", {-3}, {}, 1},
+      {"2.9", 2, "", {}, {}, 3},
+      {"1e30", INT_MAX, "", {}, {}, 3},
+      {"true", 0, "", {}, {}, 3},
+      {R"({"a":1})", 0, "", {}, {}, 3},
+      {R"([1,"2",null])", 0, "", {1, 2, 0}, {"1", "2", ""}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    const rapidjson::Document json = parse(c.json);
+    EXPECT_EQ(U::SafeGetInt(json), c.asInt);
+    EXPECT_EQ(U::SafeGetString(json), c.asText);
+    EXPECT_EQ(U::SafeGetVector(json), c.asInts);
+    EXPECT_EQ(U::SafeGetStringVector(json), c.asTexts);
+    EXPECT_EQ(takeProblems().size(), c.complaints);
+  }
+  U::SafeGetString(parse("[]"));
+  EXPECT_EQ(takeProblems(), Texts{"GameUtils::SafeGetString value type 4 can`t transform 2 string"});
+}
+
+TEST_F(GameUtilsDataTest, FindsAMemberDepthFirstThroughArrays) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"k": {"a": [1, 2]}})", R"({"a":[1,2]})"},
+      {R"({"inner": {"k": 1}})", "null"},
+      {R"([5, {"k": null}, [{"k": 2}], {"k": 3}])", "2"},
+      {R"("k")", "null"},
+      {"null", "null"},
+  };
+  for (const auto& [json, expected] : cases)
+    EXPECT_EQ(U::jsonSerialize(U::SafeGetValue(parse(json), "k")), expected) << json;
+}
+
+TEST_F(GameUtilsDataTest, PicksAnAnswerByItsRequestCode) {
+  const struct {
+    const char* json;
+    int code;
+    const char* expected;
+  } cases[] = {
+      {R"([7, {"x":1}, {"o":8}, {"o":"7","n":1}, {"o":7,"n":2}])", 7, R"({"o":"7","n":1})"},
+      {R"({"o":7})", 7, R"({"o":7})"},
+      {R"({"o":8})", 7, "null"},
+      {R"([[{"o":7}]])", 7, "null"},
+      {R"([{"x":1}])", 0, "null"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(U::jsonSerialize(U::GetOInJson(parse(c.json), c.code)), c.expected) << c.json;
+}
+
+TEST_F(GameUtilsDataTest, XmlGettersTolerateMissingElementsAndFiles) {
+  writeResource("table.xml", "<row><hp>12.5</hp><empty/></row>");
+  writeResource("cut.xml", "<row><hp>12.5</hp>");
+  tinyxml2::XMLDocument document;
+  U::loadXMLFile("table.xml", document);
+  const tinyxml2::XMLElement* row = document.RootElement();
+  EXPECT_EQ(U::SafeGetInt(row->FirstChildElement("hp")), 12);
+  EXPECT_EQ(U::SafeGetFloat(row->FirstChildElement("hp")), 12.5f);
+  for (const char* name : {"empty", "missing"}) {
+    EXPECT_EQ(U::SafeGetString(row->FirstChildElement(name)), "");
+    EXPECT_EQ(U::SafeGetInt(row->FirstChildElement(name)), 0);
+  }
+
+  for (const char* file : {"missing.xml", "cut.xml"}) {
+    U::loadXMLFile(file, document);
+    EXPECT_EQ(document.RootElement(), nullptr) << file;
+  }
+  EXPECT_THAT(takeProblems(), testing::ElementsAre("file:missing.xml isn`t exist!", testing::HasSubstr("cut.xml")));
+}
+
+TEST_F(GameUtilsDataTest, CountsTheFramesOfASpriteSheet) {
+  writeResource("fire.plist",
+                "<plist><dict><key>frames</key><dict><key>0</key><dict/><key>1</key><dict/></dict></dict></plist>");
+  writePropertyList("other.plist", {{"frames", "text"}});
+  EXPECT_EQ(U::getFrameCountWithFile("fire.plist"), 2);
+  EXPECT_EQ(U::getFrameCountWithFile("other.plist"), 0);
+  EXPECT_EQ(U::getFrameCountWithFile("missing.plist"), 0);
+}
+
+Array* numbers(int count) {
+  Array* array = Array::create();
+  for (int i = 1; i <= count; ++i) array->add(Integer::create(i));
+  return array;
+}
+
+std::string show(const platform::Object* object) {
+  if (const auto* number = dynamic_cast<const Integer*>(object)) return std::to_string(number->getValue());
+  std::string text = "[";
+  for (const platform::Object* element : dynamic_cast<const Array&>(*object)) text += show(element);
+  return text + "]";
+}
+
+TEST_F(GameUtilsDataTest, SplitsAnArrayWithoutLosingElements) {
+  const struct {
+    int count;
+    int n;
+    const char* expected;
+  } cases[] = {{5, 2, "[[12][34][5]]"}, {4, 2, "[[12][34]]"}, {2, 9, "[[12]]"}, {0, 2, "[]"},
+               {3, 0, "[[123]]"},       {3, -1, "[[123]]"}};
+  for (const auto& c : cases) EXPECT_EQ(show(U::splitArray(numbers(c.count), c.n)), c.expected);
+  EXPECT_EQ(show(U::splitArray(nullptr, 2)), "[]");
+}
+
+TEST_F(GameUtilsDataTest, CopiesAndAppendsToArrays) {
+  Array* original = numbers(2);
+  Array* clone = U::cloneArray(original);
+  EXPECT_EQ(clone->at(0), original->at(0));
+  for (const int n : {3, 4}) U::addItemToArrayWithCapcityControl(Integer::create(n), clone, 3);
+  platform::Dictionary* dictionary = platform::Dictionary::create();
+  for (const int n : {9, 5}) dictionary->set(n, Integer::create(n));
+  U::addAllDicElemToArray(dictionary, clone);
+  U::addAllDicElemToArray(nullptr, clone);
+  EXPECT_EQ(show(clone), "[23495]");
+  EXPECT_EQ(show(original), "[12]");
+  EXPECT_EQ(show(U::cloneArray(nullptr)), "[]");
+}
+
+}  // namespace
