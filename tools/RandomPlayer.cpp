@@ -1,0 +1,77 @@
+#include "tools/RandomPlayer.h"
+
+namespace sim {
+namespace {
+
+// A command as plain data: hundreds are listed for each one that is made.
+struct Option {
+  ActionTypes type;
+  int a = 0;
+  int b = 0;
+  int c = 0;
+};
+
+using Options = SmallVector<Option, 256>;
+
+std::unique_ptr<IAction> ToAction(const Option& option) {
+  switch (option.type) {
+    case ActionTypes::kMove: return std::make_unique<MoveAction>(option.a, option.b);
+    case ActionTypes::kAttack: return std::make_unique<AttackAction>(option.a, option.b);
+    case ActionTypes::kMoveAndAttack: return std::make_unique<MoveAndAttackAction>(option.a, option.b, option.c);
+    case ActionTypes::kConjure: return std::make_unique<ConjureAction>(option.a, option.b);
+    case ActionTypes::kOpen: return std::make_unique<OpenAction>(option.a);
+    default: return std::make_unique<SkipAction>();
+  }
+}
+
+bool CanStrike(const Battle& battle, const Card* card, const Location& from, const Location& target) {
+  if (const Terrain* terrain = battle.FindTerrainByLocation(target); terrain && terrain->Attackable()) return true;
+  const Card* defender = battle.FindCardByLocation(target);
+  return defender && !Battle::AssaultRefusal(card, from, defender);
+}
+
+CellList Targets(const Battle& battle, const Card* card, const Location& from) {
+  return Where(Battle::GetAttackRange(from, card->AttackRange()),
+               [&](const Location& target) { return CanStrike(battle, card, from, target); });
+}
+
+void AddMovesAndAttacks(const Battle& battle, const Card* card, Options& options) {
+  const Location home = card->GetLocation();
+  for (const Location& target : Targets(battle, card, home)) {
+    options.push_back({ActionTypes::kAttack, home.Index(), target.Index()});
+  }
+  for (const Location& to : battle.GetMoveRange(home, card->MoveRange())) {
+    options.push_back({ActionTypes::kMove, home.Index(), to.Index()});
+    for (const Location& target : Targets(battle, card, to)) {
+      options.push_back({ActionTypes::kMoveAndAttack, home.Index(), to.Index(), target.Index()});
+    }
+  }
+}
+
+// The engine refuses no cast, so uses, cool-downs and the one cast a turn are minded here.
+void AddCasts(const Battle& battle, const Card* target, Options& options) {
+  if (battle.spellCastThisTurn) return;
+  for (const auto& spell : battle.Spells()) {
+    if (spell->side == battle.SideToMove() && spell->uses > 0 && spell->Ready()) {
+      options.push_back({ActionTypes::kConjure, target->GetLocation().Index(), spell->code});
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<IAction> RandomPlayer::operator()(const Battle& battle) {
+  Options options = {{ActionTypes::kSkip}};
+  for (const Card* card : battle.AIGetAllCards()) {
+    AddCasts(battle, card, options);
+    if (!card->faceUp) {
+      options.push_back({ActionTypes::kOpen, card->GetLocation().Index()});
+    } else if (card->side == battle.SideToMove()) {
+      AddMovesAndAttacks(battle, card, options);
+    }
+  }
+  // Not a standard distribution, whose draws differ from one library to the next.
+  return ToAction(options[random_() % options.size()]);
+}
+
+}  // namespace sim
