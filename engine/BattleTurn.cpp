@@ -8,6 +8,10 @@ constexpr int kTypesWonOnMutualLoss[] = {4, 6, 9};
 // How far the finish unit's sync code is put ahead, so that it plays last.
 constexpr int kFinishDelay = 100;
 
+// Cards that always come back can kill one another without end. After this many deaths in one settlement the dying go
+// without their death skills.
+constexpr int kMaxDeathsInARow = 200;
+
 bool Disabled(const Card* card) { return card->PreventSkill() || card->PreventAutoSkill(); }
 
 }  // namespace
@@ -96,13 +100,15 @@ void Battle::CheckDead(ActionResult* result) {
 
   // Death skills may revive their card or kill others.
   CardList dead;
+  int deaths = 0;
   const auto isDying = [&](Card* card) { return card->hp == 0 && card->faceUp && !Contains(dead, card); };
   for (CardList dying = CardsWhere(isDying); !dying.empty(); dying = CardsWhere(isDying)) {
     for (Card* card : dying) {
-      card->BeforeCardLeave(card, result, EventTypes::kSelf);
+      const bool cutShort = ++deaths > kMaxDeathsInARow;
+      if (!cutShort) card->BeforeCardLeave(card, result, EventTypes::kSelf);
       if (card->hp > 0) continue;
       // A card revived by one death skill and killed again by the next has just renewed its auras.
-      if (card->reviveTurn == turn) card->WithdrawGrants(card, result, EventTypes::kSelf);
+      if (cutShort || card->reviveTurn == turn) card->WithdrawGrants(card, result, EventTypes::kSelf);
       dead.push_back(card);
     }
   }

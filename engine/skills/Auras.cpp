@@ -9,9 +9,9 @@
 namespace skills {
 namespace {
 
-void RaiseMaxHP(const Use& use, Card* card, int by) {
+void RaiseMaxHP(const Use& use, Card* card, int by, bool heal = true) {
   card->maxHp = Sum(card->maxHp, by);
-  card->ChangeHP(by, use.result);
+  if (heal) card->ChangeHP(by, use.result);
 }
 
 void LowerMaxHP(const Use& use, Card* card, int by) {
@@ -19,16 +19,26 @@ void LowerMaxHP(const Use& use, Card* card, int by) {
   if (card->hp > card->maxHp) use.Hurt(card, card->hp - card->maxHp);
 }
 
-// Runs `takeBack(use, card, grant)`, together, for every other card that has something from the aura. The dying are
-// settled too, since they may be revived, but the screen is not shown that.
-template <class TakeBack>
-void ReclaimAll(const Use& use, TakeBack takeBack) {
+// Runs `effect(use, card)` on the cards together. An aura reaches the dying too, since they may be revived, but the
+// screen is not shown that.
+template <class Effect>
+void Reach(const Use& use, const CardList& cards, Effect effect) {
   ActionResult unseen = ActionResult::Scratch();
-  Together(Without(FaceUpCards(use.battle), use.card), [&](Card* card) {
-    if (const auto grant = use.Reclaim(card))
-      takeBack(Use(use.skill, card->hp > 0 ? use.result : &unseen), card, *grant);
+  Together(cards, [&](Card* card) {
+    const bool shown = card->hp > 0 || card == use.card;
+    effect(Use(use.skill, shown ? use.result : &unseen), card);
   });
 }
+
+// Runs `takeBack(use, card, grant)` for every other card that has something from the aura.
+template <class TakeBack>
+void ReclaimAll(const Use& use, TakeBack takeBack) {
+  Reach(use, Without(FaceUpCards(use.battle), use.card), [&](const Use& each, Card* card) {
+    if (const auto grant = each.Reclaim(card)) takeBack(each, card, *grant);
+  });
+}
+
+CardList FaceUpOf(const Use& use, OwnerSides side) { return use.battle->FindCards(side, DiscoverParam::kFaceUp); }
 
 // --- Auras for the card's side, or for one race of it.
 
@@ -60,9 +70,9 @@ class AllyAura final : public AuraSkillPrototype {
     if (scope != kSelf) return;
     if (applyHp || gives_.announcedWithoutHp) use.Announce();
     CardList side = {use.card};
-    for (Card* ally : use.card->Allies()) side.push_back(ally);
-    Together(side, [&](Card* card) {
-      if (Favours(card)) Bless(use, card, applyHp, card == use.card);
+    for (Card* ally : Without(FaceUpOf(use, use.card->side), use.card)) side.push_back(ally);
+    Reach(use, side, [&](const Use& each, Card* card) {
+      if (Favours(card)) Bless(each, card, applyHp, card == use.card);
     });
   }
 
@@ -78,14 +88,14 @@ class AllyAura final : public AuraSkillPrototype {
   bool Favours(const Card* card) const { return !race_ || card->hasTag(*race_); }
 
   // Without `applyHp` the card's maximum holds the raise already; it is noted all the same.
-  void Bless(const Use& use, Card* card, bool applyHp, bool hpFirst) const {
+  void Bless(const Use& use, Card* card, bool applyHp, bool entering) const {
     const Grant grant{.attack = gives_.attack ? use.Val(0) : 0,
                       .maxHp = gives_.hp ? use.Val(gives_.attack ? 1 : 0) : 0};
     if (!use.Lend(card, grant)) return;
     const bool raise = gives_.hp && applyHp;
-    if (raise && hpFirst) RaiseMaxHP(use, card, grant.maxHp);
+    if (raise && entering) RaiseMaxHP(use, card, grant.maxHp);
     if (gives_.attack) use.ChangeAttack(card, grant.attack, kBuff);
-    if (raise && !hpFirst) RaiseMaxHP(use, card, grant.maxHp);
+    if (raise && !entering) RaiseMaxHP(use, card, grant.maxHp, card->hp > 0);
   }
 
   const Blessing gives_;
@@ -169,7 +179,8 @@ class EnemyAura : public AuraSkillPrototype {
     const Use use(skill, result);
     if (scope == kSelf) {
       use.Announce();
-      Together(Where(use.card->Enemies(), &Card::canGainSkill), [&](Card* enemy) { Afflict(use, enemy); });
+      Reach(use, Where(FaceUpOf(use, OtherSide(use.card->side)), &Card::canGainSkill),
+            [&](const Use& each, Card* enemy) { Afflict(each, enemy); });
     } else if (scope == kEnemy && ReachesLatecomer(entering)) {
       use.Announce();
       Afflict(use, entering);

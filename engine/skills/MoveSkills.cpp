@@ -75,8 +75,9 @@ class AdjacentAttack : public AdjacencySkill {
     if (const auto grant = use.Reclaim(card)) use.ChangeAttack(card, -grant->attack, kind_);
   }
   void PartFromAll(const Use& use, const CardList& neighbours) const final {
+    // The neighbours first. A face-down card that walked up to this one has been given something too.
     CardList cards = neighbours;
-    for (Card* card : FaceUpCards(use.battle)) cards.push_back(card);
+    for (Card* card : use.battle->FindCards(OwnerSidesParam::kAny, DiscoverParam::kAny)) cards.push_back(card);
     AdjacencySkill::PartFromAll(use, cards);
   }
 
