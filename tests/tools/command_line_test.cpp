@@ -1,0 +1,152 @@
+#include "tools/CommandLine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TempFolder.h"
+#include "engine/BattleStatisticsInfo.h"
+#include "engine/JsonExtend.h"
+#include "engine/Text.h"
+#include "tools/Input.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// Changes only with the engine's behaviour or the examples. A commit that moves it says why.
+constexpr char kSignature[] = "signature:    537817 (random play 803949)\n";
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+  std::vector<std::string> pieces;
+  SplitString(text, pieces, separator);
+  return pieces;
+}
+
+struct Outcome {
+  sim::ExitCode code;
+  std::string out;
+  std::string err;
+};
+
+// Runs in a folder that holds a copy of the examples and a duel, in which card 1 on cell 0 faces a hidden card 2 on
+// cell 1 that one blow kills.
+class CommandLine : public testing::Test {
+ protected:
+  CommandLine() {
+    std::filesystem::copy(sim::ExamplesDir(), ".", std::filesystem::copy_options::recursive);
+    folder.Write("duel.json", R"({"bid":9,"data":[
+        {"ucid":1,"uid":1,"cid":2,"index":0,"open":1,"hp":50,"hpLimit":60,"atk":10},
+        {"ucid":2,"uid":2,"cid":2,"index":1,"open":0,"hp":5,"hpLimit":5,"atk":10,"drop":"a\"b"}]})");
+  }
+
+  static Outcome Sim(const std::string& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const sim::ExitCode code = sim::Main(Split(arguments, " "), out, err);
+    return {code, out.str(), err.str()};
+  }
+
+  const TempFolder folder;
+};
+
+TEST_F(CommandLine, RunWritesEachStepThenTheRecordWithItsLog) {
+  folder.Write("moves", "# side 1, side 2, side 1\n{\"data\":\"6\"}\r\n\n{\"data\":\"6\"}\n{\"data\":\"1,0,1\"}");
+  const Outcome run = Sim("run --data data --battle duel.json --ai none --commands moves");
+  EXPECT_EQ(run.code, sim::kDone);
+  EXPECT_EQ(run.err, "Side 1 wins after 3 turns.\n  side 1: Pike Sergeant (card 1), 50/60 hp\n");
+
+  const std::vector<std::string> lines = Split(run.out, "\n");
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "[]");
+  EXPECT_EQ(lines[1], R"([{"c":"0","act":"1011","v":"0","n":"1"}])");
+  EXPECT_THAT(lines[4], StartsWith(R"({"r":"2","w":"1","spell":"","sc":")" + BattleStatisticsInfo::Digest(9, {}) +
+                                   R"(","c":"1,50,60","log":[{"act":1011,"c":"0","v":"0","n":1},{"act":1007,)"));
+  EXPECT_THAT(lines[4], HasSubstr(R"("bo":"a\"b"},{"act":1012,"c":"0","v":"1",)"));
+}
+
+TEST_F(CommandLine, TheComputerPlaysTheSidesItIsGiven) {
+  folder.Write("skips", "{\"data\":\"6\"}\n");
+  const std::string duel = "run --data data --battle duel.json --seed 1 --commands skips";
+  EXPECT_THAT(Sim(duel + " --ai 1").err, StartsWith("Side 1 wins after 1 turns"));
+  EXPECT_THAT(Sim(duel + " --ai 2").err, EndsWith("ran out in turn 3\n"));
+  EXPECT_THAT(Sim(duel).err, EndsWith("ran out in turn 3\n"));
+  EXPECT_THAT(Sim(duel + " --ai none").err, EndsWith("ran out in turn 2\n"));
+}
+
+TEST_F(CommandLine, ASeedFixesTheBattle) {
+  const std::string run = "run --data data --battle battles/six-a-side.json --seed ";
+  const std::string first = Sim(run + "5").out;
+  EXPECT_NE(Sim(run + "6").out, first);
+  EXPECT_EQ(Sim(run + "5 --out lines").out, "");
+  EXPECT_EQ(sim::ReadFile("lines"), first);
+}
+
+TEST_F(CommandLine, TheExampleCommandsCastAndEndTheirBattleWhateverTheSeed) {
+  for (int seed = 0; seed < 10; ++seed) {
+    const Outcome run = Sim("run --data data --battle battles/lesson.json --ai none --commands commands/lesson.txt" +
+                            (" --seed " + std::to_string(seed)));
+    ASSERT_EQ(run.code, sim::kDone) << run.err;
+    const Json::Value record = JsonExtend::ParseObject(Split(run.out, "\n").back());
+    EXPECT_EQ(record["w"], "1");
+    EXPECT_NE(record["spell"], "");
+  }
+}
+
+TEST_F(CommandLine, BadInputGivesOneLineThatNamesThePlace) {
+  folder.Write("empty", "");
+  folder.Write("cut.json", "{\n\"data\": [\n");
+  folder.Write("garbled", "{\"data\":\"6\"}\n{\"data\":\"3,0\"}\n");
+  folder.Write("illegal", "\n{\"data\":\"3,0,24\"}\n");
+  for (const std::string name : {"broken", "rootless"}) std::filesystem::copy("data", name);
+  folder.Write("broken/card.xml", "<cards>\n<card></cards>");
+  folder.Write("rootless/barrier.xml", "<!-- nothing -->");
+
+  const std::string duel = "run --data data --battle duel.json ";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "the first argument: must be run or bench"},
+      {"run --data data", "--battle: is required"},
+      {duel + "--seed", "--seed: needs a value"},
+      {duel + "--seed 1x", "--seed: must be a number"},
+      {duel + "--battles 1", "--battles: unknown option"},
+      {duel + "--ai 3", "--ai: must be"},
+      {duel + "--ai none", "--ai none: needs --commands"},
+      {"bench --battles 0", "--battles: must be a number from 1"},
+      {"run --data nowhere --battle duel.json", "nowhere/skillBase.xml: cannot be read"},
+      {"run --data broken --battle duel.json", "broken/card.xml:2: XML_ERROR"},
+      {"run --data rootless --battle duel.json", "rootless/barrier.xml: has no root element"},
+      {"run --data data --battle battles", "battles: cannot be read"},
+      {"run --data data --battle empty", "empty: The JSON source can't be Empty"},
+      {"run --data data --battle cut.json", "cut.json: The JSON source can't be parsed"},
+      {duel + "--commands missing", "missing: cannot be read"},
+      {duel + "--commands garbled --ai none", "garbled:2: not a command"},
+      {duel + "--commands illegal", R"(illegal:2: the battle refused {"data":"3,0,24"} (bad path))"},
+      {duel + "--out nowhere/lines", "nowhere/lines: cannot be written"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    const Outcome run = Sim(arguments);
+    EXPECT_EQ(run.code, sim::kBadInput) << arguments;
+    EXPECT_THAT(run.err, StartsWith("battle-sim: " + message));
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+}
+
+TEST_F(CommandLine, EverySubcommandHasItsHelp) {
+  for (const auto& [arguments, usage] :
+       {std::pair("--help", "run|bench"), {"run --help", "run --data"}, {"bench --seed 1 --help", "bench ["}}) {
+    const Outcome help = Sim(arguments);
+    EXPECT_EQ(help.code, sim::kDone);
+    EXPECT_THAT(help.out, StartsWith(std::string("Usage: battle-sim ") + usage));
+  }
+}
+
+TEST_F(CommandLine, TheBenchSignatureIsPinned) {
+  const Outcome bench = Sim("bench");
+  EXPECT_EQ(bench.code, sim::kDone) << bench.err;
+  EXPECT_THAT(bench.out, EndsWith(kSignature));
+}
+
+}  // namespace
