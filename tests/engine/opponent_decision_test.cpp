@@ -18,6 +18,7 @@ namespace {
 
 using AI = DefalutAIProvider;
 
+constexpr SkillSID kPackFighter = 71;
 constexpr SkillSID kCriticalHit = 119;
 constexpr SkillSID kImmuneToBlows = 132;
 
@@ -44,7 +45,7 @@ using Cards = std::vector<std::pair<int, Fighter>>;
 
 void PlaceAll(Arena& arena, const Cards& cards, OwnerSides deciding = kSide1) {
   for (auto [cell, fighter] : cards) {
-    for (int& skill : fighter.skills) skill = arena.Skill(skill, {}, true);
+    for (int& skill : fighter.skills) skill = arena.Skill(skill, {100}, true);
     fighter.skills.push_back(arena.PlainAttack());
     fighter.side = fighter.side == 1 ? deciding : OtherSide(deciding);
     arena.Place(cell, fighter);
@@ -114,7 +115,11 @@ TEST(OpponentCascade, AKillingBlowComesFirst) {
        {{11, {.attack = 30, .move = 0}}, {13, {.attack = 20, .move = 0}}, {12, {.side = 2, .hp = 20}}},
        "Attack 13 12",
        2},
-      {"but not on a face-down card",
+      {"but not on a card without hit points",
+       {{12, kRooted}, {11, {.side = 2, .hp = 0, .maxHp = 10}}, {13, kEnemy}},
+       "Attack 12 13",
+       1},
+      {"nor on a face-down card",
        {{12, kRooted}, {11, kEnemy}, {13, {.side = 2, .hp = 1, .faceUp = false}}, {0, kHidden}},
        "Attack 12 11",
        1},
@@ -202,7 +207,12 @@ TEST(OpponentCascade, WithNoExposedCardInReachItRollsBetweenTurningOverAndApproa
       {"a remainder of 2 turns over", open, "Open 24", 1, {12}},
       {"a remainder of 3 approaches", open, "Move 0 1", 3, {13}},
       {"the roll is drawn with nothing to turn over", {{0, kWalker}, {4, kEnemy}}, "Move 0 1", 3, {0}},
-      {"no card can move", {{0, kRooted}, {1, kHiddenEnemy}, {20, kHidden}, {24, kEnemy}}, "Open 20", 1, {9}},
+      {"no card can move",
+       {{0, kRooted}, {1, kHiddenEnemy}, {20, kHidden}, {4, {.range = 0}}, {3, kEnemy}},
+       "Open 20",
+       1,
+       {9},
+       {9}},
       {"no way to the enemy", enclosed, "Open 19", 3, {9, 0, 1}},
       {"no way and no hidden card", {{0, kWalker}, {24, kEnemy}}, "Skip", 1, {9}, {19, 23}},
       {"no exposed enemy", {{0, kWalker}, {1, kHiddenEnemy}, {20, kHidden}}, "Open 20", 1, {9}},
@@ -277,13 +287,20 @@ TEST(OpponentApproach, StopsOnTheSafestThenBareThenNearestCell) {
            {{0, kWalker}, {24, kEnemy}, {3, archer}, {15, guard}},
            "Move 0 1",
            2},
-          {"in the last column too", {{4, kWalker}, {20, kEnemy}, {1, archer}, {19, guard}}, "Move 4 3", 2},
+          {"in the last column from the left, where a pack fighter has company",
+           {{9, kWalker},
+            {20, kEnemy},
+            {7, {.side = 2, .attack = 20, .move = 0}},
+            {19, {.side = 2, .skills = {kPackFighter}, .move = 0}}},
+           "Move 9 8",
+           2},
           {"a walled-in enemy threatens every cell",
            {{0, runner}, {4, guard}, {20, {.side = 2, .attack = 50}}},
            "Move 0 2",
            2,
            {},
            {15, 21}},
+          {"a dead end is not closer", {{1, kWalker}, {4, kEnemy}}, "Move 1 2", 1, {}, {5}},
           {"no cell is closer", {{0, runner}, {1, kEnemy}}, "Skip", 0},
       },
       [](Arena& arena, OwnerSides side) {
