@@ -64,11 +64,12 @@ bool HighTide(const Use& use) {
 }
 
 void TideRises(const Use& use) {
-  if (HighTide(use)) use.Boost(use.Val(1), kLasting);
+  if (HighTide(use) && use.Lend(use.card, {.kind = kLasting, .attack = use.Val(1)})) use.Boost(use.Val(1), kLasting);
 }
 
+// A card that entered, or was disabled, at high tide has had no rise to give back.
 void TideFalls(const Use& use) {
-  if (HighTide(use)) use.ChangeAttack(use.card, -use.Val(1), kLasting);
+  if (const auto rise = use.Reclaim(use.card)) use.ChangeAttack(use.card, -rise->attack, kLasting);
 }
 
 // val: attack for a random ally, number of times.
