@@ -40,7 +40,7 @@ class Counter {
   std::map<std::string, int> counts_;
 };
 
-// What an aura or a move skill has lent a card, so that it later takes back exactly that.
+// What a skill has lent a card, so that it later takes back exactly that.
 struct Grant {
   const Skill* giver = nullptr;
   const Card* reason = nullptr;  // the ally it is given for, when the giver counts allies

@@ -49,11 +49,13 @@ class SiWangZhiYuan final : public ThresholdSkill {
  private:
   bool Active(const Use& use) const override { return use.Count() != 0; }
   void Begin(const Use& use) const override {
+    use.Lend(use.card, {.kind = kLasting, .attack = use.Val(1)});
     use.ChangeAttack(use.card, use.Val(1), kLasting);
     use.SetCount(1);
   }
   void End(const Use& use) const override {
-    use.ChangeAttack(use.card, -use.Val(1), kLasting);
+    // A revive may have taken the bonus already.
+    if (const auto grant = use.Reclaim(use.card)) use.ChangeAttack(use.card, -grant->attack, kLasting);
     use.SetCount(0);
   }
 };

@@ -70,3 +70,14 @@ TEST(HPSkills, DespairTellsItsStatusFromAnotherLevelOfIt) {
     EXPECT_EQ(arena.card(3).Attack(), attack);
   }
 }
+
+TEST(HPSkills, ABonusLostInAReviveIsNotTakenBackAgain) {
+  Arena arena;
+  const int rebirth = arena.Skill(141, {102, 50, 1});
+  arena.Place(0, {.skills = {arena.Skill(111, {10, 5}), rebirth}, .hp = 10, .maxHp = 100});
+  arena.Place(24, {.side = 2});
+  arena.Start();
+  ASSERT_EQ(arena.card(0).Attack(), 15);
+
+  EXPECT_EQ(arena.Kill(0), "Qishou(0,141) Alive(0,50,10,0)");
+}
