@@ -48,8 +48,8 @@ struct Ground {
 
 // params: chance, rounds, status.
 void RollStatus(const Ground& g) {
-  if (RollUnder(g.params[1]))
-    GiveStatus(g.card, g.params[3], Turns(Sum(g.params[2], 1)), -g.params[0], false, g.result);
+  if (!RollUnder(g.params[1])) return;
+  GiveStatus(g.card, g.params[3], Turns(Sum(g.params[2], 1)), -g.params[0], false, g.result);
 }
 
 void StatusGround(const Ground& g) {
