@@ -40,7 +40,10 @@ std::string MoveAndAttackAction::ToJsonString() const { return CommandText({kMov
 std::unique_ptr<IAction> ParseAction(const std::string& text) {
   std::string data;
   try {
-    data = JsonExtend::SafeGetString(JsonExtend::ParseObject(text)["data"]);
+    const Json::Value object = JsonExtend::ParseObject(text);
+    // The parser stops at the closing brace; a second command behind it must not be dropped silently.
+    if (text.find_first_not_of(" \t\r\n", object.getOffsetLimit()) != std::string::npos) return nullptr;
+    data = JsonExtend::SafeGetString(object["data"]);
   } catch (const std::logic_error&) {
     return nullptr;
   }

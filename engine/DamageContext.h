@@ -146,7 +146,7 @@ inline CardAttackContext AssaultContext::CreateAttackContext(Card* attacker, Car
 
 // How a main attack strikes.
 struct AOEInfo {
-  SmallVector<Card*, 4> targets;  // hit besides the defender
+  SmallVector<Card*, 4> targets = {};  // hit besides the defender
   DamageKinds mainKind = DamageKinds::kPhysical;
   DamageKinds splashKind = DamageKinds::kPhysical;
   float ratio = 1.0f;   // of the main blow's final damage

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/Text.h"
+#include "support/Arena.h"
+
+namespace {
+
+std::string Cells(const CellList& cells) {
+  std::vector<int> indices;
+  for (const Location& cell : cells) indices.push_back(cell.Index());
+  return JoinInts(indices);
+}
+
+struct Obstacles {
+  std::vector<int> cards = {};
+  std::vector<int> walls = {};
+  std::vector<int> grass = {};
+};
+
+void StartWith(Arena& arena, const Obstacles& obstacles) {
+  for (const int cell : obstacles.cards) arena.Place(cell, {.side = 1 + cell % 2, .faceUp = cell < 10});
+  for (const int cell : obstacles.walls) arena.Lay(cell, {.blocks = true});
+  for (const int cell : obstacles.grass) arena.Lay(cell, {});
+  arena.Start();
+}
+
+TEST(Board, CellsAreNumberedRowByRow) {
+  EXPECT_EQ(Location::FromIndex(7), (Location{2, 1}));
+  EXPECT_EQ((Location{4, 3}).Index(), 19);
+  EXPECT_EQ(Distance(Location{0, 4}, Location{3, 2}), 5);
+  for (const Location cell : {Location{0, 0}, {4, 4}}) EXPECT_TRUE(cell.Valid());
+  for (const Location cell : {*Location::NULL_Location, {5, 0}, {0, 5}, {-1, 0}, {0, -1}}) EXPECT_FALSE(cell.Valid());
+}
+
+TEST(Board, AttackRangeListsCellsColumnByColumn) {
+  EXPECT_EQ(Cells(Battle::GetAttackRange({2, 2}, 1)), "11,7,17,13");
+  EXPECT_EQ(Cells(Battle::GetAttackRange({0, 0}, 2)), "5,10,1,6,2");
+  EXPECT_EQ(Cells(Battle::GetAttackRange({2, 2}, 0)), "");
+  EXPECT_EQ(Battle::GetAttackRange({0, 0}, 8).size(), 24u);
+}
+
+TEST(Board, MoveRangeFloodsLeftRightUpDown) {
+  const struct {
+    const char* name;
+    Obstacles obstacles;
+    int from, steps;
+    const char* cells;
+  } kCases[] = {
+      {"no steps", {}, 12, 0, ""},
+      {"one step", {.cards = {12}}, 12, 1, "11,13,7,17"},
+      {"layer by layer", {}, 12, 2, "11,13,7,17,10,6,16,14,8,18,2,22"},
+      {"a card hides what lies behind it", {.cards = {11}}, 12, 2, "13,7,17,14,8,18,6,2,16,22"},
+      {"only blocking terrain blocks", {.walls = {11}, .grass = {13}}, 12, 1, "13,7,17"},
+      {"no wrapping at the right edge", {}, 4, 1, "3,9"},
+      {"no wrapping at the left edge", {}, 20, 1, "21,15"},
+      {"a pocket with endless steps", {.cards = {2, 5, 6}}, 0, kMaxAmount, "1"},
+  };
+  for (const auto& c : kCases) {
+    Arena arena;
+    StartWith(arena, c.obstacles);
+    EXPECT_EQ(Cells(arena.battle().GetMoveRange(Location::FromIndex(c.from), c.steps)), c.cells) << c.name;
+  }
+}
+
+TEST(Board, FindPathTakesTheFirstShortestWay) {
+  const struct {
+    const char* name;
+    Obstacles obstacles;
+    int from, to;
+    const char* path;
+  } kCases[] = {
+      {"to itself", {}, 12, 12, ""},
+      {"right before down", {}, 0, 24, "1,2,3,4,9,14,19,24"},
+      {"left before up", {}, 6, 0, "5,0"},
+      {"up before down", {.cards = {12}}, 11, 13, "6,7,8,13"},
+      {"left before right", {.walls = {12}}, 7, 17, "6,11,16,17"},
+      {"over open terrain", {.grass = {12}}, 11, 13, "12,13"},
+      {"the destination may be taken", {.cards = {12, 13}}, 12, 13, "13"},
+      {"a winding way", {.walls = {5, 6, 7, 8, 16, 17, 18, 19}}, 0, 24, "1,2,3,4,9,14,13,12,11,10,15,20,21,22,23,24"},
+      {"surrounded", {.cards = {7, 11, 13, 17}}, 0, 12, "none"},
+      {"off the board", {}, 20, 25, "none"},
+  };
+  for (const auto& c : kCases) {
+    Arena arena;
+    StartWith(arena, c.obstacles);
+    const auto path = arena.battle().FindPath(Location::FromIndex(c.from), Location::FromIndex(c.to));
+    EXPECT_EQ(path ? Cells(*path) : "none", c.path) << c.name;
+  }
+}
+
+TEST(Board, FindCardsFiltersBySideAndFaceInBoardOrder) {
+  Arena arena;
+  arena.Place(9, {.side = 2});
+  arena.Place(3, {.side = 1, .faceUp = false});
+  arena.Place(7, {.side = 2, .faceUp = false});
+  arena.Place(1, {.side = 2});
+  arena.Place(5, {.side = 1});
+  arena.Start();
+  const auto ids = [&](OwnerSidesParam side, DiscoverParam face) {
+    std::vector<int> found;
+    for (const Card* card : arena.battle().FindCards(side, face)) found.push_back(card->id);
+    return JoinInts(found);
+  };
+  EXPECT_EQ(ids(OwnerSidesParam::kAny, DiscoverParam::kAny), "9,3,7,1,5");
+  EXPECT_EQ(ids(OwnerSidesParam::kAny, DiscoverParam::kFaceDown), "3,7");
+  EXPECT_EQ(ids(OwnerSidesParam::kSide1, DiscoverParam::kAny), "3,5");
+  EXPECT_EQ(ids(OwnerSidesParam::kSide2, DiscoverParam::kFaceUp), "9,1");
+}
+
+TEST(Board, ACellShowsItsLatestCardAndIsFreeOnceAllHaveLeft) {
+  Arena arena;
+  StartWith(arena, {.cards = {12, 13}, .grass = {12}});
+  const Location cell = Location::FromIndex(12);
+  arena.card(13).SetLocation(cell);
+  EXPECT_EQ(arena.at(12), &arena.card(13));
+
+  arena.battle().RemoveCard(&arena.card(13));
+  EXPECT_EQ(arena.at(12), &arena.card(12));
+  EXPECT_FALSE(arena.battle().LocationCanPass(cell));
+  arena.battle().RemoveCard(&arena.card(12));
+  EXPECT_TRUE(arena.battle().LocationCanPass(cell));
+}
+
+}  // namespace
