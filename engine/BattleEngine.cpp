@@ -46,7 +46,7 @@ std::unique_ptr<IAIAction> BattleEngine::GetAIAction(Battle* battle, OwnerSides 
 
 const BattleStatisticsInfo* BattleEngine::GetBattleStatisticsInfo(const Battle* battle) { return battle->Statistics(); }
 
-const BattleInitializer* BattleEngine::Initializer() { return BattleInitializer::Instance(); }
+const BattleInitializer* BattleEngine::Initializer() { return BattleGlobal::Initializer(); }
 
 const IAIProvider* BattleEngine::AIProvider() {
   static const DefalutAIProvider provider;

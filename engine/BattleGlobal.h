@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BattleInitializer.h"
 #include "engine/DataReader.h"
 
 // Holds the static data for the rest of the engine.
@@ -8,6 +9,7 @@ class BattleGlobal {
   static void SetDataReader(IDataReader* reader) { _DataReader = reader; }
   // Null until the engine has started.
   static IDataReader* DataReader() { return _DataReader; }
+  static const BattleInitializer* Initializer() { return BattleInitializer::Instance(); }
 
   static IDataItem* CardTemplate(int cid) { return _DataReader ? _DataReader->Read(DataTypes::kCard, cid) : nullptr; }
 

@@ -45,6 +45,12 @@ class Skill {
   int Type() const { return prototype_->Type(); }
   EffectTypes EffectType() const { return prototype_->EffectType(); }
   int Priority() const { return prototype_->Priority(); }
+  int UsingLimit() const { return prototype_->UsingLimit(); }
+  bool PreventSkill() const { return prototype_->PreventSkill(); }
+  bool PreventAutoSkill() const { return prototype_->PreventAutoSkill(); }
+  bool PreventCounter() const { return prototype_->PreventCounter(); }
+  bool PreventHarmTerrian() const { return prototype_->PreventHarmTerrian(); }
+  bool Bati() const { return prototype_->Bati(); }
   bool Harmful() const {
     return EffectType() == EffectTypes::kHarmful || (EffectType() == EffectTypes::kHarmfulUnlessFromAlly && !byAllies_);
   }
