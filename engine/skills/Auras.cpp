@@ -38,8 +38,6 @@ void ReclaimAll(const Use& use, TakeBack takeBack) {
   });
 }
 
-CardList FaceUpOf(const Use& use, OwnerSides side) { return use.battle->FindCards(side, DiscoverParam::kFaceUp); }
-
 // --- Auras for the card's side, or for one race of it.
 
 // val: the attack, the hit points, or both in that order.
@@ -70,7 +68,7 @@ class AllyAura final : public AuraSkillPrototype {
     if (scope != kSelf) return;
     if (applyHp || gives_.announcedWithoutHp) use.Announce();
     CardList side = {use.card};
-    for (Card* ally : Without(FaceUpOf(use, use.card->side), use.card)) side.push_back(ally);
+    for (Card* ally : Without(FaceUpCards(use.battle, use.card->side), use.card)) side.push_back(ally);
     Reach(use, side, [&](const Use& each, Card* card) {
       if (Favours(card)) Bless(each, card, applyHp, card == use.card);
     });
@@ -179,7 +177,7 @@ class EnemyAura : public AuraSkillPrototype {
     const Use use(skill, result);
     if (scope == kSelf) {
       use.Announce();
-      Reach(use, Where(FaceUpOf(use, OtherSide(use.card->side)), &Card::canGainSkill),
+      Reach(use, Where(FaceUpCards(use.battle, OtherSide(use.card->side)), &Card::canGainSkill),
             [&](const Use& each, Card* enemy) { Afflict(each, enemy); });
     } else if (scope == kEnemy && ReachesLatecomer(entering)) {
       use.Announce();

@@ -138,15 +138,11 @@ void Curse(const Use& use, Card* enemy) {
   GiveStatus(enemy, use.Val(2), Turns(use.Val(1)), use.card->side, false, use.result);
 }
 
-CardList OtherSideFaceUp(const Use& use) {
-  return use.battle->FindCards(OtherSide(use.card->side), DiscoverParam::kFaceUp);
-}
-
 // The roar is a physical blow of no damage: who is proof against those is spared.
 void NuHou(const Use& use) {
   use.Announce();
   SyncGroup cursed;
-  for (Card* enemy : OtherSideFaceUp(use)) {
+  for (Card* enemy : FaceUpCards(use.battle, OtherSide(use.card->side))) {
     if (use.Strike(enemy, {0, kPhysical}) || !RollUnder(use.Val(0))) continue;
     cursed.Next();
     use.ShowOn(enemy);
@@ -156,7 +152,7 @@ void NuHou(const Use& use) {
 
 void ChenMo(const Use& use) {
   use.Announce();
-  Together(OtherSideFaceUp(use), [&](Card* enemy) {
+  Together(FaceUpCards(use.battle, OtherSide(use.card->side)), [&](Card* enemy) {
     if (enemy->hasSkill(sid::ATKRangeAdd) || !enemy->canGainSkill()) return;
     Curse(use, enemy);
     use.ShowOn(enemy);

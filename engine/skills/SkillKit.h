@@ -46,9 +46,12 @@ CardList FaceUpNeighbours(const Battle* battle, const Location& cell);
 CardList FaceUpNeighbours(const Battle* battle, const Location& cell, OwnerSides side);
 // As far behind the defender as the attacker stands before it; may be off the board.
 Location CellBeyond(const Card* attacker, const Card* defender);
-// Both sides, the dying included.
+// Of both sides or of one, the dying included.
 inline CardList FaceUpCards(const Battle* battle) {
   return battle->FindCards(OwnerSidesParam::kAny, DiscoverParam::kFaceUp);
+}
+inline CardList FaceUpCards(const Battle* battle, OwnerSides side) {
+  return battle->FindCards(side, DiscoverParam::kFaceUp);
 }
 inline CardList Without(const CardList& cards, const Card* left) {
   return Where(cards, [&](const Card* card) { return card != left; });

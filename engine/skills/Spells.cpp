@@ -41,8 +41,6 @@ struct Casting {
     GiveStatus(card, code, Turns(rounds), spell->side, byAllies, result);
   }
 
-  CardList FaceUp(OwnerSides side) const { return battle->FindCards(side, DiscoverParam::kFaceUp); }
-
   Spell* spell;
   Battle* battle;
   ActionResult* result;
@@ -98,7 +96,7 @@ void LeiMingBaoDan(const Casting& c) {
 void LianSuoShanDian(const Casting& c) {
   c.Hit(c.target, c.Val(0));
   CardList chain;
-  for (Card* card : Without(c.FaceUp(c.target->side), c.target)) {
+  for (Card* card : Without(FaceUpCards(c.battle, c.target->side), c.target)) {
     if (static_cast<int>(chain.size()) + 1 == c.Val(1)) break;
     chain.push_back(card);
   }
@@ -118,12 +116,12 @@ void MoRiShenPan(const Casting& c) {
 }
 
 void LiuXingHuoYu(const Casting& c) {
-  c.OnEach(c.FaceUp(kSide2), [&](Card* card) { c.Hit(card, c.Val(0)); });
+  c.OnEach(FaceUpCards(c.battle, kSide2), [&](Card* card) { c.Hit(card, c.Val(0)); });
 }
 
 // Then: rounds, status. The seal holds whatever becomes of the hit.
 void FengYin(const Casting& c) {
-  const CardList enemies = c.FaceUp(OtherSide(c.spell->side));
+  const CardList enemies = FaceUpCards(c.battle, OtherSide(c.spell->side));
   c.OnEach(enemies, [&](Card* card) {
     SpellAttackContext hit = c.MagicHit(card, c.Val(0), enemies);
     hit.AddTag(AttackTags::kIgnoresMagicShields);
@@ -142,7 +140,7 @@ void Heal(const Casting& c) {
 // Then: the chance to cleanse them all.
 void QunTiZhiLiao(const Casting& c) {
   const bool cleanse = Roll(c.Val(1));
-  c.OnEach(c.FaceUp(c.spell->side), [&](Card* card) {
+  c.OnEach(FaceUpCards(c.battle, c.spell->side), [&](Card* card) {
     if (card->Wounded()) card->Treat(c.Val(0), c.result);
     if (cleanse) card->ClearUnfriendlySkill(c.result);
   });
@@ -174,11 +172,11 @@ void EnchantAll(const Casting& c, const CardList& cards) {
   c.OnEach(cards, [&](Card* card) { c.Give(card, c.Val(1), c.Val(0)); });
 }
 
-void EnchantSide(const Casting& c) { EnchantAll(c, c.FaceUp(c.spell->side)); }
+void EnchantSide(const Casting& c) { EnchantAll(c, FaceUpCards(c.battle, c.spell->side)); }
 
 template <SkillSID Lent>
 void EnchantSideWithout(const Casting& c) {
-  EnchantAll(c, Where(c.FaceUp(c.spell->side), [](const Card* card) { return !card->hasSkill(Lent); }));
+  EnchantAll(c, Where(FaceUpCards(c.battle, c.spell->side), [](const Card* card) { return !card->hasSkill(Lent); }));
 }
 
 // The target dies for its allies.
@@ -189,12 +187,13 @@ void XiSheng(const Casting& c) {
 
 // val: chance, rounds, status.
 void MoFaShenJing(const Casting& c) {
-  if (RollUnder(c.Val(0))) c.OnEach(c.FaceUp(c.spell->side), [&](Card* card) { c.Give(card, c.Val(2), c.Val(1)); });
+  if (RollUnder(c.Val(0)))
+    c.OnEach(FaceUpCards(c.battle, c.spell->side), [&](Card* card) { c.Give(card, c.Val(2), c.Val(1)); });
 }
 
 // val: rounds, the block to lend, the rage to lend.
 void DaLiShenDun(const Casting& c) {
-  Together(c.FaceUp(c.spell->side), [&](Card* card) {
+  Together(FaceUpCards(c.battle, c.spell->side), [&](Card* card) {
     if (!card->hasSkill(sid::GeDang) || !card->hasSkill(sid::KuangBao)) c.ShowOn(card);
     if (!card->hasSkill(sid::GeDang)) c.Give(card, c.Val(1), c.Val(0));
     if (!card->hasSkill(sid::KuangBao)) c.Give(card, c.Val(2), c.Val(0));
