@@ -1,0 +1,3 @@
+#include "kit/KitWidgets.h"
+
+void registerKitWidgets() {}
