@@ -1,0 +1,85 @@
+#include "net/AnswerCodec.h"
+
+#include <rapidjson/error/en.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+
+std::string AnswerCodec::compressQuery(std::string_view query) {
+  const uLong length = static_cast<uLong>(query.size() + 1);  // With the terminating NUL.
+  const std::string source = std::string(query) + '\0';
+  uLongf size = compressBound(length);
+  std::string compressed(size, '\0');
+  if (compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(source.data()),
+               length) != Z_OK) {
+    return {};
+  }
+  compressed.resize(size);
+  return compressed;
+}
+
+bool AnswerCodec::isCompressed(std::string_view body, bool useZipCompress) {
+  return useZipCompress || (!body.empty() && body.front() == 'x');
+}
+
+std::optional<std::string> AnswerCodec::inflate(std::string_view body, std::string& reason, std::size_t limit) {
+  if (body.size() > UINT_MAX) {
+    reason = "the compressed answer is too long";
+    return std::nullopt;
+  }
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) {
+    reason = "zlib could not start";
+    return std::nullopt;
+  }
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+  stream.avail_in = static_cast<uInt>(body.size());
+  std::string inflated;
+  int status = Z_OK;
+  while (status == Z_OK) {
+    const std::size_t used = inflated.size();
+    if (used >= limit) break;
+    inflated.resize(std::min(limit, std::max<std::size_t>(used * 2, 4096)));
+    stream.next_out = reinterpret_cast<Bytef*>(inflated.data() + used);
+    stream.avail_out = static_cast<uInt>(std::min<std::size_t>(inflated.size() - used, UINT_MAX));
+    status = ::inflate(&stream, Z_NO_FLUSH);
+    inflated.resize(used + (stream.next_out - reinterpret_cast<Bytef*>(inflated.data() + used)));
+    // Z_BUF_ERROR with room left in the buffer means the input ran out before the stream's end.
+    if (status == Z_BUF_ERROR && stream.avail_out > 0) break;
+    if (status == Z_BUF_ERROR) status = Z_OK;
+  }
+  if (status == Z_OK && inflated.size() >= limit) {
+    reason = "the answer inflates beyond " + std::to_string(limit) + " bytes";
+  } else if (status == Z_BUF_ERROR || status == Z_OK) {
+    reason = "the compressed answer ends early";
+  } else if (status != Z_STREAM_END) {
+    reason = std::string("the compressed answer is corrupt: ") + (stream.msg ? stream.msg : zError(status));
+  }
+  inflateEnd(&stream);
+  if (status == Z_STREAM_END) return inflated;
+  return std::nullopt;
+}
+
+bool AnswerCodec::parse(std::string_view text, rapidjson::Document& document, std::string& reason) {
+  document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+  if (!document.HasParseError()) return true;
+  reason = std::string(rapidjson::GetParseError_En(document.GetParseError())) + " at offset " +
+           std::to_string(document.GetErrorOffset());
+  return false;
+}
+
+bool AnswerCodec::decode(std::string_view body, bool useZipCompress, std::string& text, rapidjson::Document& document,
+                         std::string& reason) {
+  if (isCompressed(body, useZipCompress)) {
+    std::optional<std::string> inflated = inflate(body, reason);
+    if (!inflated) {
+      text.clear();
+      return false;
+    }
+    text = std::move(*inflated);
+  } else {
+    text = body;
+  }
+  return parse(text, document, reason);
+}

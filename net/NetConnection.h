@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "app/GameServerVO.h"
+#include "net/CallbackHolder.h"
+#include "platform/Containers.h"
+#include "platform/HttpClient.h"
+#include "platform/Singleton.h"
+
+// The one object that talks HTTP to the servers. It sends a request, keeps who waits for it by request code, and on
+// the main thread inflates and parses the answer and calls back exactly one of the three handlers: the answer, the
+// transport failure or the JSON failure.
+class NetConnection : public platform::Object {
+ public:
+  static NetConnection* getInstance() { return platform::Singleton<NetConnection>::get(); }
+
+  // The game server URL.
+  virtual std::string getServer() const { return gameServerURL_; }
+  virtual GameServerVO* getGameServer() { return gameServer_; }
+  // Requests without a URL of their own go to the server's url; battle records go to the same folder with the last
+  // segment replaced by StaticConfig "battleRecoredServer". Null clears both.
+  virtual void setGameServer(GameServerVO* server);
+  const std::string& getBattleRecordURL() const { return battleRecordURL_; }
+
+  // An empty url means the game server. A GET carries the query in the URL, a POST as its body, compressed when zip
+  // is set. A request stays pending under its code until its answer or failure; a second one with the same code
+  // takes the first one's place.
+  void send(const std::string& code, const std::string& params, const ResponseHandler& handler,
+            const RequestErrorHandler& errorHandler, const RequestErrorHandler& jsonErrorHandler, bool silent,
+            bool post, const std::string& url, bool zip);
+  void httpReqFinished(platform::HttpClient* client, platform::HttpResponse* response);
+
+  // Writes the last log line when traffic is logged.
+  void netLog();
+  const std::string& getLastLog() const { return lastLog_; }
+
+  // The request in flight with that code, or null.
+  CallbackHolder* getPending(const std::string& code) const { return pending_->get<CallbackHolder>(code); }
+  int getPendingCount() const { return pending_->count(); }
+
+  // Written once at start-up. Time-outs are in seconds, 0 for none.
+  std::string mainServerURL;
+  int connectTimeout = 0;
+  int readTimeout = 0;
+  // Whether requests and answers are logged (with their secrets masked); off in release builds, which log failures
+  // only.
+  bool logTraffic;
+
+ private:
+  friend class platform::Singleton<NetConnection>;
+  NetConnection();
+
+  void logFailure(const std::string& line);
+  // Takes the holder out of the table before its handler runs, so that the handler may send the code again.
+  platform::Ref<CallbackHolder> takePending(const std::string& code);
+
+  platform::Ref<platform::HttpClient> client_;
+  platform::Ref<platform::Dictionary> pending_;
+  std::string gameServerURL_;
+  platform::Ref<GameServerVO> gameServer_;
+  std::string lastLog_;
+  std::string battleRecordURL_;
+};

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Callback.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/Object.h"
+#include "platform/Singleton.h"
+
+namespace platform {
+
+class HttpClient;
+class HttpResponse;
+
+// Receives the answer of a request on the main thread.
+using HttpCallback = Callback<void(HttpClient*, HttpResponse*)>;
+
+// One request: where it goes, how, with which headers and body, and a tag that comes back with its answer.
+class HttpRequest : public Object {
+ public:
+  enum class Type { kGet, kPost };
+
+  static HttpRequest* create() { return make<HttpRequest>(); }
+
+  const std::string& getUrl() const { return url_; }
+  void setUrl(std::string url) { url_ = std::move(url); }
+  Type getRequestType() const { return type_; }
+  void setRequestType(Type type) { type_ = type; }
+  // Whole header lines, "Name: value".
+  const std::vector<std::string>& getHeaders() const { return headers_; }
+  void setHeaders(std::vector<std::string> headers) { headers_ = std::move(headers); }
+  // The body of a POST; any bytes.
+  const std::string& getRequestData() const { return data_; }
+  void setRequestData(std::string data) { data_ = std::move(data); }
+  const std::string& getTag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  const HttpCallback& getResponseCallback() const { return callback_; }
+  void setResponseCallback(const HttpCallback& callback) { callback_ = callback; }
+
+ private:
+  std::string url_;
+  Type type_ = Type::kGet;
+  std::vector<std::string> headers_;
+  std::string data_;
+  std::string tag_;
+  HttpCallback callback_;
+};
+
+// The outcome of one request. Anything but an answer with a 2xx status is a failure.
+class HttpResponse : public Object {
+ public:
+  HttpResponse(HttpRequest* request, bool succeed, long code, std::string data, std::string error)
+      : request_(request), succeed_(succeed), code_(code), data_(std::move(data)), error_(std::move(error)) {}
+
+  HttpRequest* getHttpRequest() const { return request_; }
+  bool isSucceed() const { return succeed_; }
+  // The HTTP status; 0 when no answer came at all.
+  long getResponseCode() const { return code_; }
+  // The body as received, also that of a failed status.
+  const std::string& getResponseData() const { return data_; }
+  // Why the request failed; empty on success.
+  const std::string& getErrorBuffer() const { return error_; }
+
+ private:
+  Ref<HttpRequest> request_;
+  bool succeed_ = false;
+  long code_ = 0;
+  std::string data_;
+  std::string error_;
+};
+
+// What a blocking fetch brought back.
+struct HttpResult {
+  bool succeed = false;
+  long code = 0;
+  std::string body;
+  std::string error;
+};
+
+struct DownloadResult {
+  enum class Status { kDone, kFileError, kNetworkError };
+  Status status = Status::kNetworkError;
+  long code = 0;
+  std::string error;
+};
+
+// The client of the game's HTTP requests, over libcurl. Transfers run on the client's own thread, several at a time;
+// each answer reaches its callback on the main thread, at a scheduler tick after the one that sent it. Only http and
+// https URLs are fetched, redirects are not followed and certificates are checked as libcurl does by default.
+class HttpClient : public Object {
+ public:
+  static HttpClient* getInstance() { return Singleton<HttpClient>::get(); }
+  ~HttpClient() override;
+
+  // Seconds, for the requests sent afterwards; 0 means no limit of our own. The connect time-out bounds the
+  // connection; the read time-out bounds every silence after it, while sending or waiting for the answer.
+  int getTimeoutForConnect() const { return connectTimeout_; }
+  void setTimeoutForConnect(int seconds) { connectTimeout_ = seconds; }
+  int getTimeoutForRead() const { return readTimeout_; }
+  void setTimeoutForRead(int seconds) { readTimeout_ = seconds; }
+
+  // Retains the request until its answer has been delivered.
+  void send(HttpRequest* request);
+  // The requests whose answer has not been delivered yet.
+  int getPendingCount() const { return static_cast<int>(inFlight_.size()); }
+  // Any thread: waits until an answer is ready for the next tick, or the time is up. For tests and tools.
+  bool waitForAnswer(std::chrono::milliseconds timeout) { return answers_.waitForTask(timeout); }
+
+  // Blocking forms for worker threads and start-up; any thread, no callbacks. The total time-out bounds the whole
+  // fetch; 0 means none.
+  static HttpResult fetch(const std::string& url, int connectTimeout, int totalTimeout);
+  // Receives the bytes received so far and the announced total (0 when unknown), on the calling thread.
+  using DownloadProgress = std::function<void(std::int64_t received, std::int64_t total)>;
+  // Writes the file in one step at the end: a failed download leaves no file and an older one untouched. The file is
+  // for its owner only. The path is absolute.
+  static DownloadResult download(const std::string& url, const std::string& path, int connectTimeout, int readTimeout,
+                                 const DownloadProgress& progress = {});
+
+ private:
+  friend class Singleton<HttpClient>;
+  class Worker;
+  struct Answer;
+
+  HttpClient();
+  void deliverAnswers(float seconds);
+  void deliver(Answer& answer);
+
+  std::unique_ptr<Worker> worker_;  // Started by the first request.
+  MainThreadQueue answers_;
+  std::map<std::uint64_t, Ref<HttpRequest>> inFlight_;
+  std::uint64_t nextId_ = 1;
+  int connectTimeout_ = 0;
+  int readTimeout_ = 0;
+};
+
+}  // namespace platform
