@@ -98,7 +98,7 @@ void ArmyFunction::RearrangeTeam(int index, const std::vector<std::string>& ids)
   for (std::size_t i = 0; i < team.size() && !isLocked(team[i]); ++i) team[i] = i < ids.size() ? ids[i] : "0";
   refreshRemindStatus();
   platform::NotificationCenter::getInstance()->postNotification(kGroupChangedNotification,
-                                                                 platform::Integer::create(index));
+                                                                platform::Integer::create(index));
 }
 
 void ArmyFunction::refreshTeam(int index) {

@@ -6,11 +6,10 @@
 #include "data/ExploreFunction.h"
 
 void BattleFunction::InitData(const rapidjson::Value& data) {
-  using GameUtils::SafeGetValue;
   unfinishedType_ = 0;
-  const rapidjson::Value& bid = SafeGetValue(data, "bid");
+  const rapidjson::Value& bid = GameUtils::SafeGetValue(data, "bid");
   const std::string id = bid.IsNumber() ? std::to_string(GameUtils::SafeGetInt(bid)) : GameUtils::SafeGetString(bid);
-  if (!id.empty() && id != "0") unfinishedType_ = GameUtils::SafeGetInt(SafeGetValue(data, "btype"));
+  if (!id.empty() && id != "0") unfinishedType_ = GameUtils::SafeGetInt(GameUtils::SafeGetValue(data, "btype"));
 }
 
 int BattleFunction::CanImmediatelyEnd(int battleType, int id) {

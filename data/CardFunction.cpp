@@ -77,7 +77,7 @@ void CardFunction::DeleteCard(const std::string& ucid) {
   cards_->remove(ucid);
   refreshRemindStatus(14);
   platform::NotificationCenter::getInstance()->postNotification(kCardDeletedNotification,
-                                                                 platform::String::create(ucid));
+                                                                platform::String::create(ucid));
 }
 
 int CardFunction::GetUnlockLevelAtIndex(int slot) {

@@ -222,13 +222,14 @@ void CardVO::onCardPowerChange() {
   const StructCardPowerUpEffect& e = found ? *found : kNoEffect;
   const auto levels = static_cast<float>(level_ - 1);
   const auto upgrades = static_cast<float>(upgrade_);
-  const float attack = std::ceil(static_cast<float>(baseAttack) + levels * GetAttackGrow() +
-                                 (upgrades * e.qianghuaATK + e.qianghuaATK_LJ) * atkGrowQianghua +
-                                 atkGrowQianghua * e.pinzhiATK);
+  const float attack =
+      std::ceil(static_cast<float>(baseAttack) + levels * GetAttackGrow() +
+                (upgrades * e.qianghuaATK + e.qianghuaATK_LJ) * atkGrowQianghua + atkGrowQianghua * e.pinzhiATK);
   maxAttack_ = static_cast<int>(attack);
   setAttack(maxAttack_);
-  const float hp = std::ceil(static_cast<float>(baseHp) + levels * GetHpGrow() +
-                             (upgrades * e.qianghuaHP + e.qianghuaHP_LJ) * hpGrowQianghua + hpGrowQianghua * e.pinzhiHP);
+  const float hp =
+      std::ceil(static_cast<float>(baseHp) + levels * GetHpGrow() +
+                (upgrades * e.qianghuaHP + e.qianghuaHP_LJ) * hpGrowQianghua + hpGrowQianghua * e.pinzhiHP);
   maxHp_ = computedMaxHp_ = static_cast<int>(hp);
 }
 
@@ -337,12 +338,12 @@ CardBuffData* CardVO::getBuff(int skillId) const {
   return nullptr;
 }
 
-std::string CardVO::getFullName() const {
-  return upgrade_ > 0 ? cname + "+" + std::to_string(upgrade_) : cname;
-}
+std::string CardVO::getFullName() const { return upgrade_ > 0 ? cname + "+" + std::to_string(upgrade_) : cname; }
 
 std::string CardVO::getCardAtkIconFile(int atkType, int rangeType, bool small) {
-  std::string key = rangeType <= 1 ? "cardAttackIcon" : atkType == 2 ? "cardRangeMagicAttackIcon" : "cardRangeAttackIcon";
+  std::string key = rangeType <= 1 ? "cardAttackIcon"
+                    : atkType == 2 ? "cardRangeMagicAttackIcon"
+                                   : "cardRangeAttackIcon";
   if (small) key += "Small";
   return DynamicConfig::getInstance()->stringFromKey(key);
 }

@@ -5,9 +5,8 @@
 #include "app/GameUtils.h"
 
 void DailyCopyFunction::GetDailyCopyData(const rapidjson::Value& json) {
-  using GameUtils::SafeGetValue;
-  const rapidjson::Value& times = SafeGetValue(json, "todayEnterTimes");
-  enterTimes1_ = GameUtils::SafeGetInt(SafeGetValue(times, "1"));
-  enterTimes2_ = GameUtils::SafeGetInt(SafeGetValue(times, "2"));
-  openedPass_ = GameUtils::SafeGetString(SafeGetValue(json, "opened"));
+  const rapidjson::Value& times = GameUtils::SafeGetValue(json, "todayEnterTimes");
+  enterTimes1_ = GameUtils::SafeGetInt(GameUtils::SafeGetValue(times, "1"));
+  enterTimes2_ = GameUtils::SafeGetInt(GameUtils::SafeGetValue(times, "2"));
+  openedPass_ = GameUtils::SafeGetString(GameUtils::SafeGetValue(json, "opened"));
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-using GameUtils::SafeGetValue;
-
 void post(const char* name, platform::Object* payload) {
   platform::NotificationCenter::getInstance()->postNotification(name, payload);
 }
@@ -112,8 +110,8 @@ void ExploreFunction::InitData(const rapidjson::Value& data) {
     }
   }
 
-  const rapidjson::Value& explore = SafeGetValue(data, "explore");
-  const std::vector<int> lastPass = GameUtils::SafeGetVector(SafeGetValue(data, "lastPass"));
+  const rapidjson::Value& explore = GameUtils::SafeGetValue(data, "explore");
+  const std::vector<int> lastPass = GameUtils::SafeGetVector(GameUtils::SafeGetValue(data, "lastPass"));
   const int lastID = lastPass.empty() ? 0 : lastPass[0];
   rapidjson::SizeType visited = 0;
   for (SmallPoint* point = firstPoint(); point; point = point->next) {
@@ -131,7 +129,7 @@ void ExploreFunction::InitData(const rapidjson::Value& data) {
     point->setHasWin(true);
   }
 
-  const rapidjson::Value& hidden = SafeGetValue(data, "hidden");
+  const rapidjson::Value& hidden = GameUtils::SafeGetValue(data, "hidden");
   if (hidden.IsArray()) {
     for (const rapidjson::Value& entry : hidden.GetArray()) {
       const std::vector<int> values = GameUtils::SafeGetVector(entry);
@@ -146,8 +144,8 @@ void ExploreFunction::InitData(const rapidjson::Value& data) {
       chapter->setHaveHeroBeHired(at(4) == 1);
     }
   }
-  secretID_ = GameUtils::SafeGetInt(SafeGetValue(data, "secretID"));
-  secretEndTime_ = GameUtils::SafeGetInt(SafeGetValue(data, "secretDeadTime"));
+  secretID_ = GameUtils::SafeGetInt(GameUtils::SafeGetValue(data, "secretID"));
+  secretEndTime_ = GameUtils::SafeGetInt(GameUtils::SafeGetValue(data, "secretDeadTime"));
 }
 
 SmallPoint* ExploreFunction::firstPoint() const {
@@ -210,7 +208,8 @@ bool ExploreFunction::FinishPoint(int id, int starBits) {
 int ExploreFunction::getTotalStarOfBigPoint(int chapter) const {
   int stars = 0;
   for (int i = 1; i <= kPointsCountedForStars; ++i) {
-    if (const SmallPoint* point = getSmallPointInfo(chapter, i)) stars += std::popcount(static_cast<unsigned>(point->getStar()));
+    if (const SmallPoint* point = getSmallPointInfo(chapter, i))
+      stars += std::popcount(static_cast<unsigned>(point->getStar()));
   }
   return stars;
 }

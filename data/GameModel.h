@@ -31,9 +31,9 @@ class GameModel {
 
   PlayerVO* getPlayer() const { return player_.get(); }
 
-  int unifiedTime = 0;   // "time" of the unified login answers
-  std::string sign;      // "sign"
-  std::string puid;      // the platform user id
+  int unifiedTime = 0;  // "time" of the unified login answers
+  std::string sign;     // "sign"
+  std::string puid;     // the platform user id
 
   virtual ~GameModel();
 

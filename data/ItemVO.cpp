@@ -67,9 +67,9 @@ ItemVO* ItemVO::create(const std::string& itemID, int count, const std::string& 
 }
 
 ItemVO* ItemVO::create(const rapidjson::Value& json) {
-  using GameUtils::SafeGetValue;
-  return create(GameUtils::SafeGetString(SafeGetValue(json, "itemID")), GameUtils::SafeGetInt(SafeGetValue(json, "amt")),
-                GameUtils::SafeGetString(SafeGetValue(json, "pid")));
+  return create(GameUtils::SafeGetString(GameUtils::SafeGetValue(json, "itemID")),
+                GameUtils::SafeGetInt(GameUtils::SafeGetValue(json, "amt")),
+                GameUtils::SafeGetString(GameUtils::SafeGetValue(json, "pid")));
 }
 
 ItemVO* ItemVO::create(const RewardVector& reward) {
@@ -194,7 +194,8 @@ std::string ItemVO::getItemType() const {
 }
 
 std::string ItemVO::getItemDescription() const {
-  const std::string description = objectType == kObjectItem ? desc : text(platform::format("itemType%dDes", objectType));
+  const std::string description =
+      objectType == kObjectItem ? desc : text(platform::format("itemType%dDes", objectType));
   return description.empty() ? text("unknownItemTypeDes") : description;
 }
 

@@ -24,14 +24,14 @@
 
 namespace {
 
-using GameUtils::SafeGetValue;
-
 DataManager* data() { return DataManager::getInstance(); }
 OvTimeManager* timeManager() { return OvTimeManager::getInstance(); }
 
-int intOf(const rapidjson::Value& json, const char* key) { return GameUtils::SafeGetInt(SafeGetValue(json, key)); }
+int intOf(const rapidjson::Value& json, const char* key) {
+  return GameUtils::SafeGetInt(GameUtils::SafeGetValue(json, key));
+}
 std::string textOf(const rapidjson::Value& json, const char* key) {
-  return GameUtils::SafeGetString(SafeGetValue(json, key));
+  return GameUtils::SafeGetString(GameUtils::SafeGetValue(json, key));
 }
 
 // Adds n and posts the code, unless n is 0.
@@ -184,8 +184,8 @@ void PlayerVO::setBuffTimeout(ItemBuffVO* buff, int remaining) {
   if (TimeoutHolder* timeout = buff->timeout ? timeManager()->getTimeout(buff->timeout) : nullptr) {
     timeout->setRemaining(static_cast<float>(remaining));
   } else {
-    buff->timeout = timeManager()->setTimeout(static_cast<float>(remaining), {this, &PlayerVO::time2RemoveBuff}, false,
-                                              buff);
+    buff->timeout =
+        timeManager()->setTimeout(static_cast<float>(remaining), {this, &PlayerVO::time2RemoveBuff}, false, buff);
   }
 }
 
@@ -281,9 +281,7 @@ bool PlayerVO::canSweep(int apCost) {
   return false;
 }
 
-bool PlayerVO::isGameFuctionAvailable(GameFuction function) {
-  return level_ >= data()->getFunctionOpenLevel(function);
-}
+bool PlayerVO::isGameFuctionAvailable(GameFuction function) { return level_ >= data()->getFunctionOpenLevel(function); }
 
 std::string PlayerVO::getGameFuctionUnavailableWarning(GameFuction function) {
   if (isGameFuctionAvailable(function)) return "";
@@ -342,14 +340,15 @@ void PlayerVO::InitWithJson(const rapidjson::Value& json) {
   StoreFunction::getInstance()->InitData(json);
   TowerFunction::getInstance()->InitData(json);
   BattleFunction::getInstance()->InitData(json);
-  PlayersItemFunction::getInstance()->InitData(SafeGetValue(json, "items"));
+  PlayersItemFunction::getInstance()->InitData(GameUtils::SafeGetValue(json, "items"));
 
   if (json.IsObject() && json.HasMember("mallDeadTime")) remind->setMagicStoreTime(intOf(json, "mallDeadTime"));
 
   // A second login on the same player must not leave a second regeneration running.
   if (apTimer_) timeManager()->removeTimeout(apTimer_);
   apTimer_ = timeManager()->setTimeout(kAPInterval, {this, &PlayerVO::time2AddAP}, true);
-  resetPlayerInfo(intOf(json, "AP"), intOf(json, "APRefreshTime"), SafeGetValue(json, "buff"), intOf(json, "APgot") == 1);
+  resetPlayerInfo(intOf(json, "AP"), intOf(json, "APRefreshTime"), GameUtils::SafeGetValue(json, "buff"),
+                  intOf(json, "APgot") == 1);
   timeManager()->addHourEventListener({this, &PlayerVO::hourEventListener});
 }
 
@@ -379,7 +378,7 @@ void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool
     return;
   }
   bool cardsShown = false;
-  const rapidjson::Value& newCards = SafeGetValue(json, "nc");
+  const rapidjson::Value& newCards = GameUtils::SafeGetValue(json, "nc");
   if (newCards.IsArray()) {
     const platform::Ref<platform::Array> cards = platform::Array::create();
     for (const rapidjson::Value& card : newCards.GetArray()) {
@@ -402,7 +401,7 @@ void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool
   const auto gain = [&](ObjectType type, int amount, const std::string& id) {
     if (showGain && amount > 0) gains->add(ItemVO::create(type, amount, id));
   };
-  const rapidjson::Value& magics = SafeGetValue(json, "ns");
+  const rapidjson::Value& magics = GameUtils::SafeGetValue(json, "ns");
   if (magics.IsArray()) {
     for (const rapidjson::Value& magic : magics.GetArray()) {
       const std::string subid = textOf(magic, "subid");
@@ -411,7 +410,7 @@ void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool
       gain(kObjectMagic, amount, subid);
     }
   }
-  const rapidjson::Value& items = SafeGetValue(json, "items");
+  const rapidjson::Value& items = GameUtils::SafeGetValue(json, "items");
   if (items.IsArray()) {
     for (const rapidjson::Value& item : items.GetArray()) {
       const std::string itemID = textOf(item, "itemID");

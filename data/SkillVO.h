@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <rapidjson/fwd.h>
+#include <optional>
 #include <string>
 
 #include "app/BindableVO.h"

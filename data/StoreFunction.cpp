@@ -9,10 +9,9 @@
 #include "platform/Log.h"
 
 void StoreFunction::InitData(const rapidjson::Value& data) {
-  using GameUtils::SafeGetValue;
-  apPrices_ = GameUtils::SafeGetVector(SafeGetValue(data, "APprice"));
-  buyAPAmount_ = GameUtils::SafeGetInt(SafeGetValue(data, "getAP"));
-  buyAPTimes_ = GameUtils::SafeGetInt(SafeGetValue(data, "buyAPTimes"));
+  apPrices_ = GameUtils::SafeGetVector(GameUtils::SafeGetValue(data, "APprice"));
+  buyAPAmount_ = GameUtils::SafeGetInt(GameUtils::SafeGetValue(data, "getAP"));
+  buyAPTimes_ = GameUtils::SafeGetInt(GameUtils::SafeGetValue(data, "buyAPTimes"));
 }
 
 int StoreFunction::getAPPrice() const {
