@@ -63,9 +63,7 @@ class RecordingHooks : public GuideTriggers, public GainNotices, public ModelAle
     note("alert " + std::to_string(kind) + " " + text);
     alertClose = onClose;
   }
-  void showPanel(const std::string& panel, int queue) override {
-    note("panel " + panel + " " + std::to_string(queue));
-  }
+  void showPanel(const std::string& panel, int queue) override { note("panel " + panel + " " + std::to_string(queue)); }
   void setAlias(const std::string& alias) override { note("alias " + alias); }
 
   bool guideSetUp = true;
@@ -104,13 +102,13 @@ class DataTest : public ClientTest {
   // team slots and a campaign of two chapters.
   static void loadTables() {
     DataManager* data = DataManager::getInstance();
-    data->loadTableFromText("skillBaseXMLPath", rows("b", {"<sid>1</sid><stype>0</stype><star>1</star>",
-                                                           "<sid>2</sid><stype>1</stype><star>2</star><series>3</series>"}));
-    data->loadTableFromText("skillXMLPath",
-                            rows("s", {"<subid>1001</subid><sid>1</sid><sname>Slash1</sname>",
-                                       "<subid>1002</subid><sid>1</sid><sname>Slash2</sname>",
-                                       "<subid>1012</subid><sid>1</sid><sname>Slash12</sname>",
-                                       "<subid>2001</subid><sid>2</sid><sname>Fire1</sname>"}));
+    data->loadTableFromText("skillBaseXMLPath",
+                            rows("b", {"<sid>1</sid><stype>0</stype><star>1</star>",
+                                       "<sid>2</sid><stype>1</stype><star>2</star><series>3</series>"}));
+    data->loadTableFromText("skillXMLPath", rows("s", {"<subid>1001</subid><sid>1</sid><sname>Slash1</sname>",
+                                                       "<subid>1002</subid><sid>1</sid><sname>Slash2</sname>",
+                                                       "<subid>1012</subid><sid>1</sid><sname>Slash12</sname>",
+                                                       "<subid>2001</subid><sid>2</sid><sname>Fire1</sname>"}));
     data->loadTableFromText(
         "cardPowerUpEffectXMLPath",
         rows("e", {"<pinzhi>1</pinzhi>",
@@ -125,10 +123,9 @@ class DataTest : public ClientTest {
                    "<skill1>1001</skill1><skill2>2001</skill2><skill5>1002</skill5>",
                    "<cid>200</cid><cname>Archer</cname><hp>100</hp><atk>50</atk><atkGrow>1.3</atkGrow><star>5</star>"
                    "<atkRange>3</atkRange><skill1>1001</skill1>"}));
-    data->loadTableFromText("cardLvUpExpXMLPath",
-                            rows("l", {"<level>1</level><EXPlimit>100</EXPlimit>",
-                                       "<level>2</level><EXPlimit>300</EXPlimit>",
-                                       "<level>3</level><EXPlimit>600</EXPlimit>"}));
+    data->loadTableFromText("cardLvUpExpXMLPath", rows("l", {"<level>1</level><EXPlimit>100</EXPlimit>",
+                                                             "<level>2</level><EXPlimit>300</EXPlimit>",
+                                                             "<level>3</level><EXPlimit>600</EXPlimit>"}));
     data->loadTableFromText("cardReincarnationXMLPath",
                             rows("r", {"<zhuansheng>1</zhuansheng><growScale>50</growScale><score>20</score>"}));
     std::vector<std::string> levels;
@@ -138,24 +135,23 @@ class DataTest : public ClientTest {
                        "</EXPlimit>");
     }
     data->loadTableFromText("userLvUpXMLPath", rows("u", levels));
-    data->loadTableFromText(
-        "VIPXMLPath",
-        rows("v", {"<vip>2</vip><vipEXP>500</vipEXP><APLimit>20</APLimit><buyAPtimes>6</buyAPtimes>"
-                   "<exploreEXP_buff>10</exploreEXP_buff>",
-                   "<vip>0</vip><vipEXP>0</vipEXP><buyAPtimes>2</buyAPtimes>",
-                   "<vip>1</vip><vipEXP>100</vipEXP><APLimit>10</APLimit><buyAPtimes>4</buyAPtimes>"
-                   "<friendLimit>5</friendLimit>"}));
+    data->loadTableFromText("VIPXMLPath",
+                            rows("v", {"<vip>2</vip><vipEXP>500</vipEXP><APLimit>20</APLimit><buyAPtimes>6</buyAPtimes>"
+                                       "<exploreEXP_buff>10</exploreEXP_buff>",
+                                       "<vip>0</vip><vipEXP>0</vipEXP><buyAPtimes>2</buyAPtimes>",
+                                       "<vip>1</vip><vipEXP>100</vipEXP><APLimit>10</APLimit><buyAPtimes>4</buyAPtimes>"
+                                       "<friendLimit>5</friendLimit>"}));
     data->loadTableFromText("funcOpenXMLPath",
                             rows("f", {"<func>card4</func><level>20</level>", "<func>card5</func><level>30</level>",
                                        "<func>tower</func><level>15</level>"}));
     data->loadTableFromText(
         "itemInfoXMLPath",
-        rows("i", {"<itemID>501</itemID><iname>Fury</iname><itype>4</itype><isubtype>1</isubtype><extra>1,2,atk</extra>",
-                   "<itemID>502</itemID><iname>Fury+</iname><itype>4</itype><isubtype>1</isubtype><extra>1,3,atk</extra>",
-                   "<itemID>503</itemID><iname>Stone</iname><itype>2</itype>"}));
-    data->loadTableFromText("exploreXMLPath",
-                            rows("p", {"<passID>201</passID>", "<passID>101</passID>", "<passID>102</passID>",
-                                       "<passID>202</passID>"}));
+        rows("i",
+             {"<itemID>501</itemID><iname>Fury</iname><itype>4</itype><isubtype>1</isubtype><extra>1,2,atk</extra>",
+              "<itemID>502</itemID><iname>Fury+</iname><itype>4</itype><isubtype>1</isubtype><extra>1,3,atk</extra>",
+              "<itemID>503</itemID><iname>Stone</iname><itype>2</itype>"}));
+    data->loadTableFromText("exploreXMLPath", rows("p", {"<passID>201</passID>", "<passID>101</passID>",
+                                                         "<passID>102</passID>", "<passID>202</passID>"}));
     data->loadTableFromText("chapterXMLPath", rows("h", {"<hiddenName>A</hiddenName>", "<hiddenName>B</hiddenName>"}));
   }
 

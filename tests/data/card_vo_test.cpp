@@ -114,7 +114,7 @@ TEST_F(CardVOTest, SkillsNamesAndBuffs) {
   card->star = 1;
   EXPECT_FALSE(card->isSkillAvailable(skills->at<SkillVO>(1)));
   EXPECT_EQ(card->getNextAvailableSkill(), skills->at<SkillVO>(1));  // slot 2 opens at level 10
-  card->setSkill(2, "2001");                                          // the gift skill stays
+  card->setSkill(2, "2001");                                         // the gift skill stays
   EXPECT_EQ(skills->at<SkillVO>(2)->subid, "1002");
   EXPECT_FALSE(card->isSkillAvailable(SkillVO::create("1001")));
   EXPECT_EQ(takeProblems(), Texts{"Assert failed: CardVO::isSkillAvailable skill is not belong this card"});
