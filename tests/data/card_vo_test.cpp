@@ -1,11 +1,11 @@
 #include "data/CardVO.h"
 
-#include "DataTest.h"
+#include "ModelTest.h"
 #include "data/SkillVO.h"
 
 namespace {
 
-class CardVOTest : public DataTest {
+class CardVOTest : public ModelTest {
  protected:
   CardVOTest() { loadTables(); }
 

@@ -1,4 +1,4 @@
-#include "DataTest.h"
+#include "ModelTest.h"
 #include "data/ArmyFunction.h"
 #include "data/CardFunction.h"
 #include "data/ExploreFunction.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-class ModelsTest : public DataTest {
+class ModelsTest : public ModelTest {
  protected:
   ModelsTest() { loadTables(); }
 

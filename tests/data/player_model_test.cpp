@@ -1,4 +1,4 @@
-#include "DataTest.h"
+#include "ModelTest.h"
 #include "data/ArmyFunction.h"
 #include "data/BattleFunction.h"
 #include "data/CardFunction.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class PlayerModelTest : public DataTest {
+class PlayerModelTest : public ModelTest {
  protected:
   PlayerModelTest() {
     loadTables();

@@ -1,10 +1,10 @@
 #include "data/RemindFunction.h"
 
-#include "DataTest.h"
+#include "ModelTest.h"
 
 namespace {
 
-using RemindFunctionTest = DataTest;
+using RemindFunctionTest = ModelTest;
 
 TEST_F(RemindFunctionTest, EverySetterPostsItsCodeOnceAndOnlyOnChange) {
   using Setter = void (RemindFunction::*)(bool);
