@@ -2,7 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -162,10 +161,11 @@ class ModelTest : public ClientTest {
   }
 
   static rapidjson::Document loginAnswer() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../server/fixtures/10001.json";
-    const auto text = platform::FileUtils::getInstance()->readFile(path.string());
+    // The local test server answers the login with the same file.
+    const std::string path = OV_SERVER_FIXTURES_DIR "/10001.json";
+    const auto text = platform::FileUtils::getInstance()->readFile(path);
     EXPECT_TRUE(text.has_value()) << path;
-    return parseJson(text.value_or("[]"));
+    return parseJson(text.value_or("[{}]"));
   }
 
   platform::Ref<ViewUpdateRecorder> updates = ViewUpdateRecorder::create();
