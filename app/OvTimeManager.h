@@ -26,6 +26,8 @@ class TimeoutHolder : public platform::Object {
   unsigned getId() const { return id_; }
   float getInterval() const { return interval_; }
   float getRemaining() const { return remaining_; }
+  // Moves the next call; a repeating time-out goes on at its interval afterwards.
+  void setRemaining(float seconds) { remaining_ = seconds; }
 
   // Lets the seconds pass and calls the handler when the time is up; true when a one-shot time-out has just fired.
   bool elapse(int seconds);

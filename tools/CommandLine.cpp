@@ -28,7 +28,7 @@ Plays one battle. Writes a line of JSON for each step (its result units, the
 set-up's first), then the statistics record with the whole "log". A summary
 goes to standard error.
 
-  --data DIR          holds card.xml, skill.xml, skillBase.xml and barrier.xml
+  --data DIR          holds dynamic_config.plist and the tables it names
   --battle FILE       the battle's initialisation JSON
   --seed N            of the random sequence (default: the clock)
   --commands FILE     the commands of the sides the computer does not play

@@ -6,24 +6,25 @@
 #include <optional>
 #include <stdexcept>
 
+#include "data/DataManager.h"
 #include "engine/BattleEngine.h"
 #include "tools/Input.h"
-#include "tools/XmlDataReader.h"
 
 namespace sim {
 
-// Keeps the engine started on the tables of a folder. One at a time, and it must outlive its battles.
+// Keeps the engine started on the tables of a folder, which holds dynamic_config.plist and the tables it names. One
+// at a time, and it must outlive its battles. Throws InputError when a table the battles read cannot be loaded.
 class StartedEngine {
  public:
-  explicit StartedEngine(const std::filesystem::path& tables = ExamplesDir() / "data") : reader_(tables) {
-    BattleEngine::Start(&reader_);
-  }
+  explicit StartedEngine(const std::filesystem::path& tables = ExamplesDir() / "data");
   StartedEngine(const StartedEngine&) = delete;
   StartedEngine& operator=(const StartedEngine&) = delete;
-  ~StartedEngine() { BattleEngine::Stop(); }
+  ~StartedEngine();
+
+  DataManager& Data() { return *data_; }
 
  private:
-  XmlDataReader reader_;
+  std::unique_ptr<DataManager> data_;
 };
 
 // Gives the next command of the side to move.

@@ -101,9 +101,10 @@ TEST_F(CommandLine, BadInputGivesOneLineThatNamesThePlace) {
   folder.Write("cut.json", "{\n\"data\": [\n");
   folder.Write("garbled", "{\"data\":\"6\"}\n{\"data\":\"3,0\"}\n");
   folder.Write("illegal", "\n{\"data\":\"3,0,24\"}\n");
-  for (const std::string name : {"broken", "rootless"}) std::filesystem::copy("data", name);
+  for (const std::string name : {"broken", "rootless", "incomplete"}) std::filesystem::copy("data", name);
   folder.Write("broken/card.xml", "<cards>\n<card></cards>");
   folder.Write("rootless/barrier.xml", "<!-- nothing -->");
+  std::filesystem::remove("incomplete/skillBase.xml");
 
   const std::string duel = "run --data data --battle duel.json ";
   const std::pair<std::string, std::string> cases[] = {
@@ -115,7 +116,8 @@ TEST_F(CommandLine, BadInputGivesOneLineThatNamesThePlace) {
       {duel + "--ai 3", "--ai: must be"},
       {duel + "--ai none", "--ai none: needs --commands"},
       {"bench --battles 0", "--battles: must be a number from 1"},
-      {"run --data nowhere --battle duel.json", "nowhere/skillBase.xml: cannot be read"},
+      {"run --data nowhere --battle duel.json", "nowhere/dynamic_config.plist: cannot be read"},
+      {"run --data incomplete --battle duel.json", "incomplete/skillBase.xml: cannot be read"},
       {"run --data broken --battle duel.json", "broken/card.xml:2: XML_ERROR"},
       {"run --data rootless --battle duel.json", "rootless/barrier.xml: has no root element"},
       {"run --data data --battle battles", "battles: cannot be read"},

@@ -1,0 +1,3 @@
+#include "data/BaseFunction.h"
+
+void BaseFunction::InitData(const rapidjson::Value&) {}

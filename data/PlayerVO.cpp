@@ -1,0 +1,450 @@
+#include "data/PlayerVO.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+
+#include "app/GameUtils.h"
+#include "app/OvTimeManager.h"
+#include "app/StaticData.h"
+#include "data/ArmyFunction.h"
+#include "data/BattleFunction.h"
+#include "data/CardFunction.h"
+#include "data/DataManager.h"
+#include "data/ExploreFunction.h"
+#include "data/ModelHooks.h"
+#include "data/PlayersItemFunction.h"
+#include "data/RemindFunction.h"
+#include "data/SkillFunction.h"
+#include "data/StoreFunction.h"
+#include "data/TowerFunction.h"
+#include "data/ViewUpdate.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+
+namespace {
+
+DataManager* data() { return DataManager::getInstance(); }
+OvTimeManager* timeManager() { return OvTimeManager::getInstance(); }
+
+int intOf(const rapidjson::Value& json, const char* key) {
+  return GameUtils::SafeGetInt(GameUtils::SafeGetValue(json, key));
+}
+std::string textOf(const rapidjson::Value& json, const char* key) {
+  return GameUtils::SafeGetString(GameUtils::SafeGetValue(json, key));
+}
+
+// Adds n and posts the code, unless n is 0.
+void addAndPost(int& field, int n, int code) {
+  if (n == 0) return;
+  field += n;
+  postViewUpdate(code);
+}
+
+bool isPrivilegeBuff(const std::string& id) { return id == "-3" || id == "-4"; }
+
+std::string specialBuffId(const std::string& name) {
+  if (name == "week") return "-1";
+  if (name == "month") return "-2";
+  if (name == "vipExp") return "-3";
+  if (name == "vipGold") return "-4";
+  return name;
+}
+
+bool isSpecialBuff(const std::string& id) { return id == "-1" || id == "-2" || id == "-3" || id == "-4"; }
+
+int serverHour() {
+  int hour = 0;
+  OvTimeManager::transformTime2Date(timeManager()->getSystemTime(), nullptr, nullptr, &hour, nullptr, nullptr, nullptr);
+  return hour;
+}
+
+}  // namespace
+
+ItemBuffVO* ItemBuffVO::create(const std::string& id, int seconds) {
+  auto* buff = platform::make<ItemBuffVO>();
+  buff->setID(id);
+  buff->remaining = seconds;
+  return buff;
+}
+
+void ItemBuffVO::setID(const std::string& id) {
+  id_ = id;
+  item_ = isSpecialBuff(id) ? ItemVO::create(static_cast<ObjectType>(GameUtils::string2int(id)), 1, "")
+                            : ItemVO::create(kObjectItem, 1, id);
+}
+
+PlayerVO::PlayerVO() : buffs_(platform::Array::create()) { PlayerProgress::setCurrent(this); }
+
+PlayerVO::~PlayerVO() {
+  if (PlayerProgress::current() == this) PlayerProgress::setCurrent(nullptr);
+  if (apTimer_) timeManager()->removeTimeout(apTimer_);
+  timeManager()->removeHourEventListener({this, &PlayerVO::hourEventListener});
+  for (const auto& buff : *buffs_) cancelBuffTimeout(static_cast<ItemBuffVO*>(buff.get()));
+}
+
+void PlayerVO::setLevel(int level) { updateAndPost(level_, level, kViewUpdateLevel); }
+
+void PlayerVO::setHeadIcon(std::string icon) {
+  headIcon_ = std::move(icon);
+  postViewUpdate(kViewUpdateHeadIcon);
+}
+
+int PlayerVO::getMaxAP() {
+  const StructVIP* row = getVIPPower();
+  return apLimitBase + (row ? row->APLimit : 0);
+}
+
+void PlayerVO::AddGold(int n) { addAndPost(gold_, n, kViewUpdateGold); }
+void PlayerVO::AddDiamond(int n) { addAndPost(diamond_, n, kViewUpdateDiamond); }
+void PlayerVO::addSpirit(int n) { addAndPost(spirit_, n, kViewUpdateSpirit); }
+void PlayerVO::AddStone(int n) { addAndPost(stone_, n, kViewUpdateStone); }
+void PlayerVO::AddFP(int n) { addAndPost(fp_, n, kViewUpdateFriendshipPoint); }
+void PlayerVO::addCardSkillPoint(int n) { addAndPost(cardSkillPoint_, n, kViewUpdateCardSkillPoint); }
+
+void PlayerVO::AddAP(int n, bool force) {
+  int added = n;
+  if (!force && n >= 1) {
+    const int max = getMaxAP();
+    added = ap_ >= max ? 0 : std::min(n, max - ap_);
+  }
+  addAndPost(ap_, added, kViewUpdateAP);
+}
+
+void PlayerVO::AddEXP(int n, bool show) {
+  if (n == 0) return;
+  exp_ += n;
+  int level = level_;
+  // A level without a row would answer 0 and let every level pass; it stops the climb instead.
+  while (level < data()->getMaxUserLevel()) {
+    const int needed = data()->getUserLevelUpExpNeeded(level);
+    if (needed <= 0 || exp_ < needed) break;
+    ++level;
+  }
+  LevelUp(level - level_, show);
+  postViewUpdate(kViewUpdateEXP);
+}
+
+void PlayerVO::LevelUp(int levels, bool show) {
+  if (levels == 0) return;
+  level_ += levels;
+  bool refilled = false;
+  for (int i = 0; i < levels; ++i) {
+    if (ap_ > getMaxAP()) continue;
+    ap_ += kAPPerLevel;
+    refilled = true;
+  }
+  if (refilled) postViewUpdate(kViewUpdateAP);
+  if (show) ShowLevelUp();
+  postViewUpdate(kViewUpdateLevel);
+}
+
+void PlayerVO::setVIPEXP(int exp) {
+  if (exp == vipEXP_) return;
+  vipEXP_ = exp;
+  const std::vector<StructVIP>& rows = data()->getVIPRows();
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    if (row->vipEXP > exp) continue;
+    vipLevel_ = row->level;
+    break;
+  }
+  if (const StructVIP* row = getVIPPower()) {
+    if (row->exploreEXP_buff > 0) addGoodsBuff("vipExp", -1, true);
+    if (row->exploregold_buff > 0) addGoodsBuff("vipGold", -1, true);
+  }
+  postViewUpdate(kViewUpdateVIPLevel);
+  postViewUpdate(kViewUpdateMagicStore);
+}
+
+void PlayerVO::addGoodsBuff(const std::string& name, int deadline, bool notify) {
+  if (deadline == 0) return;
+  const std::string id = specialBuffId(name);
+  const bool permanent = deadline < 0;
+  int remaining = -1;
+  if (!permanent) {
+    remaining = deadline - timeManager()->getSystemTime();
+    if (remaining < 0) return;  // already over
+  }
+  if (ItemBuffVO* buff = getGoodsBuff(id, 0)) {
+    if (permanent) return;
+    setBuffTimeout(buff, remaining);
+  } else if (ItemBuffVO* same = isSpecialBuff(id) ? nullptr : getGoodsBuff(id, 1)) {
+    same->setID(id);
+    setBuffTimeout(same, remaining);
+  } else {
+    ItemBuffVO* added = ItemBuffVO::create(id, remaining);
+    buffs_->add(added);
+    if (!permanent) setBuffTimeout(added, remaining);
+  }
+  if (notify) postViewUpdate(kViewUpdateGoodsBuff);
+}
+
+void PlayerVO::setBuffTimeout(ItemBuffVO* buff, int remaining) {
+  buff->remaining = remaining;
+  if (TimeoutHolder* timeout = buff->timeout ? timeManager()->getTimeout(buff->timeout) : nullptr) {
+    timeout->setRemaining(static_cast<float>(remaining));
+  } else {
+    buff->timeout =
+        timeManager()->setTimeout(static_cast<float>(remaining), {this, &PlayerVO::time2RemoveBuff}, false, buff);
+  }
+}
+
+void PlayerVO::cancelBuffTimeout(ItemBuffVO* buff) {
+  if (buff->timeout) timeManager()->removeTimeout(std::exchange(buff->timeout, 0));
+}
+
+void PlayerVO::time2RemoveBuff(platform::Object* buff) {
+  if (auto* expired = dynamic_cast<ItemBuffVO*>(buff)) {
+    expired->timeout = 0;  // the time service drops a one-shot time-out that has fired
+    removeGoodsBuff(expired);
+  }
+}
+
+void PlayerVO::removeGoodsBuff(ItemBuffVO* buff) {
+  if (!buff || !buffs_->contains(buff)) return;
+  cancelBuffTimeout(buff);
+  buffs_->remove(buff);
+  postViewUpdate(kViewUpdateGoodsBuff);
+}
+
+void PlayerVO::removeAllGoodsBuff(bool notify) {
+  bool removed = false;
+  for (int i = buffs_->count() - 1; i >= 0; --i) {
+    auto* buff = buffs_->at<ItemBuffVO>(i);
+    if (isPrivilegeBuff(buff->getID())) continue;
+    cancelBuffTimeout(buff);
+    buffs_->removeAt(i);
+    removed = true;
+  }
+  if (notify && removed) postViewUpdate(kViewUpdateGoodsBuff);
+}
+
+ItemBuffVO* PlayerVO::getGoodsBuff(const std::string& id, int mode) {
+  if (mode == 0) {
+    for (const auto& buff : *buffs_) {
+      auto* found = static_cast<ItemBuffVO*>(buff.get());
+      if (found->getID() == id) return found;
+    }
+    return nullptr;
+  }
+  if (mode != 1) return nullptr;
+  const platform::Ref<ItemVO> wanted = ItemVO::create(kObjectItem, 1, id);
+  for (const auto& buff : *buffs_) {
+    auto* found = static_cast<ItemBuffVO*>(buff.get());
+    const ItemVO* item = found->getItem();
+    if (found->getID() == id || !item || item->objectType != kObjectItem) continue;
+    if (item->itype == wanted->itype && item->isubtype == wanted->isubtype &&
+        item->getBuffAffectArea() == wanted->getBuffAffectArea()) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+int PlayerVO::GetCurrentEXP() { return exp_ - data()->getUserLevelUpExpNeeded(level_ - 1); }
+
+const StructVIP* PlayerVO::getVIPPower() {
+  for (const StructVIP& row : data()->getVIPRows()) {
+    if (row.level == vipLevel_) return &row;
+  }
+  return nullptr;
+}
+
+int PlayerVO::GetCurrentMaxVIPEXP() {
+  for (const StructVIP& row : data()->getVIPRows()) {
+    if (row.level == vipLevel_ + 1) return row.vipEXP;
+  }
+  return 0;
+}
+
+int PlayerVO::getFriendLimit() {
+  const StructVIP* row = getVIPPower();
+  return (row ? row->friendLimit : 0) + DynamicConfig::getInstance()->intFromKey("friendLimit");
+}
+
+int PlayerVO::getHeroTrainingAvailableResetTimes() {
+  const StructVIP* row = getVIPPower();
+  return (row ? row->shilianResetTimes : 0) + DynamicConfig::getInstance()->intFromKey("heroTrainingFreeResetTimes");
+}
+
+bool PlayerVO::canSweep(int apCost) {
+  const int required = DynamicConfig::getInstance()->intFromKey("sweepVIPRequire");
+  if (vipLevel_ < required) {
+    if (ModelHooks::notices) {
+      ModelHooks::notices->showToast(
+          platform::format(OvLanguage::getInstance()->stringFromKey("vipLevelIsNotEnough"), required));
+    }
+    return false;
+  }
+  if (ap_ >= apCost) return true;
+  StoreFunction::getInstance()->showAPNotEnoughAlert();
+  return false;
+}
+
+bool PlayerVO::isGameFuctionAvailable(GameFuction function) { return level_ >= data()->getFunctionOpenLevel(function); }
+
+std::string PlayerVO::getGameFuctionUnavailableWarning(GameFuction function) {
+  if (isGameFuctionAvailable(function)) return "";
+  return platform::format(OvLanguage::getInstance()->stringFromKey("openWhenLevelGet"),
+                          data()->getFunctionOpenLevel(function));
+}
+
+void PlayerVO::ShowLevelUp() {
+  if (ModelHooks::notices) ModelHooks::notices->showLevelUp({this, &PlayerVO::onLvUpNotiExit});
+}
+
+void PlayerVO::onLvUpNotiExit() {
+  if (ModelHooks::guide) ModelHooks::guide->triggerGuide(kGuideTriggerLevelUp, level_);
+}
+
+void PlayerVO::InitWithJson(const rapidjson::Value& json) {
+  timeManager()->setSystemTime(intOf(json, "systime"));
+  key = textOf(json, "key");
+  gender = intOf(json, "gender");
+
+  const std::string alias = StaticConfig::getInstance()->stringFromKey("platform") + "_zelk_" + account;
+  platform::logInfo("---alias is:--------------%s", alias);
+  if (ModelHooks::push) ModelHooks::push->setAlias(alias);
+
+  signTimes = intOf(json, "signTimes");
+  firstLogin = intOf(json, "flogin") == 1;
+  RemindFunction* remind = RemindFunction::getInstance();
+  remind->setHasSignedIn(intOf(json, "sign") == 0);
+
+  uid = textOf(json, "uid");
+  nickname = textOf(json, "nickname");
+  headIcon_ = textOf(json, "p");
+  level_ = intOf(json, "level");
+  apLimitBase = intOf(json, "maxAP");
+  exp_ = intOf(json, "EXP") + data()->getUserLevelUpExpNeeded(level_ - 1);
+  spirit_ = intOf(json, "EXPPool");
+  stone_ = intOf(json, "stone");
+  cardSkillPoint_ = intOf(json, "spoint");
+  gold_ = intOf(json, "gold");
+  diamond_ = intOf(json, "diamond");
+  fp_ = intOf(json, "fpoint");
+  postViewUpdate(kViewUpdateAll);
+
+  if (intOf(json, "reward") > 0) remind->setHasReward(true);
+  if (intOf(json, "mail") > 0) remind->setMailRemind(true);
+  remind->setFlag(kViewUpdateTaskAllDone, intOf(json, "taskAllDone") != 0);
+
+  setVIPEXP(intOf(json, "vipEXP"));
+  vipLevel_ = intOf(json, "vip");
+  guide = textOf(json, "guide");
+
+  CardFunction::getInstance()->InitData(json);
+  SkillFunction::getInstance()->InitData(json);
+  ArmyFunction::getInstance()->InitData(json);
+  ExploreFunction::getInstance()->InitData(json);
+  StoreFunction::getInstance()->InitData(json);
+  TowerFunction::getInstance()->InitData(json);
+  BattleFunction::getInstance()->InitData(json);
+  PlayersItemFunction::getInstance()->InitData(GameUtils::SafeGetValue(json, "items"));
+
+  if (json.IsObject() && json.HasMember("mallDeadTime")) remind->setMagicStoreTime(intOf(json, "mallDeadTime"));
+
+  // A second login on the same player must not leave a second regeneration running.
+  if (apTimer_) timeManager()->removeTimeout(apTimer_);
+  apTimer_ = timeManager()->setTimeout(kAPInterval, {this, &PlayerVO::time2AddAP}, true);
+  resetPlayerInfo(intOf(json, "AP"), intOf(json, "APRefreshTime"), GameUtils::SafeGetValue(json, "buff"),
+                  intOf(json, "APgot") == 1);
+  timeManager()->addHourEventListener({this, &PlayerVO::hourEventListener});
+}
+
+void PlayerVO::resetPlayerInfo(int ap, int apRefreshSeconds, const rapidjson::Value& buffs, bool apGot) {
+  removeAllGoodsBuff(false);
+  if (buffs.IsArray()) {
+    for (const rapidjson::Value& buff : buffs.GetArray()) {
+      addGoodsBuff(textOf(buff, "itemID"), intOf(buff, "deadline"), false);
+    }
+  }
+  postViewUpdate(kViewUpdateGoodsBuff);
+  setAP(ap);
+  if (TimeoutHolder* timeout = apTimer_ ? timeManager()->getTimeout(apTimer_) : nullptr) {
+    timeout->setRemaining(static_cast<float>(apRefreshSeconds));
+  }
+  postViewUpdate(kViewUpdateAPTimer);
+  RemindFunction::getInstance()->setGetAPRemind(!apGot && isMealHour(serverHour()));
+}
+
+void PlayerVO::time2AddAP(platform::Object*) { AddAP(1, false); }
+
+void PlayerVO::hourEventListener(int hour) { RemindFunction::getInstance()->setGetAPRemind(isMealHour(hour)); }
+
+void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool forceShowList) {
+  if (json.IsNull() || (json.IsArray() && json.Empty()) || (json.IsObject() && json.ObjectEmpty())) {
+    platform::logInfo("PlayerVO::getThingsByJson get nothing!!!");
+    return;
+  }
+  bool cardsShown = false;
+  const rapidjson::Value& newCards = GameUtils::SafeGetValue(json, "nc");
+  if (newCards.IsArray()) {
+    const platform::Ref<platform::Array> cards = platform::Array::create();
+    for (const rapidjson::Value& card : newCards.GetArray()) {
+      if (CardVO* added = CardVO::create(card)) {
+        CardFunction::getInstance()->AddNewCard(added);
+        cards->add(added);
+      }
+    }
+    if (showGain && ModelHooks::notices && !cards->empty()) {
+      if (cards->count() == 1) {
+        ModelHooks::notices->showGainCard(cards->at(0));
+      } else {
+        ModelHooks::notices->showGainCards(cards);
+      }
+      cardsShown = true;
+    }
+  }
+
+  const platform::Ref<platform::Array> gains = platform::Array::create();
+  const auto gain = [&](ObjectType type, int amount, const std::string& id) {
+    if (showGain && amount > 0) gains->add(ItemVO::create(type, amount, id));
+  };
+  const rapidjson::Value& magics = GameUtils::SafeGetValue(json, "ns");
+  if (magics.IsArray()) {
+    for (const rapidjson::Value& magic : magics.GetArray()) {
+      const std::string subid = textOf(magic, "subid");
+      const int amount = intOf(magic, "addAmt");
+      SkillFunction::getInstance()->addMagic(subid, amount);
+      gain(kObjectMagic, amount, subid);
+    }
+  }
+  const rapidjson::Value& items = GameUtils::SafeGetValue(json, "items");
+  if (items.IsArray()) {
+    for (const rapidjson::Value& item : items.GetArray()) {
+      const std::string itemID = textOf(item, "itemID");
+      const int amount = intOf(item, "addAmt");
+      PlayersItemFunction::getInstance()->addItemCount(textOf(item, "pid"), amount, itemID);
+      gain(kObjectItem, amount, itemID);
+    }
+  }
+  const int addGold = intOf(json, "addGold"), addEXP = intOf(json, "addEXP"), addDiamond = intOf(json, "addDiamond");
+  const int addSpoint = intOf(json, "addSpoint"), addAP = intOf(json, "addAP"), addStone = intOf(json, "addStone");
+  const int addFpoint = intOf(json, "addFpoint");
+  gain(kObjectGold, addGold, "");
+  gain(kObjectEXP, addEXP, "");
+  gain(kObjectDiamond, addDiamond, "");
+  gain(kObjectSkillPoint, addSpoint, "");
+  gain(kObjectAP, addAP, "");
+  gain(kObjectStone, addStone, "");
+  gain(kObjectFriendshipPoint, addFpoint, "");
+
+  AddGold(addGold);
+  AddDiamond(addDiamond);
+  AddEXP(addEXP, true);
+  AddAP(addAP, true);
+  AddStone(addStone);
+  AddFP(addFpoint);
+  postViewUpdate(kViewUpdateAll);
+  postViewUpdate(kViewUpdateCardPowerUp4);
+
+  if (json.IsObject() && json.HasMember("spoint")) {
+    setCardSkillPoint(intOf(json, "spoint"));
+  } else {
+    addCardSkillPoint(addSpoint);
+  }
+  if (!gains->empty() && (forceShowList || !cardsShown) && ModelHooks::notices) {
+    ModelHooks::notices->showGainThings(gains);
+  }
+}

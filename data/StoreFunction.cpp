@@ -1,0 +1,52 @@
+#include "data/StoreFunction.h"
+
+#include <rapidjson/document.h>
+
+#include "app/GameUtils.h"
+#include "app/StaticData.h"
+#include "data/DataManager.h"
+#include "data/ModelHooks.h"
+#include "platform/Log.h"
+
+void StoreFunction::InitData(const rapidjson::Value& data) {
+  apPrices_ = GameUtils::SafeGetVector(GameUtils::SafeGetValue(data, "APprice"));
+  buyAPAmount_ = GameUtils::SafeGetInt(GameUtils::SafeGetValue(data, "getAP"));
+  buyAPTimes_ = GameUtils::SafeGetInt(GameUtils::SafeGetValue(data, "buyAPTimes"));
+}
+
+int StoreFunction::getAPPrice() const {
+  if (apPrices_.empty()) {
+    platform::logError("StoreFunction::getAPPrice no prices");
+    return 0;
+  }
+  const std::size_t next = buyAPTimes_ < 0 ? 0 : static_cast<std::size_t>(buyAPTimes_);
+  return next < apPrices_.size() ? apPrices_[next] : apPrices_.back();
+}
+
+int StoreFunction::GetBuyAPMaxTimes() const {
+  const int level = PlayerProgress::currentVIPLevel();
+  for (const StructVIP& row : DataManager::getInstance()->getVIPRows()) {
+    if (row.level == level) return row.buyAPtimes;
+  }
+  return 0;
+}
+
+void StoreFunction::showAPNotEnoughAlert() {
+  if (!ModelHooks::alerts) return;
+  ModelHooks::alerts->showAlert(kAlertKind, OvLanguage::getInstance()->stringFromKey("APNotEnoughAskIfBuy"),
+                                {this, &StoreFunction::onAPAlertClosed});
+}
+
+void StoreFunction::showDiamondNotEnoughAlert() {
+  if (!ModelHooks::alerts) return;
+  ModelHooks::alerts->showAlert(kAlertKind, OvLanguage::getInstance()->stringFromKey("diamondNotEnoughAskIfBuy"),
+                                {this, &StoreFunction::onDiamondAlertClosed});
+}
+
+void StoreFunction::onAPAlertClosed(int button) {
+  if (button == 1 && ModelHooks::alerts) ModelHooks::alerts->showPanel("BuyAPPanel", kBuyAPQueue);
+}
+
+void StoreFunction::onDiamondAlertClosed(int button) {
+  if (button == 1 && ModelHooks::alerts) ModelHooks::alerts->showPanel("ChargeLayer", kChargeQueue);
+}

@@ -1,0 +1,42 @@
+// An input is the content of a property list. Its values are read back through the configuration table too.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "app/StaticData.h"
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
+#include "platform/PropertyList.h"
+
+namespace {
+
+void Walk(const platform::Object* value, int depth) {
+  if (const auto* dictionary = dynamic_cast<const platform::Dictionary*>(value)) {
+    for (const auto& entry : *dictionary) Walk(entry.value, depth + 1);
+  } else if (const auto* array = dynamic_cast<const platform::Array*>(value)) {
+    for (const auto& element : *array) Walk(element, depth + 1);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  // Each fuzzing process reads its own file.
+  static const std::string file = [] {
+    platform::setLogSink([](const platform::LogEntry&) {});
+    const std::string folder = "/tmp/plist-fuzzer-" + std::to_string(::getpid());
+    platform::FileUtils::getInstance()->createDirectory(folder);
+    platform::FileUtils::getInstance()->setSearchPaths({folder});
+    return folder + "/input.plist";
+  }();
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes), size);
+
+  Walk(platform::readPropertyList("input.plist"), 0);
+  DynamicConfig::getInstance()->init("input.plist");
+  DynamicConfig::getInstance()->stringFromKey("a|b|chargeProductIconFilter");
+  platform::drainAutoreleasePool();
+  return 0;
+}
