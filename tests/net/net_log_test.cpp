@@ -63,6 +63,7 @@ class NetLogTest : public NetTest {
 
 TEST_F(NetLogTest, TrafficIsLoggedWithoutItsSecrets) {
   net->logTraffic = true;
+  server.setAnswer("10001", "[{\"status\":0,\"key\":\"K9\",\"sign\":\"S9\"}]\n");
   send("10001", "o=10001&plat=an&ver=1&account=alice&psw=hunter2");
   ASSERT_TRUE(await(1));
   EXPECT_EQ(loggedLines(), Texts({"----->>o=10001&plat=an&ver=1&account=alice&psw=***",
