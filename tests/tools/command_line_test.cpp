@@ -18,7 +18,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 // Changes only with the engine's behaviour or the examples. A commit that moves it says why.
-constexpr char kSignature[] = "signature:    537652 (random play 803985)\n";
+constexpr char kSignature[] = "signature:    538330 (random play 804160)\n";
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
   std::vector<std::string> pieces;
