@@ -35,6 +35,7 @@ class Counter {
   int Get(SkillSID sid) const { return Get(std::to_string(sid)); }
   void Set(const std::string& name, int count) { counts_[name] = count; }
   void Set(SkillSID sid, int count) { Set(std::to_string(sid), count); }
+  const std::map<std::string, int>& Counts() const { return counts_; }
 
  private:
   std::map<std::string, int> counts_;
