@@ -90,6 +90,18 @@ void Battle::Retire(std::unique_ptr<Skill> skill) {
   retiredSkills_.push_back(std::move(skill));
 }
 
+void Battle::DestroyRetiredSkills() {
+  if (retiredSkills_.empty()) return;
+  // What a lost skill lent stays with the card, but its note must go: a later skill may be made at the same address.
+  const auto retired = [&](const Grant& grant) {
+    return std::ranges::any_of(retiredSkills_, [&](const auto& skill) { return skill.get() == grant.giver; });
+  };
+  for (const auto& element : elements_) {
+    if (element->Type() == BattleElement::kCard) std::erase_if(static_cast<Card&>(*element).grants, retired);
+  }
+  retiredSkills_.clear();
+}
+
 Card* Battle::FindCardByLocation(const Location& cell) const { return LatestOn(cards_, cell); }
 
 Terrain* Battle::FindTerrainByLocation(const Location& cell) const { return LatestOn(terrains_, cell); }

@@ -43,6 +43,7 @@ class Counter {
 
 // What a skill has lent a card, so that it later takes back exactly that.
 struct Grant {
+  // Compared, never followed. A lost skill lives to the end of the command, when the battle strikes out its notes.
   const Skill* giver = nullptr;
   const Card* reason = nullptr;  // the ally it is given for, when the giver counts allies
   ExtraAttackTypes kind = ExtraAttackTypes::kBuff;

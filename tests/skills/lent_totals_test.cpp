@@ -241,6 +241,25 @@ TEST(LentTotals, ACardThatWalkedUpFaceDownKeepsItsBonus) {
   EXPECT_EQ(TotalsOf(arena.card(2)), Totals(0, 3, 100, 2));
 }
 
+// A skill made later at the lost one's address must not find its notes.
+TEST(LentTotals, ALostLendersNotesGoAtTheEndOfTheCommand) {
+  Arena arena;
+  arena.Place(0, {});
+  arena.Place(5, {.side = 2});
+  arena.Start();
+  const int titan = arena.Skill(89, {3});
+  arena.Give(0, titan);
+  Card& card = arena.card(0);
+  arena.Run([&](ActionResult* result) { card.OnCardEnter(&card, result, EventTypes::kSelf); });
+  ASSERT_EQ(card.grants.size(), 1u);
+  arena.Run([&](ActionResult* result) { card.LoseSkill(titan, result); });
+  EXPECT_EQ(card.grants.size(), 1u) << "the skill lives to the end of the command";
+
+  arena.Skip();
+  EXPECT_TRUE(card.grants.empty());
+  EXPECT_EQ(card.bonus2, 3) << "what it lent stays";
+}
+
 // Plays random commands on a crowded board of lenders, revivers and bombs, with witnesses that lend nothing.
 class Brawl {
  public:
