@@ -17,7 +17,7 @@ void Refuse(ErrorKinds why, ActionResult* result) { result->Append<ErrorUnit>(0,
 
 void Battle::Act(const IAction* action, ActionResult& result) {
   Dispatch(action, &result);
-  retiredSkills_.clear();
+  DestroyRetiredSkills();
 }
 
 void Battle::Dispatch(const IAction* action, ActionResult* result) {

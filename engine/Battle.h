@@ -135,6 +135,7 @@ class Battle final : public IAIInfoProvider, public IActionHost {
   void EnterTogether(const CardList& cards, ActionResult* result);
 
   void Dispatch(const IAction* action, ActionResult* result);
+  void DestroyRetiredSkills();
   Terrain* FindAttackableTerrain(const Location& cell) const;
   std::optional<ErrorKinds> TargetRefusal(const Card* card, const Location& from, const Location& target) const;
   void Walk(Card* card, const CellList& path, ActionResult* result);

@@ -90,6 +90,18 @@ void Battle::Retire(std::unique_ptr<Skill> skill) {
   retiredSkills_.push_back(std::move(skill));
 }
 
+void Battle::DestroyRetiredSkills() {
+  if (retiredSkills_.empty()) return;
+  // What a lost skill lent stays with the card, but its note must go: a later skill may be made at the same address.
+  const auto retired = [&](const Grant& grant) {
+    return std::ranges::any_of(retiredSkills_, [&](const auto& skill) { return skill.get() == grant.giver; });
+  };
+  for (const auto& element : elements_) {
+    if (element->Type() == BattleElement::kCard) std::erase_if(static_cast<Card&>(*element).grants, retired);
+  }
+  retiredSkills_.clear();
+}
+
 Card* Battle::FindCardByLocation(const Location& cell) const { return LatestOn(cards_, cell); }
 
 Terrain* Battle::FindTerrainByLocation(const Location& cell) const { return LatestOn(terrains_, cell); }
@@ -120,7 +132,12 @@ TerrainList Battle::GetAllTerrains() const {
   return terrains;
 }
 
-CellList Battle::GetAttackRange(const Location& from, int range) {
+namespace {
+
+// Beyond this every cell of the board is in range.
+constexpr int kFarthest = 2 * (kBoardSize - 1);
+
+CellList CellsInRange(const Location& from, int range) {
   CellList cells;
   for (int x = 0; x < kBoardSize; ++x) {
     for (int y = 0; y < kBoardSize; ++y) {
@@ -129,6 +146,22 @@ CellList Battle::GetAttackRange(const Location& from, int range) {
     }
   }
   return cells;
+}
+
+}  // namespace
+
+CellList Battle::GetAttackRange(const Location& from, int range) {
+  // The opponent and the screen ask for the same few lists all the time.
+  static const auto kTable = [] {
+    std::array<std::array<CellList, kFarthest + 1>, kCellCount> table;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      for (int reach = 0; reach <= kFarthest; ++reach)
+        table[cell][reach] = CellsInRange(Location::FromIndex(cell), reach);
+    }
+    return table;
+  }();
+  if (!from.Valid()) return CellsInRange(from, range);
+  return kTable[from.Index()][std::clamp(range, 0, kFarthest)];
 }
 
 CellList Battle::GetMoveRange(const Location& from, int steps) const {

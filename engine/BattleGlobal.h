@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/BattleInitializer.h"
 #include "engine/DataReader.h"
+
+class BattleInitializer;
 
 // Holds the static data for the rest of the engine.
 class BattleGlobal {
@@ -9,7 +10,7 @@ class BattleGlobal {
   static void SetDataReader(IDataReader* reader) { _DataReader = reader; }
   // Null until the engine has started.
   static IDataReader* DataReader() { return _DataReader; }
-  static const BattleInitializer* Initializer() { return BattleInitializer::Instance(); }
+  static const BattleInitializer* Initializer();
 
   static IDataItem* CardTemplate(int cid) { return _DataReader ? _DataReader->Read(DataTypes::kCard, cid) : nullptr; }
 

@@ -64,6 +64,8 @@ std::unique_ptr<Card> MakeCard(Battle* battle, const JsonForCard& json) {
 
 }  // namespace
 
+const BattleInitializer* BattleGlobal::Initializer() { return BattleInitializer::Instance(); }
+
 const BattleInitializer* BattleInitializer::Instance() {
   static const BattleInitializer instance;
   return &instance;

@@ -35,6 +35,7 @@ class Counter {
   int Get(SkillSID sid) const { return Get(std::to_string(sid)); }
   void Set(const std::string& name, int count) { counts_[name] = count; }
   void Set(SkillSID sid, int count) { Set(std::to_string(sid), count); }
+  const std::map<std::string, int>& Counts() const { return counts_; }
 
  private:
   std::map<std::string, int> counts_;
@@ -42,6 +43,7 @@ class Counter {
 
 // What a skill has lent a card, so that it later takes back exactly that.
 struct Grant {
+  // Compared, never followed. A lost skill lives to the end of the command, when the battle strikes out its notes.
   const Skill* giver = nullptr;
   const Card* reason = nullptr;  // the ally it is given for, when the giver counts allies
   ExtraAttackTypes kind = ExtraAttackTypes::kBuff;

@@ -70,10 +70,9 @@ class DefalutAIProvider final : public IAIProvider {
   static Decision GetMoveToTargetAction(const MovePair& pair, const CardList& enemies, IAIInfoProvider* view);
   static Decision GetTurnOverAction(IAIInfoProvider* view, OwnerSides side);
 
-  // Every position swaps with any other. That is not uniform, but seeded battles depend on these very draws.
   template <class List>
   static void Shuffle(List& list) {
-    for (size_t i = 0; i < list.size(); ++i) std::swap(list[i], list[Random::Below(list.size())]);
+    Random::Shuffle(list);
   }
 
   // The entry with the lowest key; a key that should be high is negated.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 // The engine's one random sequence: lrand48, unless a test supplies the draws.
 class Random {
@@ -25,4 +26,10 @@ class Random {
   static int RemainderRoll() { return static_cast<int>(Below(101)); }
   // 0 to 101, not rounded.
   static float TerrainRoll() { return Fraction() * 101.0f; }
+
+  // Every position swaps with any other. That is not uniform, but seeded battles depend on these very draws.
+  template <class List>
+  static void Shuffle(List& list) {
+    for (size_t i = 0; i < list.size(); ++i) std::swap(list[i], list[Below(list.size())]);
+  }
 };

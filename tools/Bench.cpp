@@ -3,8 +3,11 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdint>
 #include <iomanip>
 #include <map>
+#include <sstream>
+#include <string_view>
 
 #include "tools/Play.h"
 #include "tools/RandomPlayer.h"
@@ -38,22 +41,45 @@ class Histogram {
   long total_ = 0;
 };
 
+// 64-bit FNV-1a: fast, and the same on every platform.
+class Digest {
+ public:
+  void Add(std::string_view text) {
+    for (const char c : text) hash_ = (hash_ ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+  }
+  std::string Hex() const {
+    std::ostringstream hex;
+    hex << std::hex << std::setw(16) << std::setfill('0') << hash_;
+    return hex.str();
+  }
+
+ private:
+  uint64_t hash_ = 0xcbf29ce484222325;
+};
+
 struct Series {
   double seconds = 0;
   long turns = 0;
   long units = 0;
+  Digest digest;
 };
 
 Series PlaySeries(const BenchOptions& options, const std::function<Player(long seed)>& playerFor) {
   const std::vector<BattleFile> files = ExampleBattles();
   Series series;
-  const Observer count = [&](const Battle&, const ActionResult& result) { series.units += std::ssize(result.Units()); };
+  Clock::duration signing{};
+  const Observer sign = [&](const Battle&, const ActionResult& result) {
+    const Clock::time_point start = Clock::now();
+    series.units += std::ssize(result.Units());
+    series.digest.Add(result.Serialize());
+    signing += Clock::now() - start;
+  };
   const Clock::time_point start = Clock::now();
   for (long i = 0; i < options.battles; ++i) {
     const long seed = options.seed + i;
-    series.turns += Play(files[i % files.size()], seed, playerFor(seed), count)->turn;
+    series.turns += Play(files[i % files.size()], seed, playerFor(seed), sign)->turn;
   }
-  series.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  series.seconds = std::chrono::duration<double>(Clock::now() - start - signing).count();
   return series;
 }
 
@@ -90,7 +116,8 @@ void Bench(const BenchOptions& options, std::ostream& out) {
       << "decision:     median " << decisions.MicrosecondsAt(50) << " us, 99th percentile "
       << decisions.MicrosecondsAt(99) << " us\n"
       << "peak memory:  " << PeakMebibytes() << " MiB\n"
-      << "signature:    " << computer.units << " (random play " << random.units << ")\n";
+      << "signature:    " << computer.units << " " << computer.digest.Hex() << " (random play " << random.units << " "
+      << random.digest.Hex() << ")\n";
 }
 
 }  // namespace sim

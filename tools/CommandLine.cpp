@@ -48,8 +48,12 @@ command the battle refuses and a command file that ends before the battle.
 constexpr std::string_view kBenchHelp = R"(Usage: battle-sim bench [--battles N] [--seed N]
 Plays the example battles in rotation, first computer against computer, then
 with random commands, and prints the speed of both, the computer's decision
-times and the signature: the number of result units, which changes only when
-the engine's behaviour or the examples do.
+times and the signature: the number of result units, and a digest of every
+unit as the screen receives it (its JSON, sync code included). The count moves
+when the engine appends more or fewer units, the digest also when a unit's
+target, value or sync code changes, so a change of behaviour that shows in
+any unit of these battles moves the digest. What never reaches a unit escapes
+both. The times leave out the work of the signature.
 
   --battles N  how many (default: 1000)
   --seed N     of the first battle; each further one takes the next (default: 1)

@@ -1,5 +1,6 @@
-// Effects that last while their card stands on the board. Whatever attack and hit points an aura lends is noted on the
-// card that gets it, so that it is given once and taken back exactly, however often the aura's card dies and returns.
+// Effects that last while their card stands on the board. Whatever attack and hit points an aura for its own side lends
+// is noted on the card that gets it, so that it is given once and taken back exactly, however often the aura's card
+// dies and returns. The auras against the other side note nothing: their leaving works on the enemies present then.
 
 #include <algorithm>
 
@@ -192,31 +193,44 @@ class EnemyAura : public AuraSkillPrototype {
 
 struct WeakeningAuraRow {
   SkillTraits traits;
-  bool sparesWardedLatecomers = false;
+  bool sparesWarded = false;  // also the cards that enter later, and at the leaving
 };
 
-// val: attack lost, down to 1.
-class WeakeningAura final : public EnemyAura {
+// val: attack lost, down to 1. What each enemy lost is not noted: the leaving gives val[0] back to every enemy whose
+// attack is not 1, so one that was brought down to 1 keeps its loss and one that lost less gets more back.
+class WeakeningAura final : public AuraSkillPrototype {
  public:
   explicit WeakeningAura(const WeakeningAuraRow& row)
-      : EnemyAura(row.traits), sparesWardedLatecomers_(row.sparesWardedLatecomers) {}
+      : AuraSkillPrototype(row.traits), sparesWarded_(row.sparesWarded) {}
+
+  void OnCardEnter(Skill* skill, Card* entering, ActionResult* result, EventTypes scope, bool) const override {
+    const Use use(skill, result);
+    if (scope == kSelf) {
+      use.Announce();
+      skill->inForce = true;
+      Together(Where(use.card->Enemies(), &Card::canGainSkill), [&](Card* enemy) { Weaken(use, enemy); });
+    } else if (scope == kEnemy && (!sparesWarded_ || entering->canGainSkill())) {
+      use.Announce();
+      Weaken(use, entering);
+    }
+  }
 
   void BeforeCardLeave(Skill* skill, Card*, ActionResult* result, EventTypes scope) const override {
-    if (scope != kSelf) return;
-    ReclaimAll({skill, result}, [](const Use& use, Card* enemy, const Grant& grant) {
-      if (grant.attack != 0) use.ChangeAttack(enemy, -grant.attack, kBuff);
+    const Use use(skill, result);
+    if (scope != kSelf || !use.card->faceUp || !skill->inForce) return;
+    skill->inForce = false;
+    const CardList restored = Where(use.card->Enemies(), [&](const Card* enemy) {
+      return enemy->Attack() != 1 && (!sparesWarded_ || enemy->canGainSkill());
     });
+    Together(restored, [&](Card* enemy) { use.ChangeAttack(enemy, use.Val(0), kBuff); });
   }
 
  private:
-  bool ReachesLatecomer(const Card* enemy) const override { return !sparesWardedLatecomers_ || enemy->canGainSkill(); }
-
-  void Afflict(const Use& use, Card* enemy) const override {
-    const int delta = -std::min(use.Val(0), enemy->Attack() - 1);
-    if (use.Lend(enemy, {.attack = delta})) use.ChangeAttack(enemy, delta, kBuff);
+  static void Weaken(const Use& use, Card* enemy) {
+    use.ChangeAttack(enemy, -std::min(use.Val(0), enemy->Attack() - 1), kBuff);
   }
 
-  const bool sparesWardedLatecomers_;
+  const bool sparesWarded_;
 };
 
 constexpr WeakeningAuraRow kWeakeningAuras[] = {

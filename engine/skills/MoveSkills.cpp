@@ -25,7 +25,7 @@ class AdjacencySkill : public MoveSkillPrototype {
   }
   void BeforeCardLeave(Skill* skill, Card*, ActionResult* result, EventTypes scope) const final {
     const Use use(skill, result);
-    if (scope == kSelf) PartFromAll(use, AffectedAround(use, use.card->GetLocation()));
+    if (scope == kSelf) Leave(use, AffectedAround(use, use.card->GetLocation()));
   }
 
  protected:
@@ -41,6 +41,8 @@ class AdjacencySkill : public MoveSkillPrototype {
   virtual void PartFromAll(const Use& use, const CardList& neighbours) const {
     Together(neighbours, [&](Card* card) { Part(use, card, true); });
   }
+  // The skill's own card leaves the board.
+  virtual void Leave(const Use& use, const CardList& neighbours) const { PartFromAll(use, neighbours); }
 
   // Gives the status val[0], which Part takes back.
   static void GiveSideStatus(const Use& use, Card* card, OwnerSides source) {
@@ -60,25 +62,30 @@ class AdjacencySkill : public MoveSkillPrototype {
   const EventTypes affected_;
 };
 
-// Changes its neighbours' attack by val[0], and takes back what it gave wherever they have been pushed since.
+// Changes its neighbours' attack by val[0] while they stand next to it. Taking back does not ask what was given: a
+// neighbour that was spared at the entry, or that came up face down, gets the reverse change all the same.
 class AdjacentAttack : public AdjacencySkill {
  public:
   AdjacentAttack(const SkillTraits& traits, EventTypes affected, int sign, ExtraAttackTypes kind)
       : AdjacencySkill(traits, affected), sign_(sign), kind_(kind) {}
 
  protected:
-  void Meet(const Use& use, Card* card) const final {
-    const int delta = sign_ * use.Val(0);
-    if (use.Lend(card, {.kind = kind_, .attack = delta})) use.ChangeAttack(card, delta, kind_);
+  void Meet(const Use& use, Card* card) const final { use.ChangeAttack(card, sign_ * use.Val(0), kind_); }
+  void MeetAll(const Use& use, const CardList& cards, bool entering) const override {
+    use.skill->inForce = true;
+    AdjacencySkill::MeetAll(use, cards, entering);
   }
-  void Part(const Use& use, Card* card, bool) const final {
-    if (const auto grant = use.Reclaim(card)) use.ChangeAttack(card, -grant->attack, kind_);
+  void Part(const Use& use, Card* card, bool wasAdjacent) const final {
+    if (wasAdjacent) use.ChangeAttack(card, -sign_ * use.Val(0), kind_);
   }
   void PartFromAll(const Use& use, const CardList& neighbours) const final {
-    // The neighbours first. A face-down card that walked up to this one has been given something too.
-    CardList cards = neighbours;
-    for (Card* card : use.battle->FindCards(OwnerSidesParam::kAny, DiscoverParam::kAny)) cards.push_back(card);
-    AdjacencySkill::PartFromAll(use, cards);
+    // A card that stepped one cell is next to its old one, but gave itself nothing.
+    AdjacencySkill::PartFromAll(use, Without(neighbours, use.card));
+  }
+  void Leave(const Use& use, const CardList& neighbours) const final {
+    if (!use.skill->inForce) return;
+    use.skill->inForce = false;
+    PartFromAll(use, neighbours);
   }
 
  private:

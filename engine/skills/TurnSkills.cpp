@@ -1,6 +1,5 @@
 // What happens by itself at the start or the end of a side's turn.
 
-#include "engine/DefalutAIProvider.h"
 #include "engine/skills/Catalogue.h"
 #include "engine/skills/Status.h"
 
@@ -76,7 +75,7 @@ void TideFalls(const Use& use) {
 void JiLi(const Use& use) {
   CardList allies = use.card->Allies();
   if (allies.empty() || !use.Spend(use.Val(1))) return;
-  DefalutAIProvider::Shuffle(allies);
+  Random::Shuffle(allies);
   use.Announce();
   use.ShowOn(allies.front());
   use.ChangeAttack(allies.front(), use.Val(0), kLasting);

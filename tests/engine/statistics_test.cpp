@@ -19,11 +19,12 @@ TEST(BattleStatistics, Md5MatchesTheVectorsOfRfc1321) {
   for (const auto& [text, digest] : kCases) EXPECT_EQ(Md5Hex(text), digest) << text;
 }
 
+// The server computes the same value: a golden digest, not the formula again. It holds for the default salt only.
 TEST(BattleStatistics, TheDigestSignsTheBattleIdTheSaltAndEveryCast) {
-  const std::string salt = BattleStatisticsInfo::Salt();
-  EXPECT_EQ(BattleStatisticsInfo::Digest(7, {}), Md5Hex("7-" + salt + "-"));
-  EXPECT_EQ(BattleStatisticsInfo::Digest(42, {1008002, 1005003, 1005003}),
-            Md5Hex("42-" + salt + "-1008002,1005003,1005003,"));
+  if (BattleStatisticsInfo::Salt() != "fake@test@salt00") GTEST_SKIP() << "built with another salt";
+  EXPECT_EQ(BattleStatisticsInfo::Digest(7, {}), "728115ed2d15cac3368e26019ddccc8b");
+  EXPECT_EQ(BattleStatisticsInfo::Digest(42, {1008002, 1005003, 1005003}), "04f3a2d1baa5ba176fc1a44155769a1b");
+  EXPECT_NE(BattleStatisticsInfo::Digest(42, {1005003, 1008002, 1005003}), "04f3a2d1baa5ba176fc1a44155769a1b");
 }
 
 TEST(BattleStatistics, TheRecordHasItsUploadForm) {

@@ -142,15 +142,19 @@ TEST(Auras, SimultaneousAurasPlayPassByPassBeforeTheOthers) {
             "Qishou(0,52) ATKChanged(0,15,52)+ATKChanged(1,15,52)+ATKChanged(2,11,52)");
 }
 
-TEST(Auras, WeakeningAurasLeaveOneAttackAndGiveBackWhatTheyTook) {
+// The leaving does not know what each enemy lost: it gives val[0] to every enemy whose attack is not 1, so one brought
+// down to 1 keeps its loss and one never weakened gains.
+TEST(Auras, WeakeningAurasLeaveOneAttackAndGiveBackVal0ToEveryEnemyAboveOne) {
   const struct {
     SkillSID sid;
     const char* wardedEnters;
-    const char* wardedRestored;
+    const char* holderDies;
   } kCases[] = {
-      {143, " Qishou(0,#) ATKChanged(4,5,#)", "+ATKChanged(4,10,#)"},
-      {184, " Qishou(0,#) ATKChanged(4,5,#)", "+ATKChanged(4,10,#)"},
-      {53, "", ""},
+      {143, " Qishou(0,#) ATKChanged(4,5,#)",
+       "ATKChanged(2,10,#)+ATKChanged(3,15,#)+ATKChanged(4,10,#)+ATKChanged(7,10,#) Dead(0,0)"},
+      {184, " Qishou(0,#) ATKChanged(4,5,#)",
+       "ATKChanged(2,10,#)+ATKChanged(3,15,#)+ATKChanged(4,10,#)+ATKChanged(7,10,#) Dead(0,0)"},
+      {53, "", "ATKChanged(2,10,#)+ATKChanged(7,10,#) Dead(0,0)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.sid);
@@ -162,13 +166,15 @@ TEST(Auras, WeakeningAurasLeaveOneAttackAndGiveBackWhatTheyTook) {
     arena.Place(3, {.side = 2, .skills = {ward}});
     arena.Place(4, {.side = 2, .skills = {ward}, .faceUp = false});
     arena.Place(5, {.faceUp = false});
+    arena.Place(6, {.side = 2, .attack = 2, .faceUp = false});
+    arena.Place(7, {.side = 2});
 
-    EXPECT_EQ(arena.Start(), For(c.sid, "Qishou(0,#) ATKChanged(1,1,#)"));
+    EXPECT_EQ(arena.Start().playback, For(c.sid, "Qishou(0,#) ATKChanged(1,1,#)+ATKChanged(7,5,#)"));
     EXPECT_EQ(Reveal(arena, 2), For(c.sid, "TurnOver(2,0) Qishou(0,#) ATKChanged(2,5,#)"));
     EXPECT_EQ(Reveal(arena, 4), "TurnOver(4,0)" + For(c.sid, c.wardedEnters));
     EXPECT_EQ(Reveal(arena, 5), "TurnOver(5,0)");
-    EXPECT_EQ(arena.Kill(0).playback,
-              For(c.sid, std::string("ATKChanged(1,3,#)+ATKChanged(2,10,#)") + c.wardedRestored + " Dead(0,0)"));
+    EXPECT_EQ(Reveal(arena, 6), For(c.sid, "TurnOver(6,0) Qishou(0,#) ATKChanged(6,1,#)"));
+    EXPECT_EQ(arena.Kill(0).playback, For(c.sid, c.holderDies));
   }
 }
 

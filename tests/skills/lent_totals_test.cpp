@@ -22,6 +22,8 @@ constexpr int kAlways = 102;
 // Every aura and move skill whose parameters are amounts.
 constexpr SkillSID kLenders[] = {34, 35, 36, 37, 38, 39, 40, 41,  42,  43,  44,  45,  46,  47,  48, 51,
                                  52, 53, 54, 55, 87, 88, 89, 128, 143, 160, 161, 162, 163, 164, 184};
+// Those that take back without knowing what they gave, so that a card may keep some of it.
+constexpr SkillSID kBlindTakers[] = {53, kXuRuo, kZhanDouLingXiu, kLongWei, 184};
 
 // The lasting bonus, the aura bonus, the maximum hit points and the move range.
 using Totals = std::tuple<int, int, int, int>;
@@ -67,12 +69,18 @@ void EnterMoveAndLeave(SkillSID sid, SkillSID status, bool entryHp, bool atSetUp
   }
   arena.Kill(12);
 
+  // The weakening auras give back val[0] to every enemy above attack 1, whatever each lost: 8 (attack 2) lost 1 and
+  // gets nothing back; 18, which refuses statuses and so was never weakened, gets 4 from the two that do not ask.
+  const std::map<int, int> kept = sid == 53                  ? std::map<int, int>{{8, -1}}
+                                  : sid == 143 || sid == 184 ? std::map<int, int>{{8, -1}, {18, 4}}
+                                                             : std::map<int, int>{};
   for (const auto& [id, fighter] : cluster) {
-    EXPECT_EQ(TotalsOf(arena.card(id)), Totals(0, 0, held.contains(id) && held.at(id) ? 96 : 100, 2)) << id;
+    const int bonus = kept.contains(id) ? kept.at(id) : 0;
+    EXPECT_EQ(TotalsOf(arena.card(id)), Totals(0, bonus, held.contains(id) && held.at(id) ? 96 : 100, 2)) << id;
   }
 }
 
-TEST(LentTotals, EnteringMovingAndLeavingChangesNothingInTheEnd) {
+TEST(LentTotals, EnteringMovingAndLeavingChangesNothingInTheEndButWhatTheWeakeningAurasKeep) {
   std::map<SkillSID, SkillSID> statusOf = {{126, sid::JuFengGuangHuanZhuangTai},
                                            {136, sid::JiXingJuZhuangTai},
                                            {137, sid::JuFengZhuangTai},
@@ -143,7 +151,8 @@ TEST(LentTotals, AnExpiredMirrorTakesBackWhatItLent) {
   arena.Skip();
   EXPECT_EQ(arena.at(1), nullptr);
   EXPECT_EQ(TotalsOf(arena.card(2)), Totals(0, 3, 107, 2));
-  EXPECT_EQ(TotalsOf(arena.card(6)), Totals(0, -2, 100, 2));
+  // The copy's LongWei, which takes back before its XuRuo, finds 6 at attack 1 and gives it nothing.
+  EXPECT_EQ(TotalsOf(arena.card(6)), Totals(0, -4, 100, 2));
 }
 
 TEST(LentTotals, AMirrorOfACommanderOrOfAnAuraForAllLendsNothing) {
@@ -204,7 +213,8 @@ TEST(LentTotals, AHolderRevivedAndKilledInOneDeathLeavesNothingBehind) {
   EXPECT_EQ(TotalsOf(arena.card(2)), kUntouched);
 }
 
-TEST(LentTotals, ACardKnockedAwayIsStillSettled) {
+// A push is no move: the pushed card keeps its loss, and loses again when it walks back.
+TEST(LentTotals, ACardKnockedAwayKeepsItsLoss) {
   Arena arena;
   arena.Place(0, {.skills = {arena.PlainAttack(), arena.Skill(kKnockBack, {kAlways}), arena.Skill(kXuRuo, {3})}});
   arena.Place(1, {.side = 2});
@@ -212,27 +222,49 @@ TEST(LentTotals, ACardKnockedAwayIsStillSettled) {
   arena.Attack(0, 1);
   ASSERT_EQ(arena.at(2), &arena.card(1));
 
-  EXPECT_EQ(arena.Move(2, 1).Only({"ATKChanged"}), "ATKChanged(1,10,54) ATKChanged(1,7,54)");
+  EXPECT_EQ(arena.Move(2, 1).Only({"ATKChanged"}), "ATKChanged(1,4,54)");
   arena.Attack(0, 1);
-  arena.Kill(0);
-  EXPECT_EQ(TotalsOf(arena.card(1)), kUntouched);
+  ASSERT_EQ(arena.at(2), &arena.card(1));
+  EXPECT_EQ(arena.Kill(0).Only({"ATKChanged"}), "");
+  EXPECT_EQ(TotalsOf(arena.card(1)), Totals(-6, 0, 100, 2));
 }
 
-TEST(LentTotals, ACardThatWalkedUpFaceDownIsStillSettled) {
+// The holder's leaving takes back from its face-up neighbours only.
+TEST(LentTotals, ACardThatWalkedUpFaceDownKeepsItsBonus) {
   Arena arena;
   arena.Place(0, {.skills = {arena.Skill(kZhanDouLingXiu, {3})}});
   arena.Place(2, {.faceUp = false});
   arena.Place(24, {.side = 2});
   arena.Start();
-  arena.Move(2, 1);
-  arena.Kill(0);
-  EXPECT_EQ(TotalsOf(arena.card(2)), kUntouched);
+  EXPECT_EQ(arena.Move(2, 1).Only({"ATKChanged"}), "ATKChanged(2,13,55)");
+  EXPECT_EQ(arena.Kill(0).Only({"ATKChanged"}), "");
+  EXPECT_EQ(TotalsOf(arena.card(2)), Totals(0, 3, 100, 2));
+}
+
+// A skill made later at the lost one's address must not find its notes.
+TEST(LentTotals, ALostLendersNotesGoAtTheEndOfTheCommand) {
+  Arena arena;
+  arena.Place(0, {});
+  arena.Place(5, {.side = 2});
+  arena.Start();
+  const int titan = arena.Skill(89, {3});
+  arena.Give(0, titan);
+  Card& card = arena.card(0);
+  arena.Run([&](ActionResult* result) { card.OnCardEnter(&card, result, EventTypes::kSelf); });
+  ASSERT_EQ(card.grants.size(), 1u);
+  arena.Run([&](ActionResult* result) { card.LoseSkill(titan, result); });
+  EXPECT_EQ(card.grants.size(), 1u) << "the skill lives to the end of the command";
+
+  arena.Skip();
+  EXPECT_TRUE(card.grants.empty());
+  EXPECT_EQ(card.bonus2, 3) << "what it lent stays";
 }
 
 // Plays random commands on a crowded board of lenders, revivers and bombs, with witnesses that lend nothing.
 class Brawl {
  public:
-  explicit Brawl(unsigned seed) : random_(seed) {
+  // Only a brawl without the blind takers leaves the witnesses exactly as they were.
+  Brawl(unsigned seed, bool blindTakers) : random_(seed), blindTakers_(blindTakers) {
     const int blow = arena_.PlainAttack();
     const int snake = arena_.Template({.skills = {blow, Lender(), arena_.Skill(kLongHou, {1})}, .tags = {kDragon}});
     const int fates[] = {arena_.Skill(sid::FuHuo, {80, 50, 2}),
@@ -272,6 +304,7 @@ class Brawl {
       arena_.Kill(left[0]->id);
       ExpectOneLivingCardACell();
     }
+    if (blindTakers_) return;
     for (const Card* card : arena_.battle().AIGetAllCards()) EXPECT_EQ(TotalsOf(*card), kUntouched) << card->id;
   }
 
@@ -279,7 +312,9 @@ class Brawl {
   int Below(long n) { return static_cast<int>(random_() % n); }
 
   int Lender() {
-    const SkillSID sid = Below(3) == 0 ? kXuRuo + Below(2) : kLenders[Below(std::ssize(kLenders))];
+    SkillSID sid = kLenders[Below(std::ssize(kLenders))];
+    if (blindTakers_ && Below(3) == 0) sid = kXuRuo + Below(2);
+    while (!blindTakers_ && Contains(kBlindTakers, sid)) sid = kLenders[Below(std::ssize(kLenders))];
     return arena_.Skill(sid, {1 + Below(20), 1 + Below(20)});
   }
 
@@ -310,6 +345,7 @@ class Brawl {
   }
 
   std::mt19937 random_;
+  const bool blindTakers_;
   Arena arena_;
   std::set<int> witnesses_;
   int mirror_ = 0;
@@ -318,7 +354,14 @@ class Brawl {
 TEST(LentTotals, RandomBrawlsLeaveOneCardACellAndTheWitnessesAsTheyWere) {
   for (unsigned seed = 0; seed < 100 && !HasFailure(); ++seed) {
     SCOPED_TRACE(seed);
-    Brawl(seed).Play();
+    Brawl(seed, false).Play();
+  }
+}
+
+TEST(LentTotals, RandomBrawlsWithTheBlindTakersLeaveOneCardACell) {
+  for (unsigned seed = 0; seed < 100 && !HasFailure(); ++seed) {
+    SCOPED_TRACE(seed);
+    Brawl(seed, true).Play();
   }
 }
 

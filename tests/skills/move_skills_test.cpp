@@ -48,6 +48,7 @@ TEST(MoveSkills, AMovingHolderTakesBackFromItsOldNeighboursBeforeItGivesToTheNew
   EXPECT_EQ(Step(arena, 6, 17).playback, "ATKChanged(7,10,55)+ATKChanged(13,10,55)");
 }
 
+// Taking back does not ask what was given: an enemy spared at the holder's entry gets the attack back all the same.
 TEST(MoveSkills, XuRuoSparesAWardedEnemyOnlyAtItsOwnEntry) {
   Arena arena;
   arena.Place(12, {.skills = {arena.Skill(kXuRuo, {3})}});
@@ -57,10 +58,38 @@ TEST(MoveSkills, XuRuoSparesAWardedEnemyOnlyAtItsOwnEntry) {
 
   EXPECT_EQ(arena.Start(), "ATKChanged(7,7,54)");
   EXPECT_EQ(arena.card(7).bonus1, -3);
-  EXPECT_EQ(Step(arena, 13, 14), "") << "it was never weakened";
-  EXPECT_EQ(Step(arena, 13, 17), "ATKChanged(13,7,54)");
-  EXPECT_EQ(Step(arena, 12, 16).playback, "ATKChanged(7,10,54)+ATKChanged(13,10,54) ATKChanged(13,7,54)");
-  EXPECT_EQ(arena.Kill(12), "ATKChanged(13,10,54) Dead(12,0)");
+  EXPECT_EQ(Step(arena, 13, 14), "ATKChanged(13,13,54)") << "though it was never weakened";
+  EXPECT_EQ(Step(arena, 13, 17), "ATKChanged(13,10,54)");
+  EXPECT_EQ(Step(arena, 12, 16).playback, "ATKChanged(7,10,54)+ATKChanged(13,13,54) ATKChanged(13,10,54)");
+  EXPECT_EQ(arena.Kill(12), "ATKChanged(13,13,54) Dead(12,0)");
+  EXPECT_EQ(arena.card(13).bonus1, 3);
+}
+
+// Each step reaches the face-up cards next to the cells it names, and no other: not a face-down neighbour that walked
+// up and got the change, nor a card that walks about elsewhere.
+TEST(MoveSkills, TheAttackChangersTakeBackFromTheFaceUpNeighboursOnly) {
+  const struct {
+    SkillSID sid;
+    OwnerSides affected;
+    const char* units[4];
+  } kCases[] = {
+      {kXuRuo, kSide2, {"ATKChanged(7,8,54)", "ATKChanged(2,8,54)", "", "ATKChanged(7,10,54) Dead(12,0)"}},
+      {kZhanDouLingXiu, kSide1, {"ATKChanged(7,12,55)", "ATKChanged(2,12,55)", "", "ATKChanged(7,10,55) Dead(12,0)"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.sid);
+    Arena arena;
+    arena.Place(12, {.skills = {arena.Skill(c.sid, {2})}});
+    arena.Place(7, {.side = c.affected});
+    arena.Place(2, {.side = c.affected, .faceUp = false});
+    arena.Place(18, {.side = c.affected});
+    arena.Place(24, {.side = OtherSide(c.affected)});
+
+    EXPECT_EQ(arena.Start(), c.units[0]);
+    EXPECT_EQ(Step(arena, 2, 13), c.units[1]);
+    EXPECT_EQ(Step(arena, 18, 19).appended + Step(arena, 18, 14).appended, c.units[2]);
+    EXPECT_EQ(arena.Kill(12), c.units[3]);
+  }
 }
 
 TEST(MoveSkills, JiXingJunHastensAnAllyOnceAndAnyHolderThatPartsTakesItAway) {

@@ -25,6 +25,8 @@ class MemoryRow final : public IDataItem {
 // Static tables that a test fills.
 class MemoryReader final : public IDataReader {
  public:
+  using IDataReader::Read;
+
   MemoryRow* Add(DataTypes table, MemoryRow::Values values) { return &tables_[table].emplace_back(std::move(values)); }
 
   std::vector<IDataItem*> Read(DataTypes table) override {

@@ -17,8 +17,15 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-// Changes only with the engine's behaviour or the examples. A commit that moves it says why.
-constexpr char kSignature[] = "signature:    537652 (random play 803985)\n";
+// Changes only with the engine's behaviour or the examples. A commit that moves it says why. The sanitizer build plays
+// the first hundred battles only.
+#if OV_SHORT_BENCH
+constexpr char kBench[] = "bench --battles 100";
+constexpr char kSignature[] = "signature:    54124 b43ba9572db6d304 (random play 81085 bee2525ab1327964)\n";
+#else
+constexpr char kBench[] = "bench";
+constexpr char kSignature[] = "signature:    538330 24ca87e2eea53e4e (random play 804160 690cbb0cae72fc78)\n";
+#endif
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
   std::vector<std::string> pieces;
@@ -146,7 +153,7 @@ TEST_F(CommandLine, EverySubcommandHasItsHelp) {
 }
 
 TEST_F(CommandLine, TheBenchSignatureIsPinned) {
-  const Outcome bench = Sim("bench");
+  const Outcome bench = Sim(kBench);
   EXPECT_EQ(bench.code, sim::kDone) << bench.err;
   EXPECT_THAT(bench.out, EndsWith(kSignature));
 }
