@@ -165,8 +165,8 @@ const bool kRegistered = [] {
   benchmark::RegisterBenchmark("DataParse/large", [](benchmark::State& state) {
     DataParse(state, LargeSet());
   })->Unit(benchmark::kMillisecond);
-  const platform::Ref<platform::Dictionary> config =
-      platform::readPropertyList((kExamples / "dynamic_config.plist").string());
+  const platform::Ref<platform::Dictionary> config{
+      platform::readPropertyList((kExamples / "dynamic_config.plist").string())};
   for (const auto& entry : *config) {
     const std::string key = std::get<std::string>(entry.key);
     if (!config->getString(key).ends_with(".xml")) continue;

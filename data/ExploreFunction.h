@@ -69,7 +69,7 @@ class ChapterVO : public BindableVO {
  private:
   void onPointChanged(const std::string& property);
 
-  platform::Ref<platform::Array> points_ = platform::Array::create();
+  platform::Ref<platform::Array> points_{platform::Array::create()};
   long hiddenPass_ = 0;
   long lastTrainingTime_ = 0;
   bool hiddenOpen_ = false;
@@ -118,7 +118,7 @@ class ExploreFunction : public BaseFunction {
   SmallPoint* firstPoint() const;
 
   SmallPoint* current_ = nullptr;
-  platform::Ref<platform::Array> chapters_ = platform::Array::create();
+  platform::Ref<platform::Array> chapters_{platform::Array::create()};
   int secretID_ = 0;
   int secretEndTime_ = 0;
 };

@@ -56,7 +56,7 @@ class HeroTrainingFunction : public BaseFunction {
   friend class platform::Singleton<HeroTrainingFunction>;
   HeroTrainingFunction() = default;
 
-  platform::Ref<platform::Array> cards_ = platform::Array::create();
+  platform::Ref<platform::Array> cards_{platform::Array::create()};
   int currentPID_ = 0;
-  platform::Ref<platform::Dictionary> monsterHP_ = platform::Dictionary::create();
+  platform::Ref<platform::Dictionary> monsterHP_{platform::Dictionary::create()};
 };

@@ -228,7 +228,7 @@ ItemBuffVO* PlayerVO::getGoodsBuff(const std::string& id, int mode) {
     return nullptr;
   }
   if (mode != 1) return nullptr;
-  const platform::Ref<ItemVO> wanted = ItemVO::create(kObjectItem, 1, id);
+  const platform::Ref<ItemVO> wanted{ItemVO::create(kObjectItem, 1, id)};
   for (const auto& buff : *buffs_) {
     auto* found = static_cast<ItemBuffVO*>(buff.get());
     const ItemVO* item = found->getItem();
@@ -380,7 +380,7 @@ void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool
   bool cardsShown = false;
   const rapidjson::Value& newCards = GameUtils::SafeGetValue(json, "nc");
   if (newCards.IsArray()) {
-    const platform::Ref<platform::Array> cards = platform::Array::create();
+    const platform::Ref<platform::Array> cards{platform::Array::create()};
     for (const rapidjson::Value& card : newCards.GetArray()) {
       if (CardVO* added = CardVO::create(card)) {
         CardFunction::getInstance()->AddNewCard(added);
@@ -397,7 +397,7 @@ void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool
     }
   }
 
-  const platform::Ref<platform::Array> gains = platform::Array::create();
+  const platform::Ref<platform::Array> gains{platform::Array::create()};
   const auto gain = [&](ObjectType type, int amount, const std::string& id) {
     if (showGain && amount > 0) gains->add(ItemVO::create(type, amount, id));
   };

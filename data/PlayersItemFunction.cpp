@@ -41,7 +41,7 @@ void PlayersItemFunction::changeCount(const std::string& pid, int count, const s
   if (ItemVO* item = getItem(pid)) {
     item->count = add ? item->count + count : count;
     if (item->count > 0) return;
-    const platform::Ref<ItemVO> removed = item;
+    const platform::Ref<ItemVO> removed{item};
     post(kItemDeletedNotification, removed.get());
     items_->remove(pid);
     return;

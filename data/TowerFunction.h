@@ -43,5 +43,5 @@ class TowerFunction : public BaseFunction {
   int record_ = 0;
   int baseCost_ = 0;
   int jumpNoLossCost_ = 0;
-  platform::Ref<platform::Array> records_ = platform::Array::create();
+  platform::Ref<platform::Array> records_{platform::Array::create()};
 };

@@ -90,7 +90,7 @@ void NetConnection::logFailure(const std::string& line) {
 }
 
 platform::Ref<CallbackHolder> NetConnection::takePending(const std::string& code) {
-  platform::Ref<CallbackHolder> holder = pending_->get<CallbackHolder>(code);
+  platform::Ref<CallbackHolder> holder{pending_->get<CallbackHolder>(code)};
   if (holder) pending_->remove(code);
   return holder;
 }

@@ -271,8 +271,8 @@ void HttpClient::deliver(Answer& answer) {
   const Ref<HttpRequest> request = found->second;
   inFlight_.erase(found);
   HttpResult& result = answer.result;
-  const Ref<HttpResponse> response =
-      make<HttpResponse>(request, result.succeed, result.code, std::move(result.body), std::move(result.error));
+  const Ref<HttpResponse> response{
+      make<HttpResponse>(request, result.succeed, result.code, std::move(result.body), std::move(result.error))};
   request->getResponseCallback()(this, response);
 }
 

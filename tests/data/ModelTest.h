@@ -19,7 +19,7 @@
 class ViewUpdateRecorder : public platform::Object {
  public:
   static platform::Ref<ViewUpdateRecorder> create() {
-    const platform::Ref<ViewUpdateRecorder> recorder = new ViewUpdateRecorder();
+    const platform::Ref<ViewUpdateRecorder> recorder{new ViewUpdateRecorder()};
     recorder->release();
     platform::NotificationCenter::getInstance()->addObserver({recorder.get(), &ViewUpdateRecorder::onUpdate},
                                                              kUpdateViewNotification);

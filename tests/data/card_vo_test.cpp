@@ -87,7 +87,7 @@ TEST_F(CardVOTest, ServerJsonOverridesComputedValues) {
 
 TEST_F(CardVOTest, ExperienceStopsAtAMissingLevelRowAndAtTheCap) {
   CardVO* card = CardVO::create("100");
-  const platform::Ref<Listener> listener = platform::make<Listener>();
+  const platform::Ref<Listener> listener{platform::make<Listener>()};
   card->addPropertyChangeListener({listener.get(), &Listener::onChange});
   card->addExp(0);
   EXPECT_EQ(listener->names, Texts());
@@ -128,7 +128,7 @@ TEST_F(CardVOTest, SkillsNamesAndBuffs) {
   EXPECT_EQ(CardVO::getCardAtkIconFile(1, 1, false), "melee.png");
   EXPECT_EQ(CardVO::getCardAtkIconFile(2, 2, true), "magic_s.png");
 
-  const platform::Ref<Listener> listener = platform::make<Listener>();
+  const platform::Ref<Listener> listener{platform::make<Listener>()};
   card->addPropertyChangeListener({listener.get(), &Listener::onChange});
   card->addBuff(7, 2);
   card->addBuff(7, 3);

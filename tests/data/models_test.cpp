@@ -221,7 +221,7 @@ TEST_F(ModelsTest, SpellsAndItemStacks) {
   SkillFunction* spells = SkillFunction::getInstance();
   spells->InitData(parseJson(R"({"skills":[{"subid":"2001","amt":1},{"subid":"404","amt":1}]})"));
   spells->addMagic("2001", 2);
-  const platform::Ref<platform::Array> copies = spells->getAllCntSkills();
+  const platform::Ref<platform::Array> copies{spells->getAllCntSkills()};
   copies->release();  // handed over owned
   ASSERT_EQ(copies->count(), 3);
   EXPECT_EQ(copies->at<SkillVO>(2)->getCurrentEXP(), 2);
