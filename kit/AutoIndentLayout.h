@@ -35,5 +35,5 @@ class AutoIndentLayout : public platform::ui::Widget {
  private:
   IndentDirection direction_ = IndentDirection::kColumn;
   float gap_ = 0;
-  platform::Ref<platform::Array> included_ = platform::Array::create();
+  platform::Ref<platform::Array> included_{platform::Array::create()};
 };

@@ -28,7 +28,7 @@ int OvImageNotificationCenter::addObserver(const std::string& fileName, bool fla
                                            const ImageLoadedCallback& callback) {
   const int number = observerCount_++;
   const std::string name = platform::format("observer%d", number);
-  observers_[name] = {callback, platform::make<imgstruct>(fileName, name, flag)};
+  observers_[name] = {callback, platform::Ref<imgstruct>(platform::make<imgstruct>(fileName, name, flag))};
   inner_->addObserver({this, &OvImageNotificationCenter::imageLoaded}, name);
   return number;
 }
@@ -38,7 +38,7 @@ void OvImageNotificationCenter::postNotification(const std::string& name, platfo
     const auto found = observers_.find(name);
     if (found != observers_.end()) object = found->second.record;
   }
-  const platform::Ref<platform::Object> kept = object;  // The observer forgets its record while it runs.
+  const platform::Ref<platform::Object> kept(object);  // The observer forgets its record while it runs.
   inner_->postNotification(name, object);
 }
 

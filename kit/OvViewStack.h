@@ -31,7 +31,7 @@ class OvViewStack : public platform::ui::Layout {
   platform::Callback<void(KitPanel*)> viewChangedHandler;
 
  private:
-  platform::Ref<platform::Array> views_ = platform::Array::create();
+  platform::Ref<platform::Array> views_{platform::Array::create()};
   platform::Ref<KitPanel> selectedView_;
   int selectedIndex_ = -1;
 };

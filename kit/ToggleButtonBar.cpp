@@ -26,7 +26,7 @@ void ToggleButtonBar::addButton(KitToggleButton* button, bool addAsChild) {
 
 void ToggleButtonBar::removeButton(KitToggleButton* button, bool layoutNow) {
   if (!containsButton(button)) return;
-  const platform::Ref<KitToggleButton> kept = button;
+  const platform::Ref<KitToggleButton> kept(button);
   buttons_->remove(button);
   if (button == selectedButton_) selectedButton_ = nullptr;
   selectedIndex_ = buttons_->indexOf(selectedButton_);

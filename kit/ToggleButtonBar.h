@@ -45,7 +45,7 @@ class ToggleButtonBar : public platform::ui::Layout {
  private:
   void onButtonTouched(platform::Object* sender, platform::ui::TouchEventType event);
 
-  platform::Ref<platform::Array> buttons_ = platform::Array::create();
+  platform::Ref<platform::Array> buttons_{platform::Array::create()};
   platform::Ref<KitToggleButton> selectedButton_;
   int selectedIndex_ = -1;
   SelectedHandler selectedHandler_;

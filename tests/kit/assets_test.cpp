@@ -159,7 +159,7 @@ TEST_F(KitTest, APoolHandsOutTheLastRecycledFirst) {
   EXPECT_EQ(pool->getObject(), a);
   EXPECT_EQ(pool->getObject(), nullptr);
 
-  const Ref<OvObjectPool> kept = pool;
+  const Ref<OvObjectPool> kept(pool);
   Weak<Object> handedOut;
   {
     Sprite* sprite = Sprite::create();
@@ -229,7 +229,7 @@ class ImageManagerTest : public KitTest {
   }
 
   OvImageManager* images = OvImageManager::getInstance();
-  Ref<RecordingHttpClient> http = make<RecordingHttpClient>();
+  Ref<RecordingHttpClient> http{make<RecordingHttpClient>()};
   std::vector<Ref<Probe>> probes;
 };
 

@@ -203,7 +203,7 @@ class ScreenMaskTest : public KitTest {
 
   UIScreenMask* mask = UIScreenMask::create();
   ui::Widget* below = ui::Widget::create();
-  Ref<TouchProbe> probe = make<TouchProbe>(events);
+  Ref<TouchProbe> probe{make<TouchProbe>(events)};
 };
 
 TEST_F(ScreenMaskTest, TakesTouchesOutsideItsHoleOnly) {

@@ -207,7 +207,7 @@ class TabsTest : public KitTest {
     return look;
   }
 
-  Ref<TabJudge> judge = make<TabJudge>(events);
+  Ref<TabJudge> judge{make<TabJudge>(events)};
   ToggleButtonBar* bar = ToggleButtonBar::create();
   OvViewStack* stack = nullptr;
   std::vector<FakePanel*> panels;
