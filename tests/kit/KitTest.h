@@ -9,6 +9,7 @@
 #include "app/StaticData.h"
 #include "kit/KitWidgets.h"
 #include "platform/Audio.h"
+#include "platform/Singleton.h"
 #include "platform/Touch.h"
 #include "platform/ui/TouchGroup.h"
 #include "support/client/ClientTest.h"
@@ -43,13 +44,21 @@ class KitTest : public ClientTest {
 
   KitTest() {
     director()->setDesignSize({640, 960});
-    writePropertyList("static_config.plist",
-                      {{"systemFontName", kFont}, {"clickEffect", "click"}, {"soundFileExtension", ".ogg"}});
+    configure({}, {});
     useTexts({});
     registerKitWidgets();
     platform::Scene* scene = stage();  // Which takes a frame.
     group_ = platform::ui::TouchGroup::create();
     scene->addChild(group_);
+  }
+
+  // Rewrites both configuration files and lets the tables read them again. The kit's own settings are always there.
+  void configure(const std::map<std::string, std::string>& dynamic, std::map<std::string, std::string> fixed) {
+    fixed.insert({{"systemFontName", kFont}, {"clickEffect", "click"}, {"soundFileExtension", ".ogg"}});
+    writePropertyList("dynamic_config.plist", dynamic);
+    writePropertyList("static_config.plist", fixed);
+    platform::Singleton<DynamicConfig>::destroy();
+    platform::Singleton<StaticConfig>::destroy();
   }
 
   void useTexts(std::map<std::string, std::string> texts) {
@@ -69,8 +78,14 @@ class KitTest : public ClientTest {
 
   // The root widget of a touch group on the stage: what is added to it is on the stage at once.
   platform::ui::Layout* root() const { return group_->getRootWidget(); }
+  platform::ui::TouchGroup* touchGroup() const { return group_; }
 
   static void tap(platform::ui::Widget* widget) { platform::TouchDispatcher::getInstance()->tap(centreOf(widget)); }
+  // A tap at a point, and the frame after it.
+  static void tap(platform::Point point) {
+    platform::TouchDispatcher::getInstance()->tap(point);
+    step();
+  }
   static platform::Point centreOf(const platform::ui::Widget* widget) {
     const platform::Rect box = widget->getWorldBoundingBox();
     return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
