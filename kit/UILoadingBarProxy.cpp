@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-
 using platform::Point;
 using platform::Size;
 
