@@ -52,6 +52,7 @@ void Director::mainLoop(float seconds) {
   if (!animating_) return;
   if (!paused_ && !ended_) scheduler_.update(seconds);
   applySceneChange();
+  if (runningScene_) runningScene_->visit();
   drainAutoreleasePool();
 }
 

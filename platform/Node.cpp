@@ -69,6 +69,14 @@ Node* Node::getChildByName(std::string_view name) const {
   return findChild(*this, [&](const Node* child) { return child->name_ == name; });
 }
 
+Node* Node::getDescendantByName(std::string_view name) const {
+  for (Node* child : children_) {
+    if (child->name_ == name) return child;
+    if (Node* found = child->getDescendantByName(name)) return found;
+  }
+  return nullptr;
+}
+
 void Node::setZOrder(int zOrder) {
   if (zOrder == zOrder_) return;
   zOrder_ = zOrder;
@@ -177,6 +185,12 @@ void Node::scheduleUpdate(int priority) {
 }
 
 void Node::unscheduleUpdate() { unschedule({this, &Node::update}); }
+
+void Node::visit() {
+  for (Node* child : std::vector(children_)) {
+    if (child->parent_ == this) child->visit();
+  }
+}
 
 void Node::onEnter() { forEachChild(&Node::enter); }
 
