@@ -89,6 +89,13 @@ void PageView::startAutoScroll(float distance, float speed) {
   }
 }
 
+void PageView::stopAutoScroll() {
+  if (!autoScrolling_) return;
+  autoScrolling_ = false;
+  autoScrollDistance_ = 0;
+  unscheduleUpdate();
+}
+
 void PageView::update(float seconds) {
   if (!autoScrolling_) return;
   const float step = std::min(autoScrollSpeed_ * seconds, std::abs(autoScrollDistance_));
