@@ -35,11 +35,11 @@ namespace action {
 
 Action* animate(Animation* animation) {
   if (!require(animation, "cannot animate a null animation")) return delay(0);
-  const Ref<Animation> kept = animation;
+  const Ref<Animation> kept{animation};
   return tween(animation->getDuration(), [kept](Node& node) -> Tween {
     auto* sprite = dynamic_cast<Sprite*>(&node);
     if (!sprite || kept->getFrames().empty()) return [](float) {};
-    const Ref<SpriteFrame> original = sprite->getSpriteFrame();
+    const Ref<SpriteFrame> original{sprite->getSpriteFrame()};
     const Weak<Sprite> target = sprite;
     return [kept, original, target](float progress) {
       Sprite* shown = target.get();

@@ -71,7 +71,7 @@ void Director::discardTopScene() {
 
 void Director::applySceneChange() {
   // Taken up front: a change that the handlers below ask for belongs to the next frame.
-  const Ref<Scene> next = stack_.empty() ? nullptr : stack_.back().get();
+  const Ref<Scene> next{stack_.empty() ? nullptr : stack_.back().get()};
   auto discarded = std::exchange(discarded_, {});
   std::erase_if(discarded,
                 [&](const Scene* scene) { return std::find(stack_.begin(), stack_.end(), scene) != stack_.end(); });

@@ -65,7 +65,7 @@ void Label::updateContentSize() {
 }
 
 CharMapLabel* CharMapLabel::create(std::string text, const std::string& fontFile) {
-  const Ref<Dictionary> font = readPropertyList(fontFile);
+  const Ref<Dictionary> font{readPropertyList(fontFile)};
   const Size cell{parseFloat(font->getString("itemWidth")), parseFloat(font->getString("itemHeight"))};
   if (cell.width <= 0 || cell.height <= 0) return nullptr;
   CharMapLabel* label = make<CharMapLabel>();

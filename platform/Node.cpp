@@ -81,7 +81,7 @@ void Node::setZOrder(int zOrder) {
   if (zOrder == zOrder_) return;
   zOrder_ = zOrder;
   if (!parent_) return;
-  const Ref<Node> self = this;
+  const Ref<Node> self{this};
   parent_->eraseChild(this);
   parent_->insertChild(self);
 }
@@ -95,11 +95,11 @@ void Node::addChild(Node* child, int zOrder, int tag) {
       !require(!isWithin(child), "a node cannot be added below itself")) {
     return;
   }
-  const Ref<Node> keptChild = child;
+  const Ref<Node> keptChild{child};
   child->zOrder_ = zOrder;
   child->tag_ = tag;
   child->parent_ = this;
-  insertChild(child);
+  insertChild(Ref(child));
   if (!isRunning()) return;
   child->enter();
   child->finishEnter();
@@ -107,8 +107,8 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 
 void Node::removeChild(Node* child, bool withCleanup) {
   if (!child || child->parent_ != this) return;
-  const Ref<Node> self = this;
-  const Ref<Node> keptChild = child;
+  const Ref<Node> self{this};
+  const Ref<Node> keptChild{child};
   child->exit();
   // The exit handlers may have put the child back on the stage, or removed it themselves.
   if (child->isRunning()) return;
@@ -119,7 +119,7 @@ void Node::removeChild(Node* child, bool withCleanup) {
 }
 
 void Node::removeAllChildren(bool withCleanup) {
-  const Ref<Node> self = this;
+  const Ref<Node> self{this};
   for (Node* child : std::vector(children_)) removeChild(child, withCleanup);
 }
 

@@ -9,7 +9,7 @@ namespace platform {
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
   if (!FileUtils::getInstance()->exists(file)) return nullptr;
-  const Ref<Dictionary> description = readPropertyList(file);
+  const Ref<Dictionary> description{readPropertyList(file)};
   if (!description->get<String>("duration")) return nullptr;
   ParticleSystem* system = createWithDuration(parseFloat(description->getString("duration")));
   system->file_ = file;

@@ -90,7 +90,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     logError("sprite sheet %s is missing", plist);
     return false;
   }
-  const Ref<Dictionary> sheet = readPropertyList(plist);
+  const Ref<Dictionary> sheet{readPropertyList(plist)};
   const auto* frames = sheet->get<Dictionary>("frames");
   if (!frames) {
     logError("sprite sheet %s has no frames", plist);
@@ -115,15 +115,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     SpriteFrame* spriteFrame =
         SpriteFrame::create(texture, data->rect, data->rotated, data->offset, data->originalSize);
     spriteFrame->setTextureFile(textureFile);
-    frames_[*name] = {spriteFrame, plist};
-    for (const std::string& alias : data->aliases) frames_[alias] = {spriteFrame, plist};
+    frames_[*name] = {Ref(spriteFrame), plist};
+    for (const std::string& alias : data->aliases) frames_[alias] = {Ref(spriteFrame), plist};
   }
   loadedSheets_.insert(plist);
   return true;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-  if (require(frame, "cannot add a null sprite frame")) frames_[name] = {frame, ""};
+  if (require(frame, "cannot add a null sprite frame")) frames_[name] = {Ref(frame), ""};
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {

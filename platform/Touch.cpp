@@ -62,7 +62,7 @@ void TouchDispatcher::touchMoved(Point location, int id) {
   if (!isCurrent(id)) return;
   touch_.previousLocation = touch_.location;
   touch_.location = location;
-  const Ref<Layer> owner = owner_.get();
+  const Ref<Layer> owner{owner_.get()};
   if (owner) owner->onTouchMoved(touch_);
 }
 
@@ -71,7 +71,7 @@ void TouchDispatcher::touchEnded(Point location, int id) {
   touch_.previousLocation = touch_.location;
   touch_.location = location;
   touchDown_ = false;
-  const Ref<Layer> owner = owner_.get();
+  const Ref<Layer> owner{owner_.get()};
   owner_ = nullptr;
   if (owner) owner->onTouchEnded(touch_);
 }
@@ -79,7 +79,7 @@ void TouchDispatcher::touchEnded(Point location, int id) {
 void TouchDispatcher::touchCancelled(int id) {
   if (!isCurrent(id)) return;
   touchDown_ = false;
-  const Ref<Layer> owner = owner_.get();
+  const Ref<Layer> owner{owner_.get()};
   owner_ = nullptr;
   if (owner) owner->onTouchCancelled(touch_);
 }

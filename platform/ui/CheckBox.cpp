@@ -55,7 +55,7 @@ void CheckBox::onSizeChanged() {
 }
 
 void CheckBox::onTouchEnded(const Touch& touch) {
-  const Ref<CheckBox> self = this;
+  const Ref<CheckBox> self{this};
   const bool inside = isFocused() && hitTest(touch.location);
   if (inside) {
     selected_ = !selected_;

@@ -78,7 +78,7 @@ void EditBox::openKeyboard() {
 void EditBox::closeKeyboard() {
   if (!isKeyboardOpen()) return;
   keyboardOwner() = nullptr;
-  const Ref<EditBox> self = this;
+  const Ref<EditBox> self{this};
   onKeyboardDidHide();
 }
 
@@ -87,7 +87,7 @@ bool EditBox::isKeyboardOpen() const { return keyboardOwner().get() == this; }
 EditBox* EditBox::getEditing() { return dynamic_cast<EditBox*>(keyboardOwner().get()); }
 
 void EditBox::typeAndClose(const std::string& text) {
-  const Ref<EditBox> self = this;
+  const Ref<EditBox> self{this};
   openKeyboard();
   setText(text);
   const EditBoxListener listener = listener_;
@@ -102,7 +102,7 @@ void EditBox::onKeyboardDidHide() {
 }
 
 void EditBox::onTouchEnded(const Touch& touch) {
-  const Ref<EditBox> self = this;
+  const Ref<EditBox> self{this};
   const bool inside = isFocused() && hitTest(touch.location);
   Widget::onTouchEnded(touch);
   if (inside) openKeyboard();
@@ -163,7 +163,7 @@ void TextField::detachWithIME() {
 bool TextField::isAttached() const { return keyboardOwner().get() == this; }
 
 void TextField::typeAndClose(const std::string& text) {
-  const Ref<TextField> self = this;
+  const Ref<TextField> self{this};
   attachWithIME();
   const bool shorter = characterCount(text) < characterCount(text_);
   setText(text);
@@ -173,7 +173,7 @@ void TextField::typeAndClose(const std::string& text) {
 }
 
 void TextField::onTouchEnded(const Touch& touch) {
-  const Ref<TextField> self = this;
+  const Ref<TextField> self{this};
   const bool inside = isFocused() && hitTest(touch.location);
   Widget::onTouchEnded(touch);
   if (inside) attachWithIME();

@@ -19,7 +19,7 @@ void PageView::insertPage(Layout* page, int index) {
     return;
   }
   const auto at = std::clamp(index, 0, static_cast<int>(pages_.size()));
-  pages_.insert(pages_.begin() + at, page);
+  pages_.insert(pages_.begin() + at, Ref(page));
   page->setAnchorPoint({0, 0});
   page->setSize(getSize());
   Layout::addChild(page, 0, page->getTag());
@@ -30,7 +30,7 @@ void PageView::insertPage(Layout* page, int index) {
 void PageView::removePage(Layout* page) {
   const auto found = std::find(pages_.begin(), pages_.end(), page);
   if (found == pages_.end()) return;
-  const Ref<Layout> kept = page;
+  const Ref<Layout> kept{page};
   pages_.erase(found);
   Layout::removeChild(page, true);
   curPageIndex_ = std::clamp(curPageIndex_, 0, std::max(static_cast<int>(pages_.size()) - 1, 0));

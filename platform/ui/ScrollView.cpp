@@ -340,7 +340,7 @@ void ListView::insertCustomItem(Widget* item, int index) {
     return;
   }
   const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(items_.size())));
-  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), item);
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), Ref(item));
   remedyLayoutParameter(item);
   innerContainer_->addChild(item);
   requestRefreshView();
@@ -349,7 +349,7 @@ void ListView::insertCustomItem(Widget* item, int index) {
 void ListView::removeItem(int index) {
   Widget* item = getItem(index);
   if (!item) return;
-  const Ref<Widget> kept = item;
+  const Ref<Widget> kept{item};
   items_.erase(items_.begin() + index);
   if (item->getParent() == innerContainer_.get()) innerContainer_->removeChild(item);
   requestRefreshView();

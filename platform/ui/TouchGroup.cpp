@@ -36,7 +36,7 @@ Widget* TouchGroup::findTouchTarget(Point worldPoint) const { return findTarget(
 
 bool TouchGroup::onTouchBegan(const Touch& touch) {
   touchedWidgets_.clear();
-  const Ref<Widget> target = findTouchTarget(touch.location);
+  const Ref<Widget> target{findTouchTarget(touch.location)};
   if (!target || !target->onTouchBegan(touch)) return false;
   touchedWidgets_.emplace_back(target);
   return true;

@@ -112,7 +112,7 @@ bool Widget::onTouchBegan(const Touch& touch) {
   longTouchRaised_ = false;
   setFocused(true);
   if (longTouchEnabled_) scheduleOnce({this, &Widget::onLongTouchTimer}, longTouchSeconds_);
-  const Ref<Widget> self = this;
+  const Ref<Widget> self{this};
   passToParents(TouchEventType::kBegan, touch);
   sendTouchEvent(TouchEventType::kBegan);
   return true;
@@ -120,7 +120,7 @@ bool Widget::onTouchBegan(const Touch& touch) {
 
 void Widget::onTouchMoved(const Touch& touch) {
   touchMovePos_ = touch.location;
-  const Ref<Widget> self = this;
+  const Ref<Widget> self{this};
   setFocused(hitTest(touch.location));
   passToParents(TouchEventType::kMoved, touch);
   sendTouchEvent(TouchEventType::kMoved);
@@ -128,7 +128,7 @@ void Widget::onTouchMoved(const Touch& touch) {
 
 void Widget::onTouchEnded(const Touch& touch) {
   touchEndPos_ = touch.location;
-  const Ref<Widget> self = this;
+  const Ref<Widget> self{this};
   stopLongTouchTimer();
   const bool inside = focused_ && hitTest(touch.location) && !longTouchRaised_;
   passToParents(TouchEventType::kEnded, touch);
@@ -139,7 +139,7 @@ void Widget::onTouchEnded(const Touch& touch) {
 
 void Widget::onTouchCancelled(const Touch& touch) {
   touchEndPos_ = touch.location;
-  const Ref<Widget> self = this;
+  const Ref<Widget> self{this};
   stopLongTouchTimer();
   passToParents(TouchEventType::kCanceled, touch);
   sendTouchEvent(TouchEventType::kCanceled);
