@@ -1,84 +1,80 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
-#include "kit/OvListProtocol.h"
-#include "platform/Containers.h"
-#include "platform/Director.h"
+#include "app/StaticData.h"
+#include "kit/KitWidgets.h"
+#include "platform/Audio.h"
 #include "platform/Touch.h"
 #include "platform/ui/TouchGroup.h"
 #include "support/client/ClientTest.h"
 
-// A row that shows a number; its size is fixed at creation.
-class NumberRow : public OvListItemRender {
+// Notes the touch events a widget reports, as "name began", "name ended" and so on.
+class TouchRecorder : public platform::Object {
  public:
-  static NumberRow* create(platform::Size size) {
-    auto* row = new NumberRow();
-    row->init();
-    row->setSize(size);
-    row->autorelease();
-    return row;
+  static platform::Ref<TouchRecorder> create(Texts& events, std::string name) {
+    const platform::Ref<TouchRecorder> recorder = new TouchRecorder(events, std::move(name));
+    recorder->release();
+    return recorder;
   }
 
-  // -1 without a number.
-  int number() const {
-    const auto* value = dynamic_cast<const platform::Integer*>(getData());
-    return value ? value->getValue() : -1;
+  platform::ui::TouchEventListener listener() { return {this, &TouchRecorder::onTouch}; }
+
+ private:
+  TouchRecorder(Texts& events, std::string name) : events_(events), name_(std::move(name)) {}
+
+  void onTouch(platform::Object* /*sender*/, platform::ui::TouchEventType event) {
+    static const char* const kNames[] = {"began", "moved", "ended", "cancelled", "long touch"};
+    events_.push_back(name_ + " " + kNames[static_cast<int>(event)]);
   }
 
-  void setData(platform::Object* data) override {
-    OvListItemRender::setData(data);
-    ++bindings;
-  }
-
-  int bindings = 0;
-
- protected:
-  platform::ui::Widget* createCloneInstance() override { return create(getSize()); }
+  Texts& events_;
+  std::string name_;
 };
 
-// Kit widgets on a touch layer of the running scene, with touches injected in design coordinates.
+// A client with the kit's configuration and texts, and a touch group on the stage.
 class KitTest : public ClientTest {
  protected:
-  static constexpr float kFrame = 1 / 60.0f;
+  static constexpr char kFont[] = "KitFont";
 
-  // Starting the scene takes a frame, which would end the objects a test has made before.
-  void SetUp() override { touchLayer(); }
+  KitTest() {
+    director()->setDesignSize({640, 960});
+    writePropertyList("static_config.plist",
+                      {{"systemFontName", kFont}, {"clickEffect", "click"}, {"soundFileExtension", ".ogg"}});
+    useTexts({});
+    registerKitWidgets();
+    platform::Scene* scene = stage();  // Which takes a frame.
+    group_ = platform::ui::TouchGroup::create();
+    scene->addChild(group_);
+  }
 
-  platform::ui::TouchGroup* touchLayer() {
-    if (!group_) {
-      group_ = platform::ui::TouchGroup::create();
-      stage()->addChild(group_);
+  void useTexts(std::map<std::string, std::string> texts) {
+    texts.insert({{"HMSTimeFormat", "%H:%M:%S"}, {"MSTimeFormat", "%M:%S"}, {"DHMSTimeFormat", "%Dd %H:%M:%S"}});
+    writePropertyList("languagePack" + std::to_string(++language_), texts);
+    OvLanguage::setLanguage(language_);
+  }
+
+  // The root widget of a touch group on the stage: what is added to it is on the stage at once.
+  platform::ui::Layout* root() const { return group_->getRootWidget(); }
+
+  static void tap(platform::ui::Widget* widget) { platform::TouchDispatcher::getInstance()->tap(centreOf(widget)); }
+  static platform::Point centreOf(const platform::ui::Widget* widget) {
+    const platform::Rect box = widget->getWorldBoundingBox();
+    return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+  }
+
+  // The effects played since the last call.
+  static Texts effectsHeard() {
+    Texts files;
+    for (const platform::AudioCall& call : platform::Audio::getInstance()->takeCalls()) {
+      if (call.kind == platform::AudioCall::Kind::kPlayEffect) files.push_back(call.file);
     }
-    return group_;
-  }
-
-  void show(platform::ui::Widget* widget) { touchLayer()->addWidget(widget); }
-
-  // Elements 0 to count - 1.
-  static platform::Array* numbers(int count) {
-    platform::Array* array = platform::Array::create();
-    for (int i = 0; i < count; ++i) array->add(platform::Integer::create(i));
-    return array;
-  }
-
-  // A drag in even moves, a frame apart, released where it ends.
-  static void drag(platform::Point from, platform::Point to, int moves = 4, bool release = true) {
-    auto* touches = platform::TouchDispatcher::getInstance();
-    touches->touchBegan(from);
-    for (int i = 1; i <= moves; ++i) {
-      step(kFrame);
-      const float part = static_cast<float>(i) / static_cast<float>(moves);
-      touches->touchMoved({from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part});
-    }
-    if (release) touches->touchEnded(to);
-  }
-
-  static void frames(int count) {
-    for (int i = 0; i < count; ++i) step(kFrame);
+    return files;
   }
 
  private:
-  platform::Ref<platform::ui::TouchGroup> group_;
+  int language_ = 0;
+  platform::ui::TouchGroup* group_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app/StaticData.h"
-#include "kit/KitTest.h"
+#include "kit/ListKitTest.h"
 #include "kit/OvList.h"
 #include "kit/OvTileList.h"
 #include "support/client/Probe.h"
@@ -23,7 +23,7 @@ float topOf(const platform::ui::Widget* row) { return row->getPosition().y + row
 
 }  // namespace
 
-class ListTest : public KitTest {
+class ListTest : public ListKitTest {
  protected:
   OvList* makeList(int count, bool optimize, OvListDirection direction = OvListDirection::kVertical,
                    Size view = kView) {
@@ -366,7 +366,7 @@ TEST_F(ListTest, AListTakesThePlaceOfItsPlaceholder) {
   placeholder->setZOrder(7);
   OvList* list = OvList::create(NumberRow::create(kRow), placeholder, OvListDirection::kVertical, false);
   EXPECT_EQ(placeholder->getParent(), nullptr);
-  EXPECT_EQ(list->getParent(), touchLayer()->getRootWidget());
+  EXPECT_EQ(list->getParent(), root());
   EXPECT_EQ(list->getZOrder(), 7);
   EXPECT_EQ(list->getPosition(), (Point{30, 40}));
   EXPECT_EQ(list->getSize(), kView);
