@@ -28,7 +28,7 @@ OvEditBox* OvEditBox::create(platform::ui::ImageView* placeholder) {
   if (!box) return nullptr;
   if (platform::Node* parent = placeholder->getParent()) {
     box->setPosition(placeholder->getPosition());
-    const platform::Ref<platform::ui::ImageView> kept = placeholder;
+    const platform::Ref<platform::ui::ImageView> kept{placeholder};
     parent->removeChild(placeholder);
     parent->addChild(box, placeholder->getZOrder());
   }
@@ -61,7 +61,7 @@ void OvEditBox::setPasswordEnabled(bool on) {
 }
 
 void OvEditBox::onTouchEnded(const platform::Touch& touch) {
-  const platform::Ref<OvEditBox> kept = this;  // The listener may take the box off the screen.
+  const platform::Ref<OvEditBox> kept{this};  // The listener may take the box off the screen.
   Layout::onTouchEnded(touch);
   if (hitTest(touch.location)) box_->openKeyboard();
 }

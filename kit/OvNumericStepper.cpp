@@ -18,7 +18,7 @@ OvNumericStepper* OvNumericStepper::create(Widget* placeholder) {
   stepper->setPosition(placeholder->getPosition());
   stepper->setAnchorPoint(placeholder->getAnchorPoint());
   if (platform::Node* parent = placeholder->getParent()) {
-    const platform::Ref<Widget> kept = placeholder;
+    const platform::Ref<Widget> kept{placeholder};
     parent->removeChild(placeholder);
     parent->addChild(stepper, placeholder->getZOrder());
   }
@@ -77,12 +77,12 @@ void OvNumericStepper::onNextTouch(platform::Object* /*sender*/, TouchEventType 
 }
 
 void OvNumericStepper::updateButtons() {
-  if (value_ == minimum_) {
+  if (value_ <= minimum_) {
     previousButton_->disable();
   } else {
     previousButton_->active();
   }
-  if (value_ == maximum_) {
+  if (value_ >= maximum_) {
     nextButton_->disable();
   } else {
     nextButton_->active();

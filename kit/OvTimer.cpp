@@ -18,7 +18,7 @@ OvTimer* OvTimer::create(Widget* placeholder) {
   }
   timer->autorelease();
   if (platform::Node* parent = placeholder->getParent()) {
-    const platform::Ref<Widget> kept = placeholder;
+    const platform::Ref<Widget> kept{placeholder};
     parent->removeChild(placeholder);
     parent->addChild(timer, timer->getZOrder());
   }

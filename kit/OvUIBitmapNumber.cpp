@@ -49,7 +49,7 @@ OvUIBitmapNumber* OvUIBitmapNumber::create(platform::ui::Widget* source, const s
     number->setNumber(GameUtils::string2int(label->getText()));
   }
   if (platform::Node* parent = source->getParent()) {
-    const platform::Ref<platform::ui::Widget> kept = source;
+    const platform::Ref<platform::ui::Widget> kept{source};
     parent->removeChild(source);
     parent->addChild(number, number->getZOrder());
   }

@@ -56,7 +56,7 @@ void UIAnimatedText::addItem(Node* item, platform::Point point, int flags, const
 }
 
 void UIAnimatedText::removeItem(Node* item) {
-  const Ref<Node> kept = item;
+  const Ref<Node> kept{item};
   removeFrom(items_, item);
   item->removeFromParent();
 }
@@ -80,7 +80,7 @@ void NodeAnimatedText::addText(Node* node, int flags, const Callback& callback, 
   node->runAction(
       floating(flags, seconds, platform::action::instant([self = platform::Weak(this), callback](Node& item) {
                  const Callback then = callback;
-                 const Ref<Node> kept = &item;
+                 const Ref<Node> kept{&item};
                  if (NodeAnimatedText* owner = self.get()) owner->removeItem(&item);
                  then(&item);
                })));
@@ -89,7 +89,7 @@ void NodeAnimatedText::addText(Node* node, int flags, const Callback& callback, 
 void NodeAnimatedText::clear() { removeAll(items_); }
 
 void NodeAnimatedText::removeItem(Node* item) {
-  const Ref<Node> kept = item;
+  const Ref<Node> kept{item};
   removeFrom(items_, item);
   item->removeFromParent();
 }

@@ -50,7 +50,8 @@ Action* animate(Animation* animation) {
         shown->setSpriteFrame(original);
         return;
       }
-      const auto step = static_cast<std::size_t>(std::clamp(std::floor(progress * total), 0.0f, total - 1));
+      // The frame times are sums of float frame lengths; their rounding must not hold a frame back.
+      const auto step = static_cast<std::size_t>(std::clamp(std::floor(progress * total + 1e-4f), 0.0f, total - 1));
       shown->setSpriteFrame(frames[step % frames.size()]);
     };
   });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@
 class TouchRecorder : public platform::Object {
  public:
   static platform::Ref<TouchRecorder> create(Texts& events, std::string name) {
-    const platform::Ref<TouchRecorder> recorder = new TouchRecorder(events, std::move(name));
+    const platform::Ref<TouchRecorder> recorder{new TouchRecorder(events, std::move(name))};
     recorder->release();
     return recorder;
   }
@@ -54,6 +56,15 @@ class KitTest : public ClientTest {
     texts.insert({{"HMSTimeFormat", "%H:%M:%S"}, {"MSTimeFormat", "%M:%S"}, {"DHMSTimeFormat", "%Dd %H:%M:%S"}});
     writePropertyList("languagePack" + std::to_string(++language_), texts);
     OvLanguage::setLanguage(language_);
+  }
+
+  // Puts a layout of tests/kit/layouts among the resources.
+  void installLayout(const std::string& name) {
+    std::ifstream file(std::string(KIT_LAYOUTS) + "/" + name);
+    ASSERT_TRUE(file) << name;
+    std::ostringstream content;
+    content << file.rdbuf();
+    writeResource(name, content.str());
   }
 
   // Before the first use of the tables, which read their files once.

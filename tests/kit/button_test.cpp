@@ -63,7 +63,7 @@ TEST_F(ButtonTest, TakesOneTouchPerFrameAndPlaysTheClickForEachOneTaken) {
 TEST_F(ButtonTest, AClonedLockUnlocksOnTheNextTick) {
   OvButton* button = placedButton();
   tap(button);
-  const Ref<OvButton> copy = static_cast<OvButton*>(button->clone());
+  const Ref<OvButton> copy{static_cast<OvButton*>(button->clone())};
   EXPECT_TRUE(copy->isClickLocked());
   step();
   EXPECT_FALSE(copy->isClickLocked());
@@ -102,14 +102,14 @@ TEST_F(ButtonTest, ChoosesItsImagesByNameAndType) {
         "Component/Button/ButtonDisabled.jpg"}},
       {"copied",
        [](OvButton* b) {
-         const Ref<OvButton> other = OvButton::create();
+         const Ref<OvButton> other{OvButton::create()};
          other->setTextures("a.png", "b.png", "c.png");
          b->copyBtnTexture(other);
        },
        {"a.png", "b.png", "c.png"}},
   };
   for (const auto& c : cases) {
-    const Ref<OvButton> button = OvButton::create();
+    const Ref<OvButton> button{OvButton::create()};
     c.load(button);
     EXPECT_EQ((Texts{button->getNormalFile(), button->getPressedFile(), button->getDisabledFile()}), c.files) << c.name;
   }
@@ -148,7 +148,7 @@ TEST_F(ButtonTest, DarkensAndLightensWithinTheColourRange) {
   } cases[] = {{255, true, 204},  {204, false, 255}, {255, false, 255},
                {220, false, 255}, {100, false, 125}, {0, true, 0}};
   for (const auto& c : cases) {
-    const Ref<OvButton> button = OvButton::create();
+    const Ref<OvButton> button{OvButton::create()};
     button->setColor({c.red, 10, 250});
     button->SetColorDark(c.dark);
     EXPECT_EQ(button->getColor(), (Color{c.expected, c.expected, c.expected})) << int{c.red} << " " << c.dark;
@@ -157,7 +157,7 @@ TEST_F(ButtonTest, DarkensAndLightensWithinTheColourRange) {
 
 TEST_F(ButtonTest, TheTitleIsTranslatedInTheKitsFontWithAStroke) {
   useTexts({{"UI_KEY_OK", "Fine"}});
-  const Ref<OvButton> button = OvButton::create();
+  const Ref<OvButton> button{OvButton::create()};
   button->setTitleText("UI_KEY_OK");
   button->setTitleFontName("Serif");
   button->setOpacity(100);

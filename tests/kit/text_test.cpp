@@ -29,7 +29,7 @@ class TextTest : public KitTest {
 
 TEST_F(TextTest, StartsInTheKitsStyleAndTranslatesKeys) {
   useTexts({{"UI_KEY_HELLO", "Hello"}});
-  const Ref<OvText> text = OvText::create();
+  const Ref<OvText> text{OvText::create()};
   text->setFontName("Serif");
   text->setText("UI_KEY_HELLO");
   EXPECT_EQ(text->getText(), "Hello");
@@ -77,7 +77,7 @@ TEST_F(TextTest, CountsToANumberFrameByFrame) {
 }
 
 TEST_F(TextTest, TheDisabledColourRestoresTheColourFromBefore) {
-  const Ref<OvText> text = OvText::create();
+  const Ref<OvText> text{OvText::create()};
   text->setColor({1, 2, 3});
   text->showDisabledColor(false);
   EXPECT_EQ(text->getColor(), (Color{1, 2, 3}));
@@ -90,9 +90,9 @@ TEST_F(TextTest, TheDisabledColourRestoresTheColourFromBefore) {
 
 TEST_F(TextTest, BoundTextsShowTheTextAndNeverBindInACircle) {
   useTexts({{"UI_KEY_GOLD", "Gold"}});
-  const Ref<OvText> a = OvText::create();
-  const Ref<OvText> b = OvText::create();
-  const Ref<OvText> c = OvText::create();
+  const Ref<OvText> a{OvText::create()};
+  const Ref<OvText> b{OvText::create()};
+  const Ref<OvText> c{OvText::create()};
   a->bindText(b);
   a->bindText(b);
   b->bindText(a);
@@ -110,7 +110,7 @@ TEST_F(TextTest, BoundTextsShowTheTextAndNeverBindInACircle) {
 }
 
 TEST_F(TextTest, FitsItsTextByTheChosenRule) {
-  const Ref<OvText> text = OvText::create();
+  const Ref<OvText> text{OvText::create()};
   text->setText("abcdefghij");  // 100 wide at size 20.
   EXPECT_EQ(text->getSize(), (Size{100, 20})) << "follows its text by default";
 
@@ -133,10 +133,10 @@ TEST_F(TextTest, FitsItsTextByTheChosenRule) {
 
 TEST_F(TextTest, TheBitmapFontTranslatesButItsCloneDoesNot) {
   useTexts({{"UI_KEY_WIN", "Victory"}});
-  const Ref<OvBitmapFont> font = OvBitmapFont::create();
+  const Ref<OvBitmapFont> font{OvBitmapFont::create()};
   font->setText("UI_KEY_WIN");
   EXPECT_EQ(font->getText(), "Victory");
-  const Ref<platform::ui::Widget> copy = font->clone();
+  const Ref<platform::ui::Widget> copy{font->clone()};
   auto* plain = dynamic_cast<platform::ui::LabelBMFont*>(copy.get());
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(dynamic_cast<OvBitmapFont*>(plain), nullptr);
@@ -186,7 +186,7 @@ TEST_F(TextTest, ABitmapNumberPlacesItsDigitsByItsAlignment) {
       {OvUIBitmapNumber::kRight, OvUIBitmapNumber::kTop, {1, 1}, {100, 40}},
   };
   for (const auto& c : cases) {
-    const Ref<OvUIBitmapNumber> number = OvUIBitmapNumber::create("digits.plist");
+    const Ref<OvUIBitmapNumber> number{OvUIBitmapNumber::create("digits.plist")};
     ASSERT_NE(number, nullptr);
     number->setAnchorPoint({0.5f, 0.5f});
     number->setSize({100, 40});

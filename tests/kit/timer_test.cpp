@@ -46,7 +46,7 @@ class TimerTest : public KitTest {
     return shown;
   }
 
-  Ref<TimerProbe> probe = platform::make<TimerProbe>(events);
+  Ref<TimerProbe> probe{platform::make<TimerProbe>(events)};
 };
 
 TEST_F(TimerTest, CountsDownToZeroAndRestartsOrStops) {
@@ -84,7 +84,7 @@ TEST_F(TimerTest, CountsUpAndIgnoresAStartWhileRunning) {
 TEST_F(TimerTest, LeavingTheStageStopsTheCount) {
   OvTimer* timer = placedTimer(30);
   timer->startTimer(true, kTimerCountDown, probe->zero(), 5);
-  const Ref<OvTimer> kept = timer;
+  const Ref<OvTimer> kept{timer};
   timer->removeFromParent();
   EXPECT_FALSE(timer->isRunning());
   step(5);
@@ -112,7 +112,7 @@ TEST_F(TimerTest, ShowsTheTimeInTheChosenFormatThroughTheFormatter) {
   timer->textFormatter = probe->formatter();
   timer->setTime(61);
   EXPECT_EQ(label->getText(), "<0:01:01>");
-  const Ref<platform::ui::Widget> copy = timer->clone();
+  const Ref<platform::ui::Widget> copy{timer->clone()};
   auto* clone = dynamic_cast<OvTimer*>(copy.get());
   ASSERT_NE(clone, nullptr);
   clone->setTime(62);

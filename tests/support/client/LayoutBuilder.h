@@ -10,8 +10,9 @@
 // json() gives the file's text in the layout reader's schema.
 class LayoutBuilder {
  public:
+  // An empty type writes none.
   explicit LayoutBuilder(std::string type, std::string name = "") {
-    set("type", type);
+    if (!type.empty()) set("type", type);
     if (!name.empty()) set("name", name);
   }
 
