@@ -6,7 +6,9 @@
 
 namespace platform {
 class Object;
+namespace ui {
 class Widget;
+}
 }  // namespace platform
 
 // What the kit's thumbnails read of the client's value objects. The model's CardVO, SkillVO and ItemVO implement
@@ -69,10 +71,10 @@ class ICardIntroducer {
  public:
   virtual ~ICardIntroducer() = default;
 
-  virtual void showCardIntroduce(platform::Object* card, bool showButtons, platform::Widget* parent) = 0;
-  virtual void showCardSkillIntroduce(platform::Object* skill, platform::Widget* parent) = 0;
-  virtual void showItemsIntroduce(platform::Object* item, platform::Widget* parent) = 0;
-  virtual void showMagicIntroduce(platform::Object* spell, platform::Widget* parent) = 0;
+  virtual void showCardIntroduce(platform::Object* card, bool showButtons, platform::ui::Widget* parent) = 0;
+  virtual void showCardSkillIntroduce(platform::Object* skill, platform::ui::Widget* parent) = 0;
+  virtual void showItemsIntroduce(platform::Object* item, platform::ui::Widget* parent) = 0;
+  virtual void showMagicIntroduce(platform::Object* spell, platform::ui::Widget* parent) = 0;
 
   // Not owned; null to remove it.
   static void set(ICardIntroducer* introducer);

@@ -422,7 +422,7 @@ bool OvListBase::removeItemAt(int index) {
     platform::logError("OvList::removeItemAt invalid index");
     return false;
   }
-  const platform::Ref<Object> data = availableData_->at(index);
+  const platform::Ref<Object> data(availableData_->at(index));
   disselectItem(data);
   if (getDataProvider()) getDataProvider()->remove(data);
   availableData_->removeAt(index);
@@ -517,7 +517,7 @@ void OvListBase::disselectItem(Object* data) {
     if (selectedItem_.get() != data) return;
     selectedItem_ = nullptr;
   }
-  const platform::Ref<Object> keep = data;
+  const platform::Ref<Object> keep(data);
   disselectHandler_(data);
 }
 
@@ -541,7 +541,7 @@ void OvListBase::setSelectedIndex(int index) {
 
 void OvListBase::setSelectedItems(Array* items) {
   if (!items) return;
-  const platform::Ref<Array> keep = items;
+  const platform::Ref<Array> keep(items);
   for (const auto& item : *items) setSelectedItem(item);
 }
 
@@ -589,7 +589,7 @@ bool OvList::initList(OvListItemRender* prototype, Size size, OvListDirection di
 }
 
 void OvList::replacePlaceholder(Widget* placeholder) {
-  const platform::Ref<Widget> keep = placeholder;
+  const platform::Ref<Widget> keep(placeholder);
   setAnchorPoint(placeholder->getAnchorPoint());
   setPosition(placeholder->getPosition());
   if (platform::Node* parent = placeholder->getParent()) {

@@ -89,7 +89,7 @@ OvTileList* OvTileList::create(OvListItemRender* cellPrototype, Size size, int c
   list->columns_ = std::max(1, columns);
   const Layout::Type type =
       direction == OvListDirection::kVertical ? Layout::Type::kHorizontal : Layout::Type::kVertical;
-  const platform::Ref<TileListItemRender> row = TileListItemRender::create(list->columns_, cellPrototype, type, list);
+  const platform::Ref<TileListItemRender> row(TileListItemRender::create(list->columns_, cellPrototype, type, list));
   if (!row || !list->initList(row, size, direction, optimize)) {
     list->release();
     return nullptr;
@@ -109,7 +109,7 @@ OvTileList* OvTileList::create(OvListItemRender* cellPrototype, Widget* placehol
 void OvTileList::filterDataProvider() {
   OvList::filterDataProvider();
   Array* rows = availableRows();
-  const platform::Ref<Array> groups = GameUtils::splitArray(rows, columns_);
+  const platform::Ref<Array> groups(GameUtils::splitArray(rows, columns_));
   rows->clear();
   if (groups) {
     for (const auto& group : *groups) rows->add(group);

@@ -367,7 +367,7 @@ void ListView::removeAllItems() {
 void ListView::reorderItem(Widget* item, int index) {
   const auto found = std::find(items_.begin(), items_.end(), item);
   if (found == items_.end()) return;
-  const Ref<Widget> kept = item;
+  const Ref<Widget> kept(item);
   items_.erase(found);
   const auto at = static_cast<std::ptrdiff_t>(std::clamp(index, 0, static_cast<int>(items_.size())));
   items_.insert(items_.begin() + at, kept);

@@ -73,6 +73,9 @@ class KitTest : public ClientTest {
     std::map<std::string, std::string> all = fixed;
     all.insert({{"systemFontName", kFont}, {"clickEffect", "click"}, {"soundFileExtension", ".ogg"}});
     writePropertyList("static_config.plist", all);
+    // The fixture has read the tables already.
+    DynamicConfig::getInstance()->init("dynamic_config.plist");
+    StaticConfig::getInstance()->init("static_config.plist");
   }
 
   // The root widget of a touch group on the stage: what is added to it is on the stage at once.

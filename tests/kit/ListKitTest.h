@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "kit/KitTest.h"
 #include "kit/OvListProtocol.h"
 #include "platform/Containers.h"
 #include "platform/Director.h"
 #include "platform/Touch.h"
-#include "kit/KitTest.h"
 
 // A row that shows a number; its size is fixed at creation.
 class NumberRow : public OvListItemRender {

@@ -163,7 +163,7 @@ TEST_F(ListTest, TheFilterDecidesWhatIsShownNotWhatIsHeld) {
     bool* on = nullptr;
     bool accept(Object* data) { return !*on || dynamic_cast<Integer*>(data)->getValue() % 2 == 0; }
   };
-  const Ref<Even> even = platform::make<Even>();
+  const Ref<Even> even(platform::make<Even>());
   even->on = &evenOnly;
   list->setListFilterFuction({even.get(), &Even::accept});
   list->regenerateList();
@@ -309,7 +309,7 @@ TEST_F(ListTest, RowsRaiseNamedEventsOnTheirList) {
     Texts* events = nullptr;
     void onRow(OvListItemRender* row) { events->push_back(std::to_string(dynamic_cast<NumberRow*>(row)->number())); }
   };
-  const Ref<Catcher> catcher = platform::make<Catcher>();
+  const Ref<Catcher> catcher(platform::make<Catcher>());
   catcher->events = &events;
   OvList* list = makeList(3, true);
   list->setListElemEventHandler({catcher.get(), &Catcher::onRow}, "getReward");
