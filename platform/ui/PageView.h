@@ -84,6 +84,8 @@ class PageView : public Layout {
   bool dragging_ = false;
   bool autoScrolling_ = false;
   float autoScrollDistance_ = 0;
+  float autoScrollTotal_ = 0;
+  std::vector<float> autoScrollStarts_;
   float autoScrollSpeed_ = 0;
   PageViewListener pageListener_;
 };
