@@ -237,18 +237,18 @@ TEST_F(CardTest, ATapOpensTheIntroductionOnlyWhenAsked) {
 }
 
 TEST_F(CardTest, AnEffectPlaysOnceOrUntilTheCardLeaves) {
-  OvCard* card = shownCard(CARD_SIZE::kMedium, FakeCard::create());
+  const Ref<OvCard> card(shownCard(CARD_SIZE::kMedium, FakeCard::create()));
   card->playEffect(platform::action::delay(0.5f), false);
   platform::Sprite* effect = card->getEffectSprite();
   ASSERT_NE(effect, nullptr);
-  EXPECT_EQ(effect->getParent(), card);
+  EXPECT_EQ(effect->getParent(), card.get());
   EXPECT_EQ(effect->getPosition(), (Point{56, 70.5f}));
   director()->runFor(0.6f);
   EXPECT_EQ(effect->getParent(), nullptr);
 
   card->playEffect(platform::action::delay(0.5f), true);
   director()->runFor(2);
-  EXPECT_EQ(effect->getParent(), card);
+  EXPECT_EQ(effect->getParent(), card.get());
   card->setAnchorPoint({0.5f, 0.5f});
   EXPECT_EQ(effect->getPosition(), (Point{56, 70.5f}));
   card->removeFromParent();

@@ -124,7 +124,7 @@ TEST_F(ScrollViewTest, WithBounceADragPastTheEdgeComesBack) {
   EXPECT_EQ(takeEvents(), Texts(10, "to top"));
 }
 
-TEST(PageViewGlide, EndsExactlyAPageAway) {
+TEST_F(ScrollViewTest, APageGlideEndsExactlyAPageAway) {
   auto* view = platform::ui::PageView::create();
   const Ref<platform::ui::PageView> keep(view);
   view->setSize({300, 400});
