@@ -190,3 +190,31 @@ TEST_F(LayoutReaderTest, RequireChildLogsAMissingOrMistypedChild) {
 
 }  // namespace
 }  // namespace platform::ui
+
+namespace platform::ui {
+namespace {
+
+// The fixed layout files of the shell, checked in beside the tests, read without a problem.
+TEST_F(LayoutReaderTest, TheCheckedInLayoutsHaveTheirNamedChildren) {
+  const struct {
+    const char* file;
+    Texts names;
+  } cases[] = {
+      {"_com_numericStepper.json", {"PreviousButton", "NextButton", "ValueBack", "ValueTF"}},
+      {"_alertWindow.json",
+       {"AlertYesButton", "AlertNoButton", "AlertCancelButton", "BtnContainer", "ContentTF", "TitleTF", "CloseBtn"}},
+      {"_com_loadingBar.json", {"LoadingIcon"}},
+      {"_com_resourceBar2.json",
+       {"GoldTF", "DiamondTF", "APTF", "GetGoldButton", "GetDiamondButton", "GetAPButton", "APTimer"}},
+  };
+  files()->prependSearchPath(OV_LAYOUT_FIXTURES);
+  for (const auto& c : cases) {
+    const Ref<Widget> root{reader()->widgetFromFile(c.file)};
+    ASSERT_NE(root.get(), nullptr) << c.file;
+    for (const std::string& name : c.names) EXPECT_NE(root->getChildByName(name), nullptr) << c.file << " " << name;
+    EXPECT_EQ(takeProblems(), Texts()) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace platform::ui
