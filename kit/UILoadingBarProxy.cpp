@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/GameUtils.h"
 
 using platform::Point;
 using platform::Size;

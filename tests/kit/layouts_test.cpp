@@ -190,7 +190,7 @@ class TabsTest : public KitTest {
       tab->loadTextures("tab.png", "tabDown.png", "");
       tab->setPosition({100.f * static_cast<float>(i), 0});
       bar->addButton(tab, true);
-      panels.push_back(FakePanel::create(events, "view" + std::to_string(i)));
+      panels.emplace_back(FakePanel::create(events, "view" + std::to_string(i)));
       stack->addView(panels.back());
     }
     bar->bindViewStack(stack);
@@ -210,7 +210,7 @@ class TabsTest : public KitTest {
   Ref<TabJudge> judge{make<TabJudge>(events)};
   ToggleButtonBar* bar = ToggleButtonBar::create();
   OvViewStack* stack = nullptr;
-  std::vector<FakePanel*> panels;
+  std::vector<Ref<FakePanel>> panels;  // Kept, so that a test may look at panels the stack has let go.
 };
 
 TEST_F(TabsTest, ATabIsSelectedOnlyWhenTheHandlerAndTheStackAgree) {
