@@ -426,6 +426,13 @@ TEST_F(CardTest, AnItemViewKeepsItsThumbnailsAndItsAmountSwitch) {
   view->setClickHandler(clicked->object());
   view->forceClick();
   EXPECT_EQ(takeEvents(), Texts{"clicked"});
+
+  auto* copy = dynamic_cast<ItemView*>(view->clone());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->getChildren().size(), ItemView::create()->getChildren().size()) << "no parts twice";
+  EXPECT_EQ(copy->getSize(), (Size{190, 190}));
+  copy->forceClick();
+  EXPECT_EQ(takeEvents(), Texts{"clicked"});
 }
 
 TEST_F(CardTest, ItemIconsComeInTwoSizes) {
