@@ -21,8 +21,8 @@ class FakeCard : public BindableVO, public ICardInfo {
   int getLevel() const override { return level; }
   int getQuality() const override { return quality; }
   std::string getFullName() const override { return name; }
-  std::string getPicture() const override { return picture; }
-  std::string getCardAtkIconFile(bool small) const override { return small ? "atk_small.png" : "atk.png"; }
+  const std::string& getPicture() const override { return picture; }
+  std::string getAttackIconFile(bool small) const override { return small ? "atk_small.png" : "atk.png"; }
   platform::Color getQualityColor() const override { return {39, 255, 64}; }
 
   int category = 1;
