@@ -184,6 +184,14 @@ TEST_F(PageTest, APageListOfFewElementsHasAPageEach) {
   EXPECT_EQ(shown(list), (std::vector<int>{0, 1, 2}));
 }
 
+TEST_F(PageTest, TheFirstElementAddedToAnEmptyPageListGetsItsPage) {
+  OvPageList* list = makePageList(0);
+  EXPECT_EQ(list->getCurrentPageData(), nullptr);
+  EXPECT_TRUE(list->addItem(Integer::create(0)));
+  EXPECT_EQ(shown(list), (std::vector<int>{0}));
+  EXPECT_EQ(list->getPage(0)->getPosition().x, 0);
+}
+
 TEST_F(PageTest, AddingOnTheLastPagePreparesAPageForTheNewElement) {
   OvPageList* list = makePageList(5);
   list->setCurrentPage(4);
