@@ -34,6 +34,7 @@ class TextItemRender : public OvListItemRender {
   float marginY = 0;
 
  protected:
+  using OvListItemRender::createCloneInstance;
   using OvListItemRender::init;
   platform::ui::Widget* createCloneInstance() override;
   void copySpecialProperties(platform::ui::Widget* source) override;
@@ -81,6 +82,7 @@ class CardItemRender : public CardItemRenderBase {
   void showIntroduceWhenClick(bool on);
 
  protected:
+  using CardItemRenderBase::createCloneInstance;
   platform::ui::Widget* createCloneInstance() override { return create(sizeClass_, marginX_, marginY_); }
 
  private:
@@ -93,6 +95,7 @@ class SkillItemRender : public CardItemRenderBase {
   OvCardBase* createCard() override;
 
  protected:
+  using CardItemRenderBase::createCloneInstance;
   platform::ui::Widget* createCloneInstance() override { return create(marginX_, marginY_); }
 };
 
@@ -109,6 +112,7 @@ class IconAndTextItemRender : public OvListItemRender {
   float extraWidth = 0;
 
  protected:
+  using OvListItemRender::createCloneInstance;
   using OvListItemRender::init;
   platform::ui::Widget* createCloneInstance() override { return create(getSize().height); }
 
@@ -120,6 +124,7 @@ class IconAndTextItemRender : public OvListItemRender {
 class ItemAndCountItemRender : public IconAndTextItemRender {
  public:
   static ItemAndCountItemRender* create(float height);
+  using IconAndTextItemRender::init;
   bool init(float height) override;
   platform::ui::ImageView* createIcon() override;
   OvText* createText() override;
@@ -132,6 +137,7 @@ class ItemAndCountItemRender : public IconAndTextItemRender {
   platform::Color textColor{255, 255, 255};
 
  protected:
+  using IconAndTextItemRender::createCloneInstance;
   platform::ui::Widget* createCloneInstance() override { return create(getSize().height); }
 };
 
@@ -145,6 +151,7 @@ class ItemItemRender : public OvListItemRender {
   ItemView* getItemView() const { return itemView_; }
 
  protected:
+  using OvListItemRender::createCloneInstance;
   using OvListItemRender::init;
   platform::ui::Widget* createCloneInstance() override { return create(marginX_, marginY_); }
   void copySpecialProperties(platform::ui::Widget* source) override;

@@ -80,6 +80,7 @@ class OvCard : public OvThumbnail {
   static OvCard* create(CARD_SIZE size, platform::ui::Widget* placeholder);
   ~OvCard() override;
 
+  using OvThumbnail::init;
   bool init(CARD_SIZE size) override;
   void updateView() override;
   void onCardStateChanged() override;
@@ -115,6 +116,7 @@ class OvSkill : public OvThumbnail {
   // In the placeholder's place: anchor, position, size and, with a parent, z-order.
   static OvSkill* create(platform::ui::Widget* placeholder);
 
+  using OvThumbnail::init;
   bool init(CARD_SIZE size) override;
   void updateView() override;
   void onCardStateChanged() override;

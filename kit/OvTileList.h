@@ -18,6 +18,7 @@ class TileListItemRender : public OvListItemRender {
   int getCellCount() const { return cellCount_; }
 
  protected:
+  using OvListItemRender::createCloneInstance;
   platform::ui::Widget* createCloneInstance() override;
 
  private:

@@ -34,6 +34,7 @@ class NumberRow : public OvListItemRender {
   int bindings = 0;
 
  protected:
+  using OvListItemRender::createCloneInstance;
   platform::ui::Widget* createCloneInstance() override { return create(getSize()); }
 };
 
