@@ -102,7 +102,8 @@ class DataManager final : public IDataReader {
   const SkillBaseVO* getSkillBaseByTypeForRead(int sid) const;
   std::optional<SkillBaseVO> getSkillBaseByType(int sid) const;
   const BarrierRow* getBarrierRow(const std::string& bid) const;
-  // Copies of a template at level 1, of a skill row and of a barrier row; null when the table has no such row.
+  // Copies of a template at level 1, of a skill row and of a barrier row; null when the table has no such row. A card
+  // computes its growth from the singleton's tables, whichever manager it was copied from.
   CardVO* getCardByCID(const std::string& cid) const;
   SkillVO* getSkillByID(const std::string& subid) const;
   SkillVO* getSkillByTemplateIDAndLevel(const std::string& subid, int level) const;
