@@ -8,6 +8,7 @@
 #include "app/StaticData.h"
 #include "data/CardFunction.h"
 #include "data/DataManager.h"
+#include "data/EngineRow.h"
 #include "data/SkillVO.h"
 #include "platform/Log.h"
 
@@ -43,10 +44,7 @@ CardBuffData* CardBuffData::create(int skillId, int duration) {
 
 CardVO::CardVO() : skills_(platform::Array::create()), buffs_(platform::Array::create()) {}
 
-CardVO* CardVO::create(const std::string& cid) {
-  const CardTemplate* row = data()->getCardTemplate(cid);
-  return row ? create(*row) : nullptr;
-}
+CardVO* CardVO::create(const std::string& cid) { return data()->getCardByCID(cid); }
 
 CardVO* CardVO::create(const CardTemplate& row) {
   auto* card = platform::make<CardVO>();
@@ -231,6 +229,27 @@ void CardVO::onCardPowerChange() {
       std::ceil(static_cast<float>(baseHp) + levels * GetHpGrow() +
                 (upgrades * e.qianghuaHP + e.qianghuaHP_LJ) * hpGrowQianghua + hpGrowQianghua * e.pinzhiHP);
   maxHp_ = computedMaxHp_ = static_cast<int>(hp);
+}
+
+int CardVO::Count() { return EngineRow::count(EngineRow::kCardKeys); }
+
+bool CardVO::Contains(const std::string& key) { return EngineRow::indexOf(EngineRow::kCardKeys, key) >= 0; }
+
+std::string CardVO::getPropertyStr(const std::string& key) {
+  return EngineRow::cardProperty(*this, maxHp_, key, [this](int slot) { return skillInSlot(slot); });
+}
+
+const std::string* CardVO::skillInSlot(int slot) const {
+  if (slot == CardTemplate::kGiftSlot) {
+    const SkillVO* gift = getGiftSkill();
+    return gift ? &gift->subid : nullptr;
+  }
+  int ordinary = 0;
+  for (const auto& held : *skills_) {
+    const auto* skill = static_cast<const SkillVO*>(held.get());
+    if (!skill->gift && ++ordinary == slot) return &skill->subid;
+  }
+  return nullptr;
 }
 
 int CardVO::getScore() const {

@@ -8,6 +8,7 @@
 
 #include "app/BindableVO.h"
 #include "data/CardTables.h"
+#include "engine/DataReader.h"
 #include "platform/Containers.h"
 #include "platform/Geometry.h"
 
@@ -25,8 +26,9 @@ class CardBuffData : public platform::Object {
 
 // A card: a template of the card table with the instance values the server sends for an owned or a battle card.
 // Attack and maximum HP follow level, upgrade, quality and reincarnation. The widgets follow "hp", "attack", "act" and
-// "buff".
-class CardVO : public BindableVO {
+// "buff". To the engine it reads as a row of the card table, with its current maximum HP; its ordinary skills answer
+// "skill1" to "skill4" in order and its gift skill "skill5", the slot the engine reads gift skills from.
+class CardVO : public BindableVO, public IDataItem {
  public:
   static constexpr int kBoardWidth = 5;
   static constexpr int kBattleCardTexts = 10;
@@ -59,6 +61,9 @@ class CardVO : public BindableVO {
   virtual void setUpGrade(int upgrade);
   virtual int getReincarnation() const { return reincarnation_; }
   virtual void setReincarnation(int reincarnation);
+  int Count() override;
+  bool Contains(const std::string& key) override;
+  std::string getPropertyStr(const std::string& key) override;
 
   int getMaxHp() const { return maxHp_; }
   void setMaxHp(int hp) { maxHp_ = hp; }
@@ -144,6 +149,9 @@ class CardVO : public BindableVO {
   int owner = 1;
 
  private:
+  // The row id of the skill the engine reads in a slot (1 to 5); null for none.
+  const std::string* skillInSlot(int slot) const;
+
   platform::Ref<platform::Array> skills_;
   platform::Ref<platform::Array> buffs_;
   int hp_ = 0;

@@ -54,13 +54,18 @@ ItemVO* ItemVO::create(ObjectType type, int count, const std::string& id) {
   return item;
 }
 
-ItemVO* ItemVO::create(const std::string& itemID, int count, const std::string& pid) {
-  const ItemRow* row = DataManager::getInstance()->getItemRow(itemID);
-  if (!row) return nullptr;
+ItemVO* ItemVO::create(const ItemRow& row) {
   auto* item = platform::make<ItemVO>();
   item->objectType = kObjectItem;
-  item->id = itemID;
-  item->copyItemProperties(*row);
+  item->id = row.itemID;
+  item->copyItemProperties(row);
+  item->count = row.count;
+  return item;
+}
+
+ItemVO* ItemVO::create(const std::string& itemID, int count, const std::string& pid) {
+  ItemVO* item = DataManager::getInstance()->getItemInfo(itemID);
+  if (!item) return nullptr;
   item->count = count;
   item->pid = pid;
   return item;

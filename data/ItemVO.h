@@ -32,6 +32,8 @@ class ItemVO : public platform::Object {
  public:
   // Cards take their template, spells their skill row and items their row of the item table.
   static ItemVO* create(ObjectType type, int count, const std::string& id);
+  // An entry of the item table, with the table's count.
+  static ItemVO* create(const ItemRow& row);
   // An entry of the item table with that count and owned-stack id; null when the table has no such item.
   static ItemVO* create(const std::string& itemID, int count, const std::string& pid);
   // An owned stack: {"itemID", "amt", "pid"}.

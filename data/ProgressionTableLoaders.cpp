@@ -18,9 +18,6 @@ constexpr const char* kFunctionNames[kGameFuctionCount] = {
     "cardCardLimit", "shilian1",     "demon",         "shenmiyiji", "haoyou",
     "yingxiongbang", "zhuansheng",   "buzhen",        "fuli",       "boss"};
 
-// Achievements of these types are done once.
-bool doneOnce(int type) { return type == 1 || type == 3 || type == 4 || type == 5; }
-
 }  // namespace
 
 void DataManager::copyValueForUserLvExp(const XMLElement& root) {
@@ -160,7 +157,7 @@ void DataManager::copyValueForAchievement(const XMLElement& root) {
     achievement.reward = row.ints("prizeFix");
     achievement.btype = row.integer("btype");
     achievement.type = row.integer("type");
-    achievement.targetCount = doneOnce(achievement.type) ? 1 : row.integer("val");
+    achievement.targetCount = AchievementRow::countsOnce(achievement.type) ? 1 : row.integer("val");
     table.insert(achievement.tid, std::move(achievement));
   });
 }

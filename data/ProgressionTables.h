@@ -107,6 +107,9 @@ struct StructIapItem {
 };
 
 struct AchievementRow {
+  // Achievements of these condition types are done once: their target is 1 and they count no progress.
+  static bool countsOnce(int type) { return type == 1 || type == 3 || type == 4 || type == 5; }
+
   std::string tid;
   std::string title;
   std::string desc;
@@ -114,7 +117,7 @@ struct AchievementRow {
   int type = 0;
   std::string picture;
   RewardVector reward;
-  int targetCount = 0;  // 1 for the types 1, 3, 4 and 5, else "val"
+  int targetCount = 0;  // 1 for those done once, else "val"
 };
 
 struct DailyTaskRow {

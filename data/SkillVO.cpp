@@ -7,12 +7,9 @@
 #include "app/GameUtils.h"
 #include "app/StaticData.h"
 #include "data/DataManager.h"
+#include "data/EngineRow.h"
 
-SkillVO* SkillVO::create(const std::string& subid) {
-  if (subid.empty()) return nullptr;
-  const SkillRow* row = DataManager::getInstance()->getSkillRow(subid);
-  return row ? create(*row) : nullptr;
-}
+SkillVO* SkillVO::create(const std::string& subid) { return DataManager::getInstance()->getSkillByID(subid); }
 
 SkillVO* SkillVO::create(const SkillRow& row) {
   auto* skill = platform::make<SkillVO>();
@@ -57,6 +54,12 @@ void SkillVO::copyProperty(const SkillVO* other) {
   currentEXP = other->currentEXP;
   setSkillBase(other->getSkillBase());
 }
+
+int SkillVO::Count() { return EngineRow::count(EngineRow::kSkillKeys); }
+
+bool SkillVO::Contains(const std::string& key) { return EngineRow::indexOf(EngineRow::kSkillKeys, key) >= 0; }
+
+std::string SkillVO::getPropertyStr(const std::string& key) { return EngineRow::skillProperty(*this, key); }
 
 int SkillVO::getLevel() const { return GameUtils::string2int(subid) % 100; }
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <rapidjson/fwd.h>
+
 #include <optional>
 #include <string>
 
 #include "app/BindableVO.h"
 #include "data/CardTables.h"
+#include "engine/DataReader.h"
 
-// A skill of a card or a spell the player owns, copied from its row of the skill table.
-class SkillVO : public BindableVO {
+// A skill of a card or a spell the player owns, copied from its row of the skill table. To the engine it reads as that
+// row does.
+class SkillVO : public BindableVO, public IDataItem {
  public:
   // A copy of the row; null for an empty id or a missing row.
   static SkillVO* create(const std::string& subid);
@@ -24,6 +27,10 @@ class SkillVO : public BindableVO {
 
   // Every field; the series then follows the new base.
   virtual void copyProperty(const SkillVO* other);
+
+  int Count() override;
+  bool Contains(const std::string& key) override;
+  std::string getPropertyStr(const std::string& key) override;
 
   // The last two digits of the row id.
   int getLevel() const;

@@ -88,7 +88,9 @@ class ModelTest : public ClientTest {
                                                {"sweepVIPRequire", "3"},
                                                {"friendLimit", "20"},
                                                {"cardAttackIcon", "melee.png"},
-                                               {"cardRangeMagicAttackIconSmall", "magic_s.png"}});
+                                               {"cardRangeMagicAttackIconSmall", "magic_s.png"},
+                                               {"barrierCantBeDestoryImage", "rock_%s.png"},
+                                               {"barrierCanBeDestoryImage", "wall_%s_%d.png"}});
     writePropertyList("language1.plist", {{"gold", "Gold"},
                                           {"vipLevelIsNotEnough", "VIP %d needed"},
                                           {"openWhenLevelGet", "Opens at level %d"},
@@ -160,9 +162,11 @@ class ModelTest : public ClientTest {
     return xml + "</rows>";
   }
 
-  static rapidjson::Document loginAnswer() {
-    // The local test server answers the login with the same file.
-    const std::string path = OV_SERVER_FIXTURES_DIR "/10001.json";
+  static rapidjson::Document loginAnswer() { return serverAnswer("10001"); }
+
+  // The local test server's answer to a request code, from the file it answers with.
+  static rapidjson::Document serverAnswer(const std::string& code) {
+    const std::string path = OV_SERVER_FIXTURES_DIR "/" + code + ".json";
     const auto text = platform::FileUtils::getInstance()->readFile(path);
     EXPECT_TRUE(text.has_value()) << path;
     return parseJson(text.value_or("[{}]"));

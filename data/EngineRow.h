@@ -1,0 +1,103 @@
+#pragma once
+
+// What a row of each of the engine's tables answers. The table records and the value objects copied from them answer
+// through the same functions, so that a copy reads exactly as the row it came from.
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace EngineRow {
+
+inline constexpr std::string_view kSkillKeys[] = {"subid", "sname", "desc", "sid", "val", "aicalc"};
+
+inline constexpr std::string_view kBarrierKeys[] = {"bid",     "isblock", "bname",     "hp",  "enableTimes",
+                                                    "animate", "desc",    "disappear", "val", "btype"};
+
+inline constexpr std::string_view kCardKeys[] = {"cid",     "cname",  "cpic",      "desc",     "hp",      "hpGrow",
+                                                 "atkGrow", "atk",    "moveRange", "atkRange", "faction", "tag",
+                                                 "star",    "skill1", "skill2",    "skill3",   "skill4",  "skill5"};
+inline constexpr int kFirstCardSkillKey = 13;
+
+template <std::size_t N>
+int indexOf(const std::string_view (&names)[N], std::string_view name) {
+  const auto found = std::find(std::begin(names), std::end(names), name);
+  return found == std::end(names) ? -1 : static_cast<int>(found - std::begin(names));
+}
+
+template <std::size_t N>
+int count(const std::string_view (&)[N]) {
+  return static_cast<int>(N);
+}
+
+// Data files can hold any number; what does not fit an int is limited to it, and the fraction is dropped.
+inline int toInt(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double kLow = std::numeric_limits<int>::min();
+  constexpr double kHigh = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(value, kLow, kHigh));
+}
+
+// A skill row or a skill copied from one.
+template <class Skill>
+std::string skillProperty(const Skill& skill, std::string_view key) {
+  switch (indexOf(kSkillKeys, key)) {
+    case 0: return skill.subid;
+    case 1: return skill.sname;
+    case 2: return skill.desc;
+    case 3: return std::to_string(skill.sid);
+    case 4: return skill.val;
+    case 5: return std::to_string(skill.skillBase ? skill.skillBase->AIcalc : 0);
+  }
+  return "null";
+}
+
+// A barrier row or a barrier copied from one.
+template <class Barrier>
+std::string barrierProperty(const Barrier& barrier, std::string_view key) {
+  switch (indexOf(kBarrierKeys, key)) {
+    case 0: return barrier.bid;
+    case 1: return barrier.isblock ? "1" : "0";
+    case 2: return barrier.bname;
+    case 3: return std::to_string(barrier.hp);
+    case 4: return std::to_string(barrier.enableTimes);
+    case 5: return barrier.animate;
+    case 6: return barrier.desc;
+    case 7: return "100";  // a barrier outlasts every battle
+    case 8: return barrier.val;
+    case 9: return std::to_string(barrier.btype);
+  }
+  return "null";
+}
+
+// A card template or a card copied from one, with its current maximum HP. skillAt(slot) answers the row id of the
+// skill the engine reads under "skill1" to "skill5", or null for none.
+template <class Card, class SkillAt>
+std::string cardProperty(const Card& card, int maxHp, std::string_view key, SkillAt&& skillAt) {
+  const int index = indexOf(kCardKeys, key);
+  if (index >= kFirstCardSkillKey) {
+    const std::string* subid = skillAt(index - kFirstCardSkillKey + 1);
+    return subid ? *subid : "null";
+  }
+  switch (index) {
+    case 0: return card.cid;
+    case 1: return card.cname;
+    case 2: return card.cpic1;
+    case 3: return card.desc;
+    case 4: return std::to_string(maxHp);
+    case 5: return std::to_string(toInt(card.hpGrow));
+    case 6: return std::to_string(toInt(card.atkGrow));
+    case 7: return std::to_string(card.baseAttack);
+    case 8: return std::to_string(card.movRange);
+    case 9: return std::to_string(card.atkRange);
+    case 10: return std::to_string(card.faction);
+    case 11: return card.tag;
+    case 12: return std::to_string(card.star);
+  }
+  return "null";
+}
+
+}  // namespace EngineRow
