@@ -227,9 +227,9 @@ void GameNetWork::onKickOff(CallbackHolder* answered) {
       holder->jsonErrorHandler = {};
       holder->silent = true;
       envelope->requestDic->set(holder->code, holder);
+      ui()->hideBusy();
     }
   }
-  ui()->hideBusy();
   ui()->returnToLoginScene(isSdkLogin() ? kSdkLoginSceneTag : kLoginSceneTag);
   ui()->showAlert(kickOffLineMsg);
 }
