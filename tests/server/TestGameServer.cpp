@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,35 @@ std::optional<Fault> faultFromName(std::string_view name) {
                                                            {"truncated-zlib", Fault::kTruncatedZlib}};
   const auto found = kNames.find(name);
   return found == kNames.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<std::pair<std::string, std::string>> formPairs(std::string_view query) {
+  const auto decode = [](std::string_view text) {
+    std::string decoded;
+    for (size_t at = 0; at < text.size(); ++at) {
+      if (text[at] == '+') {
+        decoded += ' ';
+      } else if (text[at] == '%' && at + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[at + 1])) &&
+                 std::isxdigit(static_cast<unsigned char>(text[at + 2]))) {
+        decoded += static_cast<char>(std::stoi(std::string(text.substr(at + 1, 2)), nullptr, 16));
+        at += 2;
+      } else {
+        decoded += text[at];
+      }
+    }
+    return decoded;
+  };
+  std::vector<std::pair<std::string, std::string>> pairs;
+  while (!query.empty()) {
+    const size_t end = std::min(query.find('&'), query.size());
+    const std::string_view pair = query.substr(0, end);
+    if (!pair.empty()) {
+      const size_t equals = std::min(pair.find('='), pair.size());
+      pairs.emplace_back(decode(pair.substr(0, equals)), decode(pair.substr(std::min(equals + 1, pair.size()))));
+    }
+    query.remove_prefix(std::min(end + 1, query.size()));
+  }
+  return pairs;
 }
 
 std::string zlibCompress(std::string_view bytes) {

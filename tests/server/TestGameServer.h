@@ -133,6 +133,9 @@ class TestGameServer {
   std::vector<RecordedRequest> requests_;
 };
 
+// The pairs of a form-encoded query, decoded as a form reader does ("+" is a space, "%XX" a byte), in order.
+std::vector<std::pair<std::string, std::string>> formPairs(std::string_view query);
+
 // zlib streams, as the client sends and reads them.
 std::string zlibCompress(std::string_view bytes);
 // Empty when the bytes are not one whole zlib stream.

@@ -1,0 +1,190 @@
+#include "EnvelopeTest.h"
+#include "data/RemindFunction.h"
+
+namespace {
+
+using testserver::Fault;
+
+constexpr const char* kOk = R"([{"status":0}])";
+
+TEST_F(EnvelopeTest, EveryRequestCarriesTheKeyAndTheCounterOfThePreviousAnswer) {
+  server.setAnswer("23000", R"([{"status":0},{"opc":"5"}])");  // The counter may stand in any element.
+  server.setAnswer("23001", R"([{"status":0,"opc":6},{"opc":"7"}])");
+  request("23000", "o=23000");  // Before the login there is no key.
+  ASSERT_TRUE(awaitRequests(1));
+  login("k 7&f=");
+  request("23001", "o=23001");
+  ASSERT_TRUE(awaitRequests(2));
+  request("23000", "&o=23000");
+  ASSERT_TRUE(awaitRequests(3));
+
+  EXPECT_EQ(queries(), Texts({"o=23000&opc=0", "o=23001&key=k+7%26f%3D&opc=5", "&o=23000&key=k+7%26f%3D&opc=6"}));
+  EXPECT_EQ(GameNetWork::getOperationCount(), "5");
+  EXPECT_EQ(takeShortEvents(),
+            Texts({"busy", "idle", "answer to o=23000&opc=0", "busy", "idle", "answer to o=23001&key=k+7%26f%3D&opc=5",
+                   "busy", "idle", "answer to &o=23000&key=k+7%26f%3D&opc=6"}));
+}
+
+TEST_F(EnvelopeTest, ATransportFailureHoldsTheQueueUntilTheRetryGetsThroughWithTheSameQuery) {
+  login("K");
+  server.injectFault("23000", Fault::kHttp500);
+  server.setAnswer("23000", R"([{"status":0,"opc":"9"}])");
+  server.setAnswer("23001", kOk);
+  request("23000", "o=23000");
+  request("23001", "o=23001");
+  ASSERT_TRUE(awaitRequests(1));
+  EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "retry alert httpRequestError"}));
+  EXPECT_EQ(takeProblems().size(), 1u);
+
+  // A silent request passes the blocked queue.
+  request("10006", "o=10006", true);
+  ASSERT_TRUE(awaitRequests(2));
+  EXPECT_EQ(takeShortEvents(), Texts({"answer to o=10006&key=K&opc=0"}));
+
+  pressRetry();
+  ASSERT_TRUE(awaitRequests(4));
+  EXPECT_EQ(queries(),
+            Texts({"o=23000&key=K&opc=0", "o=10006&key=K&opc=0", "o=23000&key=K&opc=0", "o=23001&key=K&opc=9"}));
+  EXPECT_EQ(takeShortEvents(),
+            Texts({"busy", "idle", "answer to o=23000&key=K&opc=0", "busy", "idle", "answer to o=23001&key=K&opc=9"}));
+  EXPECT_EQ(GameNetWork::getPendingCount(), 0);
+}
+
+TEST_F(EnvelopeTest, ASecondRequestOfAPendingCodeIsDropped) {
+  server.setAnswer("23000", kOk);
+  const platform::Ref<Waiter> second = platform::make<Waiter>(*this);
+  request("23000", "o=23000");
+  envelope->send("23000", "o=23000&second=1", second->answer());
+  ASSERT_TRUE(awaitRequests(1));
+  EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "answer to o=23000&opc=0"}));
+  EXPECT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(GameNetWork::getPendingCount(), 0);
+}
+
+TEST_F(EnvelopeTest, NonSilentRequestsLeaveOneAtATimeInTheirOrder) {
+  std::vector<size_t> seenByServer;
+  waiter->then = [&] { seenByServer.push_back(server.requests().size()); };
+  for (const char* code : {"23000", "23001", "23002"}) {
+    server.setAnswer(code, kOk);
+    request(code, std::string("o=") + code);
+  }
+  EXPECT_EQ(GameNetWork::getQueuedCount(), 3);
+  ASSERT_TRUE(awaitRequests(3));
+  EXPECT_EQ(queries(), Texts({"o=23000&opc=0", "o=23001&opc=0", "o=23002&opc=0"}));
+  EXPECT_EQ(seenByServer, (std::vector<size_t>{1, 2, 3}));
+  EXPECT_EQ(GameNetWork::getQueuedCount(), 0);
+}
+
+struct FailureCase {
+  const char* name;
+  Fault fault;
+  bool silent;
+  Texts events;
+  int pendingAfter;
+};
+
+void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
+
+class EnvelopeFailureTest : public EnvelopeTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(EnvelopeFailureTest, EachFailureReachesTheSenderOrThePlayer) {
+  server.injectFault("10006", GetParam().fault);
+  request("10006", "o=10006", GetParam().silent);
+  ASSERT_TRUE(pumpUntil([&] { return server.requests().size() == 1; }) && settle());
+  EXPECT_EQ(takeEvents(), GetParam().events);
+  EXPECT_EQ(GameNetWork::getPendingCount(), GetParam().pendingAfter);
+  EXPECT_EQ(takeProblems().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, EnvelopeFailureTest,
+    testing::Values(
+        FailureCase{"SilentTransportFailure", Fault::kHttp500, true, {"error 10006"}, 0},
+        FailureCase{"TransportFailure", Fault::kHttp500, false, {"busy", "idle", "retry alert httpRequestError"}, 1},
+        FailureCase{
+            "SilentUnreadableAnswer", Fault::kInvalidJson, true, {"json error 10006", "alert jasonParseError"}, 0},
+        FailureCase{"UnreadableAnswer",
+                    Fault::kInvalidJson,
+                    false,
+                    {"busy", "idle", "json error 10006", "alert jasonParseError"},
+                    0}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST_F(EnvelopeTest, AnUnreadableAnswerLetsTheNextRequestGo) {
+  server.injectFault("23000", Fault::kInvalidJson);
+  server.setAnswer("23001", kOk);
+  request("23000", "o=23000");
+  request("23001", "o=23001");
+  ASSERT_TRUE(awaitRequests(2));
+  EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "json error 23000", "alert jasonParseError", "busy", "idle",
+                                      "answer to o=23001&opc=0"}));
+  takeProblems();
+}
+
+TEST_F(EnvelopeTest, AForcedLogOutReturnsToTheLoginSceneAndDropsWhatWaits) {
+  login("K");
+  server.setAnswer("23000", R"([{"status":0,"opc":"3"},{"o":99999},{"o":98000,"gold":50,"mail":1}])");
+  request("23000", "o=23000");
+  request("23001", "o=23001");
+  ASSERT_TRUE(awaitRequests(1));
+  EXPECT_EQ(takeEvents(), Texts({"busy", "idle", "login scene 202", "alert kickOffLine"}));
+  EXPECT_EQ(GameModel::getInstance()->getPlayer()->key, "");
+  EXPECT_EQ(GameModel::getInstance()->getPlayer()->getGold(), 0);
+  EXPECT_EQ(GameNetWork::getPendingCount(), 0);
+  EXPECT_EQ(GameNetWork::getQueuedCount(), 0);
+
+  // The next request goes out without the old key; 23001 never went.
+  server.setAnswer("23001", kOk);
+  request("23001", "o=23001");
+  ASSERT_TRUE(awaitRequests(2));
+  EXPECT_EQ(queries(), Texts({"o=23000&key=K&opc=0", "o=23001&opc=3"}));
+}
+
+TEST_F(EnvelopeTest, AForcedLogOutInASilentAnswerSilencesTheRequestInFlight) {
+  setStaticConfig({{"platform", "xr"}, {"sdkLoginPlatform", "dn,xr"}});
+  login("K");
+  server.setDelay(std::chrono::milliseconds(300));
+  server.injectFault("23000", Fault::kDelay);
+  server.setAnswer("23000", kOk);
+  server.setAnswer("10006", R"([{"status":0},{"o":"99999"}])");
+  request("23000", "o=23000");
+  request("23001", "o=23001");
+  request("10006", "o=10006", true);
+  ASSERT_TRUE(awaitRequests(2));
+  EXPECT_EQ(takeEvents(), Texts({"busy", "idle", "login scene 203", "alert kickOffLine"}));
+  EXPECT_EQ(queries(), Texts({"o=23000&key=K&opc=0", "o=10006&key=K&opc=0"}));
+  EXPECT_EQ(GameNetWork::getPendingCount(), 0);
+}
+
+TEST_F(EnvelopeTest, TheStatusPushIsAppliedAfterTheHandler) {
+  server.queueAnswer(
+      "23000", R"([{"status":0},{"o":"98000","mail":0,"prize":"2","gold":500,"recharge":1,"vipPoint":0,"task":null}])");
+  server.queueAnswer("23000", R"([{"o":98000,"gold":"500","friendAP":"x"},{"status":0}])");
+  request("23000", "o=23000");
+  ASSERT_TRUE(awaitRequests(1));
+  EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "answer to o=23000&opc=0", "view 9", "view 10", "view 3",
+                                      "view 25", "view 42", "red points"}));
+  EXPECT_TRUE(RemindFunction::getInstance()->getMailRemind());
+  EXPECT_EQ(GameModel::getInstance()->getPlayer()->getGold(), 500);
+
+  // The flags whose keys are missing go off; a value that is no number counts as 0.
+  request("23000", "o=23000");
+  ASSERT_TRUE(awaitRequests(2));
+  EXPECT_EQ(takeShortEvents(),
+            Texts({"busy", "idle", "answer to o=23000&opc=0", "view 9", "view 10", "view 25", "view 42"}));
+  EXPECT_FALSE(RemindFunction::getInstance()->getMailRemind());
+}
+
+TEST(GetParameter, ReadsBackTheDecodedValueOfAPairItSent) {
+  const std::string deletion = "&o=22001&id=7&key=K&opc=3";
+  EXPECT_EQ(GameNetWork::getParameter(deletion, "id="), "7");
+  EXPECT_EQ(GameNetWork::getParameter(deletion, "o="), "22001");
+  EXPECT_EQ(GameNetWork::getParameter(deletion, "t="), "");
+  // Only the pair of that name, never one whose name ends like it.
+  EXPECT_EQ(GameNetWork::getParameter(deletion, "d="), "");
+  EXPECT_EQ(GameNetWork::getParameter("o=17007&ucid=5&id=9", "id="), "9");
+  EXPECT_EQ(GameNetWork::getParameter("o=19001&m=a%26b%3Dc+d%25%C3%BC&c=0", "m="), "a&b=c d%\xC3\xBC");
+  EXPECT_EQ(GameNetWork::getParameter("o=1&m=100%&n=%zz", "m="), "100%");
+}
+
+}  // namespace
