@@ -36,7 +36,7 @@ class ChatNetWork : public SingletonNetWork<ChatNetWork> {
   void onSendChatInfo(const rapidjson::Value& answer, const std::string& query);
 
   // The kept messages, oldest first, at most DynamicConfig "chatInfoShowMaxmum" of them.
-  const platform::Ref<platform::Array> chatInfoList = platform::Array::create();
+  const platform::Ref<platform::Array> chatInfoList{platform::Array::create()};
 
   ~ChatNetWork() override;
   ChatNetWork();

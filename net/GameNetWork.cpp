@@ -30,12 +30,12 @@ class RequestEnvelope : public platform::Object {
  public:
   static RequestEnvelope* get() { return platform::Singleton<RequestEnvelope>::get(); }
 
-  platform::Ref<platform::Dictionary> requestDic = platform::Dictionary::create();
-  platform::Ref<platform::Array> requestQueue = platform::Array::create();
+  platform::Ref<platform::Dictionary> requestDic{platform::Dictionary::create()};
+  platform::Ref<platform::Array> requestQueue{platform::Array::create()};
   std::string operationCount = "0";
   // Codes whose request failed in transport and waits for the player's retry.
   std::set<std::string> awaitingRetry;
-  platform::Ref<GameNetWork> receiver = platform::make<GameNetWork>();
+  platform::Ref<GameNetWork> receiver{platform::make<GameNetWork>()};
 
   CallbackHolder* pending(const std::string& code) const { return requestDic->get<CallbackHolder>(code); }
   CallbackHolder* head() const { return requestQueue->empty() ? nullptr : requestQueue->at<CallbackHolder>(0); }
@@ -152,7 +152,7 @@ void GameNetWork::sendRequest(CallbackHolder* holder, bool appendCounter) {
 
 void GameNetWork::httpResponseCallback(const rapidjson::Value& json, const std::string& params) {
   RequestEnvelope* envelope = RequestEnvelope::get();
-  const platform::Ref<CallbackHolder> holder = envelope->pending(getParameter(params, "o="));
+  const platform::Ref<CallbackHolder> holder{envelope->pending(getParameter(params, "o="))};
   if (!holder) return;
   if (!holder->silent) ui()->hideBusy();
 
@@ -174,7 +174,7 @@ void GameNetWork::httpResponseCallback(const rapidjson::Value& json, const std::
 
 void GameNetWork::httpErrorCallback(const std::string& code) {
   RequestEnvelope* envelope = RequestEnvelope::get();
-  const platform::Ref<CallbackHolder> holder = envelope->pending(code);
+  const platform::Ref<CallbackHolder> holder{envelope->pending(code)};
   if (!holder) return;
   if (holder->silent) {
     envelope->finish(holder.get());
@@ -200,7 +200,7 @@ void GameNetWork::onTryAGConfirm(int, platform::Object* userObject) {
 
 void GameNetWork::jsonParseErrorCallback(const std::string& code) {
   RequestEnvelope* envelope = RequestEnvelope::get();
-  const platform::Ref<CallbackHolder> holder = envelope->pending(code);
+  const platform::Ref<CallbackHolder> holder{envelope->pending(code)};
   if (!holder) return;
   if (!holder->silent) ui()->hideBusy();
   holder->excuteJsonParseErrorHandler();
@@ -217,7 +217,7 @@ void GameNetWork::onKickOff(CallbackHolder* answered) {
   CallbackHolder* inFlight = envelope->head();
   if (inFlight == answered || (inFlight && envelope->awaitingRetry.count(inFlight->code))) inFlight = nullptr;
   envelope->finish(answered);
-  const platform::Ref<platform::Array> queued = GameUtils::cloneArray(envelope->requestQueue.get());
+  const platform::Ref<platform::Array> queued{GameUtils::cloneArray(envelope->requestQueue.get())};
   for (platform::Object* object : *queued) {
     auto* holder = static_cast<CallbackHolder*>(object);
     envelope->finish(holder);

@@ -91,7 +91,7 @@ class EnvelopeTest : public NetTest, public EnvelopeUi {
     StaticConfig::getInstance()->init("static_config.plist");
   }
 
-  platform::Ref<GameNetWork> envelope = platform::make<GameNetWork>();
+  platform::Ref<GameNetWork> envelope{platform::make<GameNetWork>()};
   platform::Ref<Observer> observer;
   platform::Ref<platform::Object> retryData;
   platform::Callback<void(int, platform::Object*)> retry;

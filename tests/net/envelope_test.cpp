@@ -52,7 +52,7 @@ TEST_F(EnvelopeTest, ATransportFailureHoldsTheQueueUntilTheRetryGetsThroughWithT
 
 TEST_F(EnvelopeTest, ASecondRequestOfAPendingCodeIsDropped) {
   server.setAnswer("23000", kOk);
-  const platform::Ref<Waiter> second = platform::make<Waiter>(*this);
+  const platform::Ref<Waiter> second{platform::make<Waiter>(*this)};
   request("23000", "o=23000");
   envelope->send("23000", "o=23000&second=1", second->answer());
   ASSERT_TRUE(awaitRequests(1));

@@ -64,11 +64,11 @@ TEST_F(RequestClassTest, EveryRequestMethodSendsItsQueryToItsDestination) {
   auto* exciting = ExcitingActivitiesNetWork::getInstance();
   auto* huodong = HuodongNetWork::getInstance();
   auto* explore = ExploreNetWork::getInstance();
-  const platform::Ref<CommonNetWork> common = CommonNetWork::create();
-  const platform::Ref<MiningNetWork> mining = MiningNetWork::create();
-  const platform::Ref<DailyTaskNetWork> dailyTask = DailyTaskNetWork::create();
-  const platform::Ref<HeroTrainingNetWork> heroTraining = HeroTrainingNetWork::create();
-  const platform::Ref<AchievementNetWork> achievement = AchievementNetWork::create();
+  const platform::Ref<CommonNetWork> common{CommonNetWork::create()};
+  const platform::Ref<MiningNetWork> mining{MiningNetWork::create()};
+  const platform::Ref<DailyTaskNetWork> dailyTask{DailyTaskNetWork::create()};
+  const platform::Ref<HeroTrainingNetWork> heroTraining{HeroTrainingNetWork::create()};
+  const platform::Ref<AchievementNetWork> achievement{AchievementNetWork::create()};
   const RequestErrorHandler error = waiter->error();
   const RequestErrorHandler jsonError = waiter->jsonError();
   const std::string record = R"({"r":[1,2],"t":"a b%"})";
