@@ -58,7 +58,7 @@ void GameUtils::putPointIntoRect(Point& point, Rect rect) {
 }
 
 void GameUtils::changeParent(Node* node, Node* newParent) {
-  const platform::Ref<Node> kept = node;
+  const platform::Ref<Node> kept{node};
   node->removeFromParent(/*withCleanup=*/false);
   newParent->addChild(node);
 }

@@ -97,7 +97,7 @@ void OvTimeManager::removeTimerHandler(const TimeHandlerHolder& handler) { std::
 
 unsigned OvTimeManager::setTimeout(float seconds, const TimeoutHolder::Handler& handler, bool repeat,
                                    platform::Object* data) {
-  timeouts_.add(platform::make<TimeoutHolder>(++lastTimeoutId_, seconds, handler, repeat, data));
+  timeouts_.add(platform::Ref(platform::make<TimeoutHolder>(++lastTimeoutId_, seconds, handler, repeat, data)));
   return lastTimeoutId_;
 }
 

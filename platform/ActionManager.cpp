@@ -29,7 +29,7 @@ bool ActionManager::matches(const Run& run, const Node& node, std::optional<int>
 
 void ActionManager::step(Run& run, float seconds) {
   if (!run.playback.node.isRunning()) return;
-  const Ref<Node> keptNode = &run.playback.node;
+  const Ref<Node> keptNode{&run.playback.node};
   run.elapsed += seconds;
   if (run.cursor.playTo(run.playback, run.elapsed)) runs_.removeIf([&](const Run& other) { return &other == &run; });
 }

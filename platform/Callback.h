@@ -29,7 +29,7 @@ class Callback<Result(Args...)> {
 
   Result operator()(Args... args) const {
     if (!*this) return Result();
-    const Ref<Object> target = getTarget();  // A handler may drop the last reference to its own object.
+    const Ref<Object> target{getTarget()};  // A handler may drop the last reference to its own object.
     return invoke_(target, method_, std::forward<Args>(args)...);
   }
 

@@ -27,7 +27,7 @@ void Array::insert(Object* object, int index) {
 
 void Array::removeAt(int index) {
   if (!checkIndex(index, count())) return;
-  const Ref<Object> removed = std::move(elements_[index]);
+  const Ref<Object> removed{std::move(elements_[index])};
   elements_.erase(elements_.begin() + index);
 }
 
@@ -49,14 +49,14 @@ void Dictionary::set(const Key& key, Object* value) {
   if (const auto found = index_.find(key); found != index_.end()) {
     found->second->value = value;
   } else {
-    index_.emplace(key, entries_.insert(entries_.end(), {key, value}));
+    index_.emplace(key, entries_.insert(entries_.end(), {key, Ref(value)}));
   }
 }
 
 void Dictionary::remove(const Key& key) {
   const auto found = index_.find(key);
   if (found == index_.end()) return;
-  const Ref<Object> removed = std::move(found->second->value);
+  const Ref<Object> removed{std::move(found->second->value)};
   entries_.erase(found->second);
   index_.erase(found);
 }

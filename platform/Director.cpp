@@ -52,6 +52,7 @@ void Director::mainLoop(float seconds) {
   if (!animating_) return;
   if (!paused_ && !ended_) scheduler_.update(seconds);
   applySceneChange();
+  if (runningScene_) runningScene_->visit();
   drainAutoreleasePool();
 }
 
@@ -70,7 +71,7 @@ void Director::discardTopScene() {
 
 void Director::applySceneChange() {
   // Taken up front: a change that the handlers below ask for belongs to the next frame.
-  const Ref<Scene> next = stack_.empty() ? nullptr : stack_.back().get();
+  const Ref<Scene> next{stack_.empty() ? nullptr : stack_.back().get()};
   auto discarded = std::exchange(discarded_, {});
   std::erase_if(discarded,
                 [&](const Scene* scene) { return std::find(stack_.begin(), stack_.end(), scene) != stack_.end(); });

@@ -57,7 +57,8 @@ class Director {
   double getAnimationInterval() const { return animationInterval_; }
   void setAnimationInterval(double seconds);
 
-  // One frame of the given length: the clock, the scheduler (actions first), the scene change, the autorelease pool.
+  // One frame of the given length: the clock, the scheduler (actions first), the scene change, the drawing pass over
+  // the running scene (Node::visit), the autorelease pool.
   void mainLoop(float seconds);
   // Frames of the animation interval, the last one shorter if need be.
   void runFor(double seconds);

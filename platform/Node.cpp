@@ -69,11 +69,19 @@ Node* Node::getChildByName(std::string_view name) const {
   return findChild(*this, [&](const Node* child) { return child->name_ == name; });
 }
 
+Node* Node::getDescendantByName(std::string_view name) const {
+  for (Node* child : children_) {
+    if (child->name_ == name) return child;
+    if (Node* found = child->getDescendantByName(name)) return found;
+  }
+  return nullptr;
+}
+
 void Node::setZOrder(int zOrder) {
   if (zOrder == zOrder_) return;
   zOrder_ = zOrder;
   if (!parent_) return;
-  const Ref<Node> self = this;
+  const Ref<Node> self{this};
   parent_->eraseChild(this);
   parent_->insertChild(self);
 }
@@ -87,11 +95,11 @@ void Node::addChild(Node* child, int zOrder, int tag) {
       !require(!isWithin(child), "a node cannot be added below itself")) {
     return;
   }
-  const Ref<Node> keptChild = child;
+  const Ref<Node> keptChild{child};
   child->zOrder_ = zOrder;
   child->tag_ = tag;
   child->parent_ = this;
-  insertChild(child);
+  insertChild(Ref(child));
   if (!isRunning()) return;
   child->enter();
   child->finishEnter();
@@ -99,8 +107,8 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 
 void Node::removeChild(Node* child, bool withCleanup) {
   if (!child || child->parent_ != this) return;
-  const Ref<Node> self = this;
-  const Ref<Node> keptChild = child;
+  const Ref<Node> self{this};
+  const Ref<Node> keptChild{child};
   child->exit();
   // The exit handlers may have put the child back on the stage, or removed it themselves.
   if (child->isRunning()) return;
@@ -111,7 +119,7 @@ void Node::removeChild(Node* child, bool withCleanup) {
 }
 
 void Node::removeAllChildren(bool withCleanup) {
-  const Ref<Node> self = this;
+  const Ref<Node> self{this};
   for (Node* child : std::vector(children_)) removeChild(child, withCleanup);
 }
 
@@ -177,6 +185,12 @@ void Node::scheduleUpdate(int priority) {
 }
 
 void Node::unscheduleUpdate() { unschedule({this, &Node::update}); }
+
+void Node::visit() {
+  for (Node* child : std::vector(children_)) {
+    if (child->parent_ == this) child->visit();
+  }
+}
 
 void Node::onEnter() { forEachChild(&Node::enter); }
 

@@ -61,14 +61,18 @@ class Node : public Object {
   const std::vector<Ref<Node>>& getChildren() const { return children_; }
   Node* getChildByTag(int tag) const;
   Node* getChildByName(std::string_view name) const;
+  // The first node of that name anywhere below this one: depth first, each node's children back to front.
+  Node* getDescendantByName(std::string_view name) const;
   int getZOrder() const { return zOrder_; }
   void setZOrder(int zOrder);
 
-  // A null child, one that has a parent or one that would close a cycle fails an assertion and is not added.
+  // A null child, one that has a parent or one that would close a cycle fails an assertion and is not added. Every
+  // addition ends in the three-argument form and every removal in removeChild, so a container that keeps its own
+  // record of its children overrides just those two.
   void addChild(Node* child);
   void addChild(Node* child, int zOrder);
-  void addChild(Node* child, int zOrder, int tag);
-  void removeChild(Node* child, bool withCleanup = true);
+  virtual void addChild(Node* child, int zOrder, int tag);
+  virtual void removeChild(Node* child, bool withCleanup = true);
   void removeAllChildren(bool withCleanup = true);
   void removeFromParent(bool withCleanup = true);
 
@@ -95,6 +99,10 @@ class Node : public Object {
   void scheduleUpdate(int priority = 0);
   void unscheduleUpdate();
   virtual void update(float /*seconds*/) {}
+
+  // The drawing pass, which the director runs over the running scene at the end of every frame: nothing is drawn, but
+  // whatever a node lays out before it is drawn happens here. An override calls its base, which visits the children.
+  virtual void visit();
 
  protected:
   // Each passes the event on to the children, so an override calls its base. They alternate strictly: a node is never

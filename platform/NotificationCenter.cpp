@@ -15,7 +15,7 @@ void NotificationCenter::removeAllObservers(const Object* target) {
 }
 
 void NotificationCenter::postNotification(const std::string& name, Object* payload) {
-  const Ref<Object> keptPayload = payload;  // An early observer may take it out of its last container.
+  const Ref<Object> keptPayload{payload};  // An early observer may take it out of its last container.
   if (const auto found = observers_.find(name); found != observers_.end()) found->second.notify(payload);
 }
 

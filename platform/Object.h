@@ -37,12 +37,15 @@ class Object {
 // Drops every reference handed to autorelease(), including those handed over while draining.
 void drainAutoreleasePool();
 
-// An owning pointer: retains its object for as long as it points at it.
+// An owning pointer: retains its object for as long as it points at it. It reads as a T* wherever one is expected, but
+// a raw pointer becomes a Ref only when asked (construction, assignment), so that an overload on Ref<T> and one on a
+// raw pointer never compete and `condition ? ref : pointer` has one meaning.
 template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(T* object) : object_(object) {
+  Ref(std::nullptr_t) {}
+  explicit Ref(T* object) : object_(object) {
     if (object_) object_->retain();
   }
   Ref(const Ref& other) : Ref(other.object_) {}
@@ -55,6 +58,8 @@ class Ref {
     std::swap(object_, other.object_);
     return *this;
   }
+  Ref& operator=(T* object) { return *this = Ref(object); }
+  Ref& operator=(std::nullptr_t) { return *this = Ref(); }
 
   T* get() const { return object_; }
   T* operator->() const { return object_; }

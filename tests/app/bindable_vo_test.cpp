@@ -12,10 +12,10 @@ class BindableVOTest : public ClientTest {
     return takeEvents();
   }
 
-  platform::Ref<BindableVO> vo = platform::make<BindableVO>();
-  platform::Ref<Probe> a = Probe::create(events, "a");
-  platform::Ref<Probe> b = Probe::create(events, "b");
-  platform::Ref<Probe> c = Probe::create(events, "c");
+  platform::Ref<BindableVO> vo{platform::make<BindableVO>()};
+  platform::Ref<Probe> a{Probe::create(events, "a")};
+  platform::Ref<Probe> b{Probe::create(events, "b")};
+  platform::Ref<Probe> c{Probe::create(events, "c")};
 };
 
 TEST_F(BindableVOTest, ListenersAreCalledOnceInTheOrderTheyWereAdded) {

@@ -71,7 +71,7 @@ TEST_F(GameUtilsNodesTest, ADelayedCallReachesANodeThatHasLeftTheStage) {
     void unlock(float) { locked = false; }
     bool locked = true;
   };
-  const Ref<Button> button = make<Button>();
+  const Ref<Button> button{make<Button>()};
   scene->addChild(button);
   U::delayCall(1, {button.get(), &Button::unlock});
   button->removeFromParent();

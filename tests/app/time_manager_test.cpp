@@ -27,11 +27,11 @@ class TimeManagerTest : public AppTest {
   }
 
   OvTimeManager* time = OvTimeManager::getInstance();
-  Ref<Probe> a = Probe::create(events, "a");
-  Ref<Probe> b = Probe::create(events, "b");
-  Ref<Probe> minute = Probe::create(events, "minute");
-  Ref<Probe> hour = Probe::create(events, "hour");
-  Ref<Probe> day = Probe::create(events, "day");
+  Ref<Probe> a{Probe::create(events, "a")};
+  Ref<Probe> b{Probe::create(events, "b")};
+  Ref<Probe> minute{Probe::create(events, "minute")};
+  Ref<Probe> hour{Probe::create(events, "hour")};
+  Ref<Probe> day{Probe::create(events, "day")};
 };
 
 TEST_F(TimeManagerTest, TheServerClockFollowsTheDeviceClockAtAnOffset) {
@@ -84,7 +84,7 @@ TEST_F(TimeManagerTest, FramesThatRoundDownStillMakeASecond) {
 }
 
 TEST_F(TimeManagerTest, TimeoutsFireOnceOrRestartWithoutTheOvershoot) {
-  const Ref<platform::String> data = platform::String::create("buff");
+  const Ref<platform::String> data{platform::String::create("buff")};
   EXPECT_EQ(time->setTimeout(5, a->object(), true, platform::String::create("gone by then")), 1u);
   EXPECT_EQ(time->setTimeout(8, b->object(), false, data), 2u);
   time->start();

@@ -18,8 +18,8 @@ class ActionTest : public ClientTest {
     return node;
   }
 
-  Ref<Probe> a = Probe::create(events, "a");
-  Ref<Probe> b = Probe::create(events, "b");
+  Ref<Probe> a{Probe::create(events, "a")};
+  Ref<Probe> b{Probe::create(events, "b")};
 };
 
 float x(const Node& node) { return node.getPosition().x; }
@@ -30,11 +30,16 @@ float scaleY(const Node& node) { return node.getScaleY(); }
 float opacity(const Node& node) { return static_cast<float>(node.getOpacity()); }
 float visible(const Node& node) { return node.isVisible() ? 1 : 0; }
 
+// Keeps a row's action across the frames of the test.
+struct HeldAction : Ref<Action> {
+  HeldAction(Action* action) : Ref<Action>(action) {}
+};
+
 TEST_F(ActionTest, EveryActionHasAnExactStateForAGivenTime) {
   // The node starts at (10, 20), turned by 30 degrees, at scale 2 and opacity 100.
   const struct {
     const char* name;
-    Ref<Action> action;
+    HeldAction action;
     float (*read)(const Node&);
     std::map<float, float> valueAt;
   } cases[] = {

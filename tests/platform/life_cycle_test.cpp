@@ -133,7 +133,7 @@ TEST_F(LifeCycleTest, HandlersMayRearrangeTheTree) {
 
 TEST_F(LifeCycleTest, ANodesSchedulesAndActionsRunOnlyOnTheStageAndEndWithCleanup) {
   const auto probe = Probe::create(events, "timer");
-  const Ref<Node> node = Node::create();
+  const Ref<Node> node{Node::create()};
   node->schedule(probe->tick(), 2);
   node->runAction(action::moveBy(10, {10, 0}));
   step(5);

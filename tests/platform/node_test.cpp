@@ -70,7 +70,7 @@ TEST_F(NodeTest, TheTextureCacheKeepsOnlyWhatIsInUse) {
   writeImage("used.png", 1, 1);
   writeImage("unused.png", 1, 1);
   TextureCache* cache = TextureCache::getInstance();
-  const Ref<Sprite> sprite = Sprite::create("used.png");
+  const Ref<Sprite> sprite{Sprite::create("used.png")};
   const Weak<Texture> unused = cache->load("unused.png");
   step();
   cache->removeUnusedTextures();

@@ -14,9 +14,9 @@ class NotificationCenterTest : public ClientTest {
   }
 
   NotificationCenter* center = NotificationCenter::getInstance();
-  Ref<Probe> a = Probe::create(events, "a");
-  Ref<Probe> b = Probe::create(events, "b");
-  Ref<Probe> c = Probe::create(events, "c");
+  Ref<Probe> a{Probe::create(events, "a")};
+  Ref<Probe> b{Probe::create(events, "b")};
+  Ref<Probe> c{Probe::create(events, "c")};
 };
 
 TEST_F(NotificationCenterTest, ObserversOfANameAreCalledOnceInOrderUntilRemoved) {
@@ -46,7 +46,7 @@ TEST_F(NotificationCenterTest, ObserversMayChangeWhileANotificationIsPosted) {
 }
 
 TEST_F(NotificationCenterTest, ThePayloadSurvivesThePostButADestroyedObserverIsSkipped) {
-  Ref<String> payload = String::create("item");
+  Ref<String> payload{String::create("item")};
   step();
   for (Probe* probe : {a, b, c}) center->addObserver(probe->object(), "deleted");
   a->then = [&] {

@@ -9,9 +9,9 @@ namespace {
 using OwnershipTest = ClientTest;
 
 TEST_F(OwnershipTest, AnObjectOutlivesItsFrameOnlyWhileSomethingHoldsIt) {
-  const Ref<Array> array = Array::create();
-  const Ref<Dictionary> dictionary = Dictionary::create();
-  const Ref<Node> parent = Node::create();
+  const Ref<Array> array{Array::create()};
+  const Ref<Dictionary> dictionary{Dictionary::create()};
+  const Ref<Node> parent{Node::create()};
   const struct {
     const char* name;
     std::function<void(Node*)> hold;

@@ -9,9 +9,9 @@ namespace {
 class SchedulerTest : public ClientTest {
  protected:
   Scheduler* scheduler = director()->getScheduler();
-  Ref<Probe> a = Probe::create(events, "a");
-  Ref<Probe> b = Probe::create(events, "b");
-  Ref<Probe> c = Probe::create(events, "c");
+  Ref<Probe> a{Probe::create(events, "a")};
+  Ref<Probe> b{Probe::create(events, "b")};
+  Ref<Probe> c{Probe::create(events, "c")};
 };
 
 TEST_F(SchedulerTest, TimersFireWithTheWholeElapsedTime) {
@@ -90,8 +90,8 @@ TEST_F(SchedulerTest, WhatIsUnscheduledOrDestroyedDuringATickIsSkipped) {
 }
 
 TEST_F(SchedulerTest, ANestedSchedulerRunsItsActionsAtItsOwnSpeed) {
-  Ref<Scheduler> fast = Scheduler::create();
-  Ref<ActionManager> manager = ActionManager::create();
+  Ref<Scheduler> fast{Scheduler::create()};
+  Ref<ActionManager> manager{ActionManager::create()};
   scheduler->scheduleUpdate({fast.get(), &Scheduler::update});
   fast->scheduleUpdate({manager.get(), &ActionManager::update});
   fast->setTimeScale(2);

@@ -13,7 +13,7 @@
 class Probe : public platform::Object {
  public:
   static platform::Ref<Probe> create(std::vector<std::string>& events, std::string name) {
-    const platform::Ref<Probe> probe = new Probe(events, std::move(name));
+    const platform::Ref<Probe> probe{new Probe(events, std::move(name))};
     probe->release();  // Not pooled, so a test can destroy it on the spot.
     return probe;
   }
