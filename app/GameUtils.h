@@ -20,6 +20,10 @@ class Node;
 class Sprite;
 }  // namespace platform
 
+namespace platform::ui {
+class Widget;
+}  // namespace platform::ui
+
 namespace tinyxml2 {
 class XMLDocument;
 class XMLElement;
@@ -129,6 +133,9 @@ class GameUtils {
   static void delayCall(float delay, const platform::TickCallback& callback);
   // The node's box in world coordinates, or in the space of the second node.
   static platform::Rect getNodeRect(const platform::Node* node, const platform::Node* relativeTo = nullptr);
+  // A widget's box, unscaled, in world coordinates; with a second widget, in the space of its renderer and at its
+  // renderer's scale.
+  static platform::Rect getNodeRect(const platform::ui::Widget* widget, platform::ui::Widget* relativeWidget);
   // Converts the point in place and answers it too.
   static platform::Point transformPointCoordinates(platform::Point& point, const platform::Node* from,
                                                    const platform::Node* to);
@@ -138,6 +145,12 @@ class GameUtils {
   static void putPointIntoRect(platform::Point& point, platform::Rect rect);
   // The node keeps its z-order, tag, actions and schedules.
   static void changeParent(platform::Node* node, platform::Node* newParent);
+  // Every child widget, the last one first.
+  static void moveAllChildrenTo(platform::ui::Widget* from, platform::ui::Widget* to);
+  // The smallest left and bottom edges and the largest right and top edges of the child widgets, in the widget's
+  // space: the rectangle's width and height hold the right and top edges, not a width and a height. No children give
+  // the zero rectangle.
+  static platform::Rect getChildrenArea(const platform::ui::Widget* widget);
   static void drawRectForDrawNode(platform::DrawNode* drawNode, platform::Size size, platform::ColorF fill,
                                   float borderWidth, platform::ColorF borderColor);
   // A null file empties the sprite; when neither file loads the sprite stays as it is.
