@@ -67,8 +67,26 @@ class KitTest : public ClientTest {
     writeResource(name, content.str());
   }
 
+  // Before the first use of the tables, which read their files once.
+  void configure(const std::map<std::string, std::string>& dynamic, const std::map<std::string, std::string>& fixed) {
+    writePropertyList("dynamic_config.plist", dynamic);
+    std::map<std::string, std::string> all = fixed;
+    all.insert({{"systemFontName", kFont}, {"clickEffect", "click"}, {"soundFileExtension", ".ogg"}});
+    writePropertyList("static_config.plist", all);
+    // The fixture has read the tables already.
+    DynamicConfig::getInstance()->init("dynamic_config.plist");
+    StaticConfig::getInstance()->init("static_config.plist");
+  }
+
   // The root widget of a touch group on the stage: what is added to it is on the stage at once.
   platform::ui::Layout* root() const { return group_->getRootWidget(); }
+  platform::ui::TouchGroup* touchGroup() const { return group_; }
+
+  // A tap at a point, and the frame after it.
+  static void tap(platform::Point point) {
+    platform::TouchDispatcher::getInstance()->tap(point);
+    step();
+  }
 
   static void tap(platform::ui::Widget* widget) { platform::TouchDispatcher::getInstance()->tap(centreOf(widget)); }
   static platform::Point centreOf(const platform::ui::Widget* widget) {
