@@ -79,6 +79,9 @@ void PageView::scrollToPage(int index) {
 
 void PageView::startAutoScroll(float distance, float speed) {
   autoScrollDistance_ = distance;
+  autoScrollTotal_ = distance;
+  autoScrollStarts_.clear();
+  for (const Layout* page : pages_) autoScrollStarts_.push_back(page->getPosition().x);
   autoScrollSpeed_ = std::abs(speed);
   autoScrolling_ = autoScrollSpeed_ > 0 && distance != 0;
   if (autoScrolling_) {
@@ -87,6 +90,13 @@ void PageView::startAutoScroll(float distance, float speed) {
     scrollPages(distance);
     pageTurningEvent();
   }
+}
+
+void PageView::stopAutoScroll() {
+  if (!autoScrolling_) return;
+  autoScrolling_ = false;
+  autoScrollDistance_ = 0;
+  unscheduleUpdate();
 }
 
 void PageView::update(float seconds) {
@@ -98,6 +108,12 @@ void PageView::update(float seconds) {
   if (std::abs(autoScrollDistance_) > 0.001f) return;
   autoScrolling_ = false;
   unscheduleUpdate();
+  // The steps' rounding would otherwise stay in the positions.
+  if (autoScrollStarts_.size() == pages_.size()) {
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+      pages_[i]->setPosition({autoScrollStarts_[i] + autoScrollTotal_, pages_[i]->getPosition().y});
+    }
+  }
   pageTurningEvent();
 }
 

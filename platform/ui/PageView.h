@@ -74,6 +74,8 @@ class PageView : public Layout {
 
   // Glides the pages by the distance (positive to the right) at the speed in points per second.
   void startAutoScroll(float distance, float speed);
+  // Leaves the pages where they are.
+  void stopAutoScroll();
 
   std::vector<Ref<Layout>> pages_;
   int curPageIndex_ = 0;
@@ -82,6 +84,8 @@ class PageView : public Layout {
   bool dragging_ = false;
   bool autoScrolling_ = false;
   float autoScrollDistance_ = 0;
+  float autoScrollTotal_ = 0;
+  std::vector<float> autoScrollStarts_;
   float autoScrollSpeed_ = 0;
   PageViewListener pageListener_;
 };

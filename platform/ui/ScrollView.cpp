@@ -118,14 +118,18 @@ void ScrollView::scrollToPercentHorizontal(float percent, float seconds, bool at
 }
 
 void ScrollView::startAutoScrollChildrenWithDestination(Point destination, float seconds, bool attenuated) {
-  const Point offset = destination - innerContainer_->getPosition();
+  startAutoScrollChildrenBy(destination - innerContainer_->getPosition(), seconds, attenuated);
+}
+
+void ScrollView::startAutoScrollChildrenBy(Point offset, float seconds, bool attenuated) {
   if (seconds <= 0) {
+    stopAutoScrollChildren();
     scrollChildren(offset.x, offset.y);
     return;
   }
   autoScrolling_ = true;
-  autoScrollStart_ = innerContainer_->getPosition();
-  autoScrollDestination_ = destination;
+  autoScrollOffset_ = offset;
+  autoScrollDone_ = {};
   autoScrollSeconds_ = seconds;
   autoScrollElapsed_ = 0;
   autoScrollAttenuated_ = attenuated;
@@ -135,20 +139,27 @@ void ScrollView::startAutoScrollChildrenWithDestination(Point destination, float
 void ScrollView::stopAutoScrollChildren() {
   if (!autoScrolling_) return;
   autoScrolling_ = false;
-  unscheduleUpdate();
+  bouncingBack_ = false;
+  if (!touching_) unscheduleUpdate();
+}
+
+// Where the glide has got to at a progress from 0 to 1.
+Point ScrollView::along(float progress) const {
+  // Attenuated: fast at first, slowing down towards the end.
+  if (autoScrollAttenuated_) progress = 1 - (1 - progress) * (1 - progress);
+  return {autoScrollOffset_.x * progress, autoScrollOffset_.y * progress};
 }
 
 void ScrollView::update(float seconds) {
+  if (touching_) touchClock_ += seconds;
   if (!autoScrolling_) return;
   autoScrollElapsed_ += seconds;
-  float progress = std::min(autoScrollElapsed_ / autoScrollSeconds_, 1.0f);
-  // Attenuated: fast at first, slowing down towards the end.
-  if (autoScrollAttenuated_) progress = 1 - (1 - progress) * (1 - progress);
-  const Point along{autoScrollStart_.x + (autoScrollDestination_.x - autoScrollStart_.x) * progress,
-                    autoScrollStart_.y + (autoScrollDestination_.y - autoScrollStart_.y) * progress};
-  const Point offset = along - innerContainer_->getPosition();
-  const bool goOn = scrollChildren(offset.x, offset.y);
-  if (!goOn || hasReached(autoScrollElapsed_, autoScrollSeconds_)) stopAutoScrollChildren();
+  const bool last = hasReached(autoScrollElapsed_, autoScrollSeconds_);
+  const Point reached = last ? autoScrollOffset_ : along(std::min(autoScrollElapsed_ / autoScrollSeconds_, 1.0f));
+  const Point step = reached - autoScrollDone_;
+  autoScrollDone_ = reached;
+  const bool goOn = scrollChildren(step.x, step.y);
+  if (!goOn || last) stopAutoScrollChildren();
 }
 
 bool ScrollView::scrollChildren(float dx, float dy) {
@@ -156,7 +167,8 @@ bool ScrollView::scrollChildren(float dx, float dy) {
   if (direction_ == Direction::kHorizontal) dy = 0;
   if (direction_ == Direction::kNone) return false;
   const Point wanted = innerContainer_->getPosition() + Point{dx, dy};
-  const Point allowed = clampToBoundaries(wanted);
+  // A drag may pull the content past its edges when it bounces; the release brings it back.
+  const Point allowed = bounceEnabled_ && (dragging_ || bouncingBack_) ? wanted : clampToBoundaries(wanted);
   const Point move = allowed - innerContainer_->getPosition();
   moveChildren(move.x, move.y);
   scrollingEvent();
@@ -220,15 +232,66 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, const
 void ScrollView::handlePressLogic(const Touch& /*touch*/) {
   stopAutoScrollChildren();
   dragging_ = false;
+  touching_ = true;
+  touchClock_ = 0;
+  moveSamples_.clear();
+  scheduleUpdate();
 }
 
 void ScrollView::handleMoveLogic(const Touch& touch) {
   dragging_ = true;
-  const Point delta = touch.getDelta();
+  Point delta = touch.getDelta();
+  const Point position = innerContainer_->getPosition();
+  if (bounceEnabled_ && clampToBoundaries(position) != position) delta = {delta.x / 2, delta.y / 2};
   scrollChildren(delta.x, delta.y);
+  moveSamples_.push_back({touchClock_, delta});
 }
 
-void ScrollView::handleReleaseLogic(const Touch& /*touch*/) { dragging_ = false; }
+void ScrollView::handleReleaseLogic(const Touch& /*touch*/) {
+  if (!touching_ && !dragging_) return;
+  const bool dragged = dragging_;
+  dragging_ = false;
+  touching_ = false;
+  if (dragged && !bounceBack() && inertiaScrollEnabled_) startInertia();
+  moveSamples_.clear();
+  if (!autoScrolling_) unscheduleUpdate();
+}
+
+// The speed of the finger's last moves goes on, slowing down evenly.
+void ScrollView::startInertia() {
+  const float since = touchClock_ - kInertiaSampleSeconds;
+  Point moved;
+  float first = touchClock_;
+  for (const MoveSample& sample : moveSamples_) {
+    if (sample.time < since) continue;
+    moved = moved + sample.delta;
+    first = std::min(first, sample.time);
+  }
+  // Moves within one frame count as a frame's worth.
+  const float seconds = std::max(touchClock_ - first, 1 / 60.0f);
+  Point velocity{moved.x / seconds, moved.y / seconds};
+  if (direction_ == Direction::kVertical) velocity.x = 0;
+  if (direction_ == Direction::kHorizontal) velocity.y = 0;
+  const float speed = std::hypot(velocity.x, velocity.y);
+  if (speed < kInertiaMinSpeed) return;
+  const float glide = std::min(speed / kInertiaDeceleration, kInertiaMaxSeconds);
+  // An attenuated glide starts at twice its average speed.
+  startAutoScrollChildrenBy({velocity.x * glide / 2, velocity.y * glide / 2}, glide, true);
+}
+
+// Content pulled past an edge glides back to it; true when it had to.
+bool ScrollView::bounceBack() {
+  const Point position = innerContainer_->getPosition();
+  const Point inside = clampToBoundaries(position);
+  if (inside == position) return false;
+  if (inside.y > position.y) sendScrollEvent(ScrollViewEventType::kBounceTop);
+  if (inside.y < position.y) sendScrollEvent(ScrollViewEventType::kBounceBottom);
+  if (inside.x > position.x) sendScrollEvent(ScrollViewEventType::kBounceRight);
+  if (inside.x < position.x) sendScrollEvent(ScrollViewEventType::kBounceLeft);
+  startAutoScrollChildrenBy(inside - position, kBounceBackSeconds, true);
+  bouncingBack_ = autoScrolling_;
+  return true;
+}
 
 void ScrollView::onSizeChanged() {
   Layout::onSizeChanged();
@@ -299,6 +362,15 @@ void ListView::removeAllItems() {
     if (item->getParent() == innerContainer_.get()) innerContainer_->removeChild(item);
   }
   requestRefreshView();
+}
+
+void ListView::reorderItem(Widget* item, int index) {
+  const auto found = std::find(items_.begin(), items_.end(), item);
+  if (found == items_.end()) return;
+  const Ref<Widget> kept(item);
+  items_.erase(found);
+  const auto at = static_cast<std::ptrdiff_t>(std::clamp(index, 0, static_cast<int>(items_.size())));
+  items_.insert(items_.begin() + at, kept);
 }
 
 Widget* ListView::getItem(int index) const {

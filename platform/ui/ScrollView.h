@@ -25,15 +25,25 @@ using ScrollViewListener = Callback<void(Object*, ScrollViewEventType)>;
 // container, anchored at its lower-left corner, which is at least as large as the view. The container's position is
 // the scroll offset: (0, view height - container height) shows its top, (0, 0) its bottom.
 //
-// The scrolling here is plain: a drag moves the container by the touch's moves, held inside the boundaries, and an
-// automatic scroll glides it at an even speed to a destination. The steps are virtual, so that a subclass can move
-// something else (its rows) instead of the container.
+// A drag moves the container by the touch's moves, held inside the boundaries; with bounce enabled it may go past
+// them at half the rate, and the release glides it back (a bounce event names the edge). A release while the finger
+// is still moving fast goes on by inertia: a glide that slows down to a stop. An automatic scroll glides by an offset
+// over a time on the frame clock, each step through scrollChildren(); a step that a boundary stops ends the glide.
+// The steps are virtual, so that a subclass can move something else (its rows) instead of the container.
 class ScrollView : public Layout {
  public:
   enum class Direction { kNone = 0, kVertical = 1, kHorizontal = 2, kBoth = 3 };
   // A drag shorter than this leaves a touch to the child it began on.
   static constexpr float kChildFocusCancelOffset = 5;
   static constexpr const char* kTypeName = "ScrollView";
+  // Releases slower than this (points per second) do not glide on.
+  static constexpr float kInertiaMinSpeed = 100;
+  // How fast an inertial glide slows down, in points per second squared, and its longest time.
+  static constexpr float kInertiaDeceleration = 2000;
+  static constexpr float kInertiaMaxSeconds = 2;
+  // The moves of the finger that count for the speed of a release: those of this last stretch of time.
+  static constexpr float kInertiaSampleSeconds = 0.15f;
+  static constexpr float kBounceBackSeconds = 0.3f;
 
   static ScrollView* create() { return makeInitialized<ScrollView>(); }
   bool init() override;
@@ -71,6 +81,8 @@ class ScrollView : public Layout {
 
   // Starts gliding the inner container to the position over the seconds (at once when they are 0 or less).
   virtual void startAutoScrollChildrenWithDestination(Point destination, float seconds, bool attenuated);
+  // The same by an offset, which also suits a subclass whose container does not move.
+  void startAutoScrollChildrenBy(Point offset, float seconds, bool attenuated);
   void stopAutoScrollChildren();
   bool isAutoScrolling() const { return autoScrolling_; }
 
@@ -117,16 +129,29 @@ class ScrollView : public Layout {
 
  private:
   Point clampToBoundaries(Point position) const;
+  Point along(float progress) const;
+  bool bounceBack();
+  void startInertia();
+  void stopClock();
+
+  struct MoveSample {
+    float time;
+    Point delta;
+  };
 
   bool bounceEnabled_ = false;
   bool inertiaScrollEnabled_ = true;
   bool dragging_ = false;
   bool autoScrolling_ = false;
-  Point autoScrollStart_;
-  Point autoScrollDestination_;
+  Point autoScrollOffset_;
+  Point autoScrollDone_;
   float autoScrollSeconds_ = 0;
   float autoScrollElapsed_ = 0;
   bool autoScrollAttenuated_ = false;
+  bool bouncingBack_ = false;
+  bool touching_ = false;
+  float touchClock_ = 0;
+  std::vector<MoveSample> moveSamples_;
   ScrollViewListener scrollListener_;
 };
 
@@ -188,6 +213,9 @@ class ListView : public ScrollView {
   virtual void updateInnerContainerSize();
   // Sets the item's linear layout parameter from the list's gravity and margin.
   virtual void remedyLayoutParameter(Widget* item);
+  // Moves an item to another place in the order without arranging anything, for a subclass that places its items
+  // itself.
+  void reorderItem(Widget* item, int index);
 
  private:
   void arrangeItems();
