@@ -32,7 +32,9 @@ constexpr float kDesignHeight = 960;
 
 Widget* readLayout(const char* file) { return platform::ui::LayoutReader::getInstance()->widgetFromFile(file); }
 
-std::string config(const std::string& key) { return DynamicConfig::getInstance()->stringFromKey(key); }
+// The configured text itself, "" when the key is missing: a missing animation or image is left out, not looked up by
+// the key's own name.
+std::string config(const std::string& key) { return DynamicConfig::getInstance()->OvConfigBase::stringFromKey(key); }
 
 // A looping frame animation on a widget, when the configuration names one.
 void loopAnimation(Widget* widget, const std::string& name) {

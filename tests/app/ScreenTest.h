@@ -64,6 +64,12 @@ class ScreenTest : public ClientTest {
     registerKitWidgets();
   }
 
+  // The tables were read when the fixture chose the language: read them again.
+  void configure(const std::map<std::string, std::string>& dynamic) {
+    writePropertyList("dynamic_config.plist", dynamic);
+    DynamicConfig::getInstance()->init("dynamic_config.plist");
+  }
+
   // A scene of that tag whose first child is a fresh root layer.
   static platform::Scene* makeScene(int tag) {
     platform::Scene* scene = platform::Scene::create();
@@ -79,6 +85,10 @@ class ScreenTest : public ClientTest {
   }
   static platform::ui::Layout* root() { return scenes()->getCurrentRootWidget(); }
 
+  static void tapAt(platform::Point point) {
+    platform::TouchDispatcher::getInstance()->tap(point);
+    step();
+  }
   static void tap(platform::ui::Widget* widget) {
     const platform::Rect box = widget->getWorldBoundingBox();
     platform::TouchDispatcher::getInstance()->tap(
