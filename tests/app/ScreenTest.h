@@ -112,26 +112,28 @@ class ScreenTest : public ClientTest {
   };
 
   static LayoutBuilder button(const std::string& name, double x = 0, double y = 0) {
-    return LayoutBuilder("Button", name).size(100, 50).position(x, y).touch();
+    return LayoutBuilder("Button", name).set("ignoreSize", false).size(100, 50).position(x, y).touch();
   }
   static LayoutBuilder label(const std::string& name) { return LayoutBuilder("Label", name).size(300, 40); }
 
   void writeTraceLayout() {
+    writeImage("input.png", 300, 40);
     LayoutBuilder types = LayoutBuilder("Layout", "BTypeChoosePanel").size(640, 200).position(0, 700).touch();
-    types.set("visible", false);
+    types.set("visible", false).set("zOrder", 10);
     for (int i = 1; i <= 9; ++i) types.child(button("Btype" + std::to_string(i), 60.0 * i, 50).set("tag", 100 + i));
-    writeResource("_tracePanel.json", LayoutBuilder("Layout", "trace")
-                                          .size(640, 960)
-                                          .child(button("CloseBtn", 520, 880))
-                                          .child(LayoutBuilder("Widget", "List").size(600, 600).position(20, 200))
-                                          .child(button("PrePageBtn", 20, 100))
-                                          .child(button("NextPageBtn", 140, 100))
-                                          .child(label("PageTF").position(260, 100))
-                                          .child(LayoutBuilder("ImageView", "Input").size(300, 40).position(20, 20))
-                                          .child(button("SubmitBtn", 340, 10))
-                                          .child(label("IMEITF").position(20, 880))
-                                          .child(types)
-                                          .json());
+    writeResource("_tracePanel.json",
+                  LayoutBuilder("Layout", "trace")
+                      .size(640, 960)
+                      .child(button("CloseBtn", 520, 880))
+                      .child(LayoutBuilder("Widget", "List").size(600, 600).position(20, 200))
+                      .child(button("PrePageBtn", 20, 100))
+                      .child(button("NextPageBtn", 140, 100))
+                      .child(label("PageTF").position(260, 100))
+                      .child(LayoutBuilder("ImageView", "Input").set("texture", "input.png").position(20, 20))
+                      .child(button("SubmitBtn", 340, 10))
+                      .child(label("IMEITF").position(20, 880))
+                      .child(types)
+                      .json());
   }
 
   void writeAlertLayout() {

@@ -120,6 +120,8 @@ TEST_F(PopupManagerTest, ClosingTheMiddlePanelClosesTheTopOneFirstAndRevealsTheB
   EXPECT_EQ(openQueues(), Texts{"15: bottom"});
 }
 
+namespace {
+
 class HandlerProbe : public platform::Object {
  public:
   Texts calls;
@@ -129,6 +131,8 @@ class HandlerProbe : public platform::Object {
     calls.push_back(PopupManager::getInstance()->getPanelBelongQueue(panel) ? "queued" : "gone");
   }
 };
+
+}  // namespace
 
 TEST_F(PopupManagerTest, HideHandlersRunOnceEachByPriorityAndTheManagerLast) {
   const Ref<HandlerProbe> probe{new HandlerProbe};

@@ -114,12 +114,16 @@ TEST_F(SceneManagerTest, YesToTheQuitQuestionEndsTheDirector) {
   EXPECT_TRUE(director()->hasEnded());
 }
 
+namespace {
+
 class RecordingPlatform : public PlatformHooks {
  public:
   void pressBack() override { ++backs; }
   std::string getIMEI() override { return "IMEI-1"; }
   int backs = 0;
 };
+
+}  // namespace
 
 TEST_F(SceneManagerTest, OnXrTheShellHandlesTheBackKey) {
   writePropertyList("static_config.plist", {{"platform", "xr"}});
@@ -163,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Presses, MenuKeyTest,
                                          MenuPresses{"FifthSixSecondsAfterTheFirst", {0, 1, 1, 1, 3}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
 class RecordingTutorial : public TutorialHooks {
  public:
   bool isSetup() const override { return true; }
@@ -176,6 +182,8 @@ class RecordingTutorial : public TutorialHooks {
   platform::ui::Widget* target = nullptr;
   std::vector<int> steps;
 };
+
+}  // namespace
 
 TEST_F(SceneManagerTest, TheTutorialSeesTouchesBeforeTheWidgets) {
   open(kSceneMain, kSceneRun);
