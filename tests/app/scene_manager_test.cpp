@@ -154,11 +154,13 @@ TEST_P(MenuKeyTest, FiveMenuPressesWithinFiveSecondsOpenTheTracePanel) {
     pressMenu();
   }
   step();
+#if OV_DEBUG_TOOLS
   const bool shown = scenes()->getTracePanel() && scenes()->getTracePanel()->getParent() == root();
-  EXPECT_EQ(shown, GetParam().opens && OvSceneManager::kDebugTools);
-  if (!OvSceneManager::kDebugTools) {
-    EXPECT_EQ(scenes()->getTracePanel(), nullptr);
-  }
+  EXPECT_EQ(shown, GetParam().opens);
+#else
+  EXPECT_EQ(scenes()->getTracePanel(), nullptr);
+  EXPECT_TRUE(root()->getChildren().empty());
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, MenuKeyTest,
