@@ -109,6 +109,8 @@ class ItemView : public platform::ui::Widget {
  protected:
   platform::ui::Widget* createCloneInstance() override { return create(); }
   void copySpecialProperties(platform::ui::Widget* source) override;
+  // A new view builds its own parts.
+  void copyClonedWidgetChildren(platform::ui::Widget* /*source*/) override {}
 
  private:
   void onTouch(platform::Object* sender, platform::ui::TouchEventType event);

@@ -13,7 +13,7 @@ class Widget;
 
 // What the kit's thumbnails read of the client's value objects. The model's CardVO, SkillVO and ItemVO implement
 // these next to their own bases, so the kit stays below the model; a widget given an object without the matching
-// interface leaves its view as it is.
+// interface leaves its view as it is. Where the model already has a getter of the same name, the signatures agree.
 
 class ICardInfo {
  public:
@@ -30,9 +30,9 @@ class ICardInfo {
   virtual int getLevel() const = 0;
   virtual int getQuality() const = 0;
   virtual std::string getFullName() const = 0;
-  virtual std::string getPicture() const = 0;
-  // The icon of the card's attack kind and range.
-  virtual std::string getCardAtkIconFile(bool small) const = 0;
+  virtual const std::string& getPicture() const = 0;
+  // The icon of the card's attack kind and range type.
+  virtual std::string getAttackIconFile(bool small) const = 0;
   // The colour of the card's quality grade.
   virtual platform::Color getQualityColor() const = 0;
 };

@@ -183,7 +183,7 @@ void OvCard::updateView() {
   setLabel(part("ATKTF"), std::to_string(card->getAtk()));
   setLabel(part("HPTF"), std::to_string(card->getHpLimit()));
   setLabel(part("LvTF"), std::to_string(card->getLevel()));
-  setImage(dynamic_cast<ImageView*>(part("AttackIcon")), card->getCardAtkIconFile(size == CARD_SIZE::kMedium));
+  setImage(dynamic_cast<ImageView*>(part("AttackIcon")), card->getAttackIconFile(size == CARD_SIZE::kMedium));
   setImage(icon_, GameUtils::getFilePathFromCardFolder(card->getPicture(), size, FileExtension::kJpg));
   auto* border = dynamic_cast<ImageView*>(part("Border"));
   switch (size) {

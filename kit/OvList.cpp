@@ -156,6 +156,16 @@ void OvListRender::removeListItem(int index) {
   }
 }
 
+// A view that grows needs more rows to stay filled, one that shrinks fewer.
+void OvListRender::fitRowsToView() {
+  const int wanted = std::min(totalCount_, getNeededRowCount());
+  if (wanted == getRowCount() || !getItemModel()) return;
+  while (getRowCount() > wanted) removeLastItem();
+  for (int missing = wanted - getRowCount(); missing > 0; --missing) appendRow(0);
+  firstIndex_ = std::clamp(firstIndex_, 0, std::max(0, totalCount_ - getRowCount()));
+  resetLayout();
+}
+
 void OvListRender::refreshRows() {
   const int rows = getRowCount();
   for (int k = 0; k < rows; ++k) {
@@ -332,6 +342,7 @@ void OvListRender::onSizeChanged() {
   if (optimize_ && innerContainer_) {
     innerContainer_->setSize(getSize());
     innerContainer_->setPosition({0, 0});
+    fitRowsToView();
   }
   if (slider_.get()) {
     placeSlider();

@@ -261,14 +261,17 @@ void ScrollView::handleReleaseLogic(const Touch& /*touch*/) {
 void ScrollView::startInertia() {
   const float since = touchClock_ - kInertiaSampleSeconds;
   Point moved;
-  float first = touchClock_;
+  // The counted moves happened after the move before them, or after the press.
+  float start = 0;
   for (const MoveSample& sample : moveSamples_) {
-    if (sample.time < since) continue;
+    if (sample.time < since) {
+      start = sample.time;
+      continue;
+    }
     moved = moved + sample.delta;
-    first = std::min(first, sample.time);
   }
   // Moves within one frame count as a frame's worth.
-  const float seconds = std::max(touchClock_ - first, 1 / 60.0f);
+  const float seconds = std::max(touchClock_ - start, 1 / 60.0f);
   Point velocity{moved.x / seconds, moved.y / seconds};
   if (direction_ == Direction::kVertical) velocity.x = 0;
   if (direction_ == Direction::kHorizontal) velocity.y = 0;

@@ -80,6 +80,24 @@ TEST_F(ListTest, RecyclingMakesOnlyTheRowsThatFillTheViewPlusOne) {
   }
 }
 
+TEST_F(ListTest, ResizingARecyclingListKeepsItFilled) {
+  OvList* list = makeList(1000, true);
+  drag({100, 50}, {100, 120}, 20);
+  const int first = list->getListRender()->getFirstDataIndex();
+  list->setSize({200, 800});
+  EXPECT_EQ(list->getListRender()->getRowCount(), 9);
+  EXPECT_EQ(list->getListRender()->getFirstDataIndex(), first);
+  EXPECT_FLOAT_EQ(topOf(row(list, 0)), 800);
+  expectConsecutiveRows(list);
+  list->setSize({200, 0});
+  EXPECT_EQ(list->getListRender()->getRowCount(), 1);
+  drag({100, 50}, {100, 120}, 20);
+  expectConsecutiveRows(list);
+  list->setSize(kView);
+  EXPECT_EQ(list->getListRender()->getRowCount(), 5);
+  expectConsecutiveRows(list);
+}
+
 TEST_F(ListTest, WithoutRecyclingEveryElementHasARow) {
   OvList* list = makeList(12, false);
   EXPECT_EQ(list->getListRender()->getRowCount(), 12);

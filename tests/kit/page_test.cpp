@@ -184,6 +184,14 @@ TEST_F(PageTest, APageListOfFewElementsHasAPageEach) {
   EXPECT_EQ(shown(list), (std::vector<int>{0, 1, 2}));
 }
 
+TEST_F(PageTest, TheFirstElementAddedToAnEmptyPageListGetsItsPage) {
+  OvPageList* list = makePageList(0);
+  EXPECT_EQ(list->getCurrentPageData(), nullptr);
+  EXPECT_TRUE(list->addItem(Integer::create(0)));
+  EXPECT_EQ(shown(list), (std::vector<int>{0}));
+  EXPECT_EQ(list->getPage(0)->getPosition().x, 0);
+}
+
 TEST_F(PageTest, AddingOnTheLastPagePreparesAPageForTheNewElement) {
   OvPageList* list = makePageList(5);
   list->setCurrentPage(4);
@@ -285,4 +293,22 @@ TEST_F(PageTileTest, CellsTallerThanThePageStillFillOneRowAPage) {
   EXPECT_TRUE(empty->getPages().empty());
   drag(kMiddle, {kMiddle.x - 20, kMiddle.y});
   frames(30);
+}
+
+TEST_F(PageTileTest, PagedListsTakeThePlaceOfTheirPlaceholders) {
+  platform::ui::Widget* placeholder = platform::ui::Widget::create();
+  placeholder->setSize(kPage);
+  placeholder->setPosition({10, 20});
+  root()->addChild(placeholder, 3);
+  PageTileList* grid = PageTileList::create(NumberRow::create({100, 100}), 3, placeholder);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->getParent(), root());
+  EXPECT_EQ(grid->getZOrder(), 3);
+  EXPECT_EQ(grid->getPosition(), (Point{10, 20}));
+  EXPECT_EQ(grid->getSize(), kPage);
+
+  EXPECT_EQ(OvPageList::create(NumberRow::create({10, 10}), nullptr), nullptr);
+  EXPECT_EQ(PageTileList::create(NumberRow::create({10, 10}), 3, nullptr), nullptr);
+  EXPECT_EQ(takeProblems(), (Texts{"Assert failed: OvPageList::create source can`t be NULL",
+                                   "Assert failed: PageTileList::create source can`t be NULL"}));
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/Touch.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/ScrollView.h"
@@ -124,7 +126,7 @@ TEST_F(ScrollViewTest, WithBounceADragPastTheEdgeComesBack) {
   EXPECT_EQ(takeEvents(), Texts(10, "to top"));
 }
 
-TEST(PageViewGlide, EndsExactlyAPageAway) {
+TEST_F(ScrollViewTest, APageGlideEndsExactlyAPageAway) {
   auto* view = platform::ui::PageView::create();
   const Ref<platform::ui::PageView> keep(view);
   view->setSize({300, 400});
@@ -135,4 +137,64 @@ TEST(PageViewGlide, EndsExactlyAPageAway) {
   EXPECT_FALSE(view->isAutoScrolling());
   EXPECT_EQ(view->getPage(2)->getPosition().x, 0);
   EXPECT_EQ(view->getPage(0)->getPosition().x, -600);
+}
+
+TEST_F(ScrollViewTest, AListViewStacksItsItemsAndSizesItsContainer) {
+  auto* list = platform::ui::ListView::create();
+  const Ref<platform::ui::ListView> keep(list);
+  list->setSize({100, 300});
+  list->setItemsMargin(10);
+  auto* model = platform::ui::Widget::create();
+  model->setSize({100, 100});
+  list->setItemModel(model);
+  for (int i = 0; i < 3; ++i) list->pushBackDefaultItem();
+  auto* tall = platform::ui::Widget::create();
+  tall->setSize({100, 150});
+  list->insertCustomItem(tall, 1);
+  list->refreshView();
+  std::vector<float> bottoms;
+  for (const auto& item : list->getItems()) bottoms.push_back(item->getPosition().y);
+  EXPECT_EQ(bottoms, (std::vector<float>{380, 220, 110, 0}));
+  EXPECT_EQ(list->getInnerContainerSize(), (Size{100, 480}));
+  EXPECT_EQ(list->getIndex(tall), 1);
+
+  list->removeItem(1);
+  list->removeLastItem();
+  list->refreshView();
+  EXPECT_EQ(list->getItems().size(), 2u);
+  EXPECT_EQ(list->getIndex(tall), -1);
+  EXPECT_EQ(list->getInnerContainerSize(), (Size{100, 300})) << "never smaller than the view";
+  EXPECT_FLOAT_EQ(list->getItem(0)->getPosition().y, 200);
+}
+
+TEST_F(ScrollViewTest, APageViewTurnsPastHalfAPageAtItsOwnSpeed) {
+  auto* pages = platform::ui::PageView::create();
+  pages->setSize({300, 400});
+  pages->setPosition({0, 500});
+  for (int i = 0; i < 3; ++i) pages->addPage(platform::ui::Layout::create());
+  group_->getRootWidget()->addChild(pages);
+  struct Case {
+    const char* name;
+    float dx;
+    int page;
+  };
+  for (const Case& c : {Case{"less than half", -140, 0}, Case{"more than half", -160, 1}, Case{"back", 160, 0},
+                        Case{"before the first", 200, 0}}) {
+    SCOPED_TRACE(c.name);
+    TouchDispatcher* touches = TouchDispatcher::getInstance();
+    touches->touchBegan({200, 700});
+    touches->touchMoved({200 + c.dx, 700});
+    touches->touchEnded({200 + c.dx, 700});
+    EXPECT_EQ(pages->getCurPageIndex(), c.page);
+    const float away = std::abs(pages->getPage(c.page)->getPosition().x);
+    step(0.05f);
+    EXPECT_TRUE(pages->isAutoScrolling());
+    EXPECT_FLOAT_EQ(std::abs(pages->getPage(c.page)->getPosition().x), away - 75) << "a whole page in 0.2 s";
+    step(0.2f);
+    EXPECT_FALSE(pages->isAutoScrolling());
+    EXPECT_EQ(pages->getPage(c.page)->getPosition().x, 0);
+  }
+  pages->removePageAtIndex(0);
+  EXPECT_EQ(pages->getCurPageIndex(), 0);
+  EXPECT_EQ(pages->getPage(0)->getPosition().x, 0);
 }
