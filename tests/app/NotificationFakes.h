@@ -25,12 +25,13 @@ class FakeCard : public BindableVO, public ICardInfo {
   int getLevel() const override { return 1; }
   int getQuality() const override { return quality_; }
   std::string getFullName() const override { return name_; }
-  std::string getPicture() const override { return ""; }
-  std::string getCardAtkIconFile(bool) const override { return ""; }
+  const std::string& getPicture() const override { return picture_; }
+  std::string getAttackIconFile(bool) const override { return ""; }
   platform::Color getQualityColor() const override { return {255, 255, 255}; }
 
  private:
   std::string name_;
+  std::string picture_;
   int category_ = 0;
   int star_ = 1;
   int quality_ = 1;
