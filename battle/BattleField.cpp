@@ -86,7 +86,8 @@ BattleField::BattleField()
   setContentSize(design);
   GameModel::getInstance()->registerBattleElement(this);
   container_->setAnchorPoint({0.5f, 0.5f});
-  container_->setContentSize({BattleUtil::kColumns * BattleUtil::kCellWidth, BattleUtil::kRows * BattleUtil::kCellHeight});
+  container_->setContentSize(
+      {BattleUtil::kColumns * BattleUtil::kCellWidth, BattleUtil::kRows * BattleUtil::kCellHeight});
   container_->setPosition({design.width / 2, design.height / 2 + kContainerRaise});
   addChild(container_);
   container_->addChild(indicator_, bfZOrder("bfBarrierZOrder"));
@@ -173,9 +174,9 @@ void BattleField::enterBattleFiled(const std::string& backgroundId, platform::Ar
           if (before->ucid != card->ucid) continue;
           if (before->column == card->column && before->row == card->row) break;
           view->setPosition(BattleUtil::cr2xy(before->column, before->row, true, true));
-          view->runAction(action::sequence(
-              {action::moveTo(0.5f, BattleUtil::cr2xy(card->column, card->row, true, true)),
-               action::call(platform::Callback<void()>{this, &BattleField::onNewWaveMoveDone})}));
+          view->runAction(
+              action::sequence({action::moveTo(0.5f, BattleUtil::cr2xy(card->column, card->row, true, true)),
+                                action::call(platform::Callback<void()>{this, &BattleField::onNewWaveMoveDone})}));
           ++moving;
           break;
         }
@@ -339,8 +340,8 @@ platform::Rect BattleField::getCellRect(int column, int row, const platform::Nod
 
 bool BattleField::isTouched(Point point) const {
   const Point local = container_->convertToNodeSpace(point);
-  return platform::Rect{{0, 0}, {BattleUtil::kColumns * BattleUtil::kCellWidth,
-                                 BattleUtil::kRows * BattleUtil::kCellHeight}}
+  return platform::Rect{{0, 0},
+                        {BattleUtil::kColumns * BattleUtil::kCellWidth, BattleUtil::kRows * BattleUtil::kCellHeight}}
       .contains(local);
 }
 
@@ -387,8 +388,8 @@ void BattleField::setOperability(bool operability) {
   operability_ = operability;
   for (const auto& object : *cards_) {
     auto* view = static_cast<CardView*>(object.get());
-    view->setSelectable(operability && view->getStatus() == CARD_STATUS_FACE &&
-                        view->getVO()->owner == movingSide_ && view->isMoveable());
+    view->setSelectable(operability && view->getStatus() == CARD_STATUS_FACE && view->getVO()->owner == movingSide_ &&
+                        view->isMoveable());
   }
 }
 
@@ -437,7 +438,8 @@ void BattleField::touchBeginHandler(Point point) {
     }
   }
   const auto* card = dynamic_cast<CardView*>(pressed_.get());
-  const bool longPressable = (card && card->getStatus() == CARD_STATUS_FACE) || dynamic_cast<BarrierView*>(pressed_.get());
+  const bool longPressable =
+      (card && card->getStatus() == CARD_STATUS_FACE) || dynamic_cast<BarrierView*>(pressed_.get());
   if (longPressable && longPressEnabled_) {
     longPressRunning_ = true;
     scheduleOnce({this, &BattleField::onLongPress}, config()->floatFromKey("longPressTime"));
@@ -446,7 +448,8 @@ void BattleField::touchBeginHandler(Point point) {
 
 void BattleField::onLongPress(float) {
   longPressRunning_ = false;
-  if (pressed_) platform::NotificationCenter::getInstance()->postNotification(kCheckBattleElementNotification, pressed_);
+  if (pressed_)
+    platform::NotificationCenter::getInstance()->postNotification(kCheckBattleElementNotification, pressed_);
 }
 
 void BattleField::stopLongPress() {
@@ -835,8 +838,8 @@ void BattleField::attack(CardView* attacker, platform::Sprite* target,
   const int dc = column - card->column;
   const int dr = row - card->row;
   // Towards the target along the axis it lies furthest on; rows grow downwards on screen.
-  const Point towards = std::abs(dc) >= std::abs(dr) ? Point{static_cast<float>(sign(dc)), 0}
-                                                    : Point{0, static_cast<float>(-sign(dr))};
+  const Point towards =
+      std::abs(dc) >= std::abs(dr) ? Point{static_cast<float>(sign(dc)), 0} : Point{0, static_cast<float>(-sign(dr))};
   const Point away{-towards.x * kAttackStepBack, -towards.y * kAttackStepBack};
   const float angle = away.x < 0 || away.y < 0 ? -kAttackTurn : kAttackTurn;
   const float prepare = config()->floatFromKey("battleAttackPrepareTime");
@@ -847,8 +850,7 @@ void BattleField::attack(CardView* attacker, platform::Sprite* target,
   attacker->runAction(action::sequence(
       {action::spawn({action::moveBy(prepare, away), action::rotateBy(prepare, angle)}),
        action::spawn({action::moveTo(rush, target->getPosition()), action::rotateBy(rush, -2 * angle)}),
-       action::call(handler, parameter),
-       action::spawn({action::moveTo(back, home), action::rotateBy(back, angle)}),
+       action::call(handler, parameter), action::spawn({action::moveTo(back, home), action::rotateBy(back, angle)}),
        action::instant([](platform::Node& node) { static_cast<CardView&>(node).restoreZOrder(); })}));
 }
 
@@ -859,11 +861,11 @@ void BattleField::onAttackCardFinish(platform::Object* object) {
     if (attacker->rangeType() == 1) {
       const int dc = target->column - attacker->column;
       const int dr = target->row - attacker->row;
-      const Point push = std::abs(dc) >= std::abs(dr) ? Point{sign(dc) * kHurtPush, 0}
-                                                      : Point{0, -sign(dr) * kHurtPush};
+      const Point push =
+          std::abs(dc) >= std::abs(dr) ? Point{sign(dc) * kHurtPush, 0} : Point{0, -sign(dr) * kHurtPush};
       const float half = config()->floatFromKey("battleGetHurtByCardDuration") * 0.5f;
-      parameter->target->runAction(action::sequence(
-          {action::moveBy(half, push), action::moveBy(half, {-push.x, -push.y})}));
+      parameter->target->runAction(
+          action::sequence({action::moveBy(half, push), action::moveBy(half, {-push.x, -push.y})}));
     } else {
       const float third = config()->floatFromKey("battleGetHurtByBulletDuration") / 3;
       parameter->target->runAction(action::sequence(
@@ -910,8 +912,7 @@ void BattleField::atkHideCard(const std::string& attackerId, const std::string& 
     return;
   }
   // The attack reports the unit; the text only decorates it.
-  floatText(language("atkHideCard"), attacker, "CardSkillFontName", animated_text::kFade,
-            {this, &BattleField::onNoOp});
+  floatText(language("atkHideCard"), attacker, "CardSkillFontName", animated_text::kFade, {this, &BattleField::onNoOp});
   attackDiscover(attacker, target, skill);
 }
 
@@ -1068,9 +1069,9 @@ void BattleField::triggerSkill(const std::string& id, int skill, bool isSpell, c
     finishLater(BATTLE_ACTION_CODE_NONE);
     return;
   }
-  CardViewSkillPlayInfo* info =
-      CardViewSkillPlayInfo::create(isSpell ? base->selfanimate : base->sanimate, ANIMATE_PLAY_NORMAL,
-                                    base->sanimatesound, isSpell ? base->sname : "", {this, &BattleField::onSkillPlayFinish});
+  CardViewSkillPlayInfo* info = CardViewSkillPlayInfo::create(
+      isSpell ? base->selfanimate : base->sanimate, ANIMATE_PLAY_NORMAL, base->sanimatesound,
+      isSpell ? base->sname : "", {this, &BattleField::onSkillPlayFinish});
   info->cardId = id;
   info->bullet = base->bullet;
   info->endPoint = card->getPosition();
@@ -1140,9 +1141,9 @@ void BattleField::showBattleEventNotification(const std::string& name, const pla
   picture->setPosition({size.width / 2 + 20, size.height / 2});
   picture->setOpacity(0);
   container_->addChild(picture, bfZOrder("bfEventNotiZOrder"));
-  picture->runAction(action::sequence({action::fadeIn(0.1f), action::delay(0.6f), action::fadeOut(0.1f),
-                                       action::call(callback),
-                                       action::instant([](platform::Node& node) { node.removeFromParent(); })}));
+  picture->runAction(
+      action::sequence({action::fadeIn(0.1f), action::delay(0.6f), action::fadeOut(0.1f), action::call(callback),
+                        action::instant([](platform::Node& node) { node.removeFromParent(); })}));
 }
 
 void BattleField::showBattleNotification(const std::string& text, Point point, bool ttf, const std::string& font,

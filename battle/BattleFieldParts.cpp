@@ -71,8 +71,8 @@ void BattleFieldElementContainer::addBarrierEventPlayer(platform::Sprite* sprite
   GameModel::getInstance()->registerBattleElement(sprite);
   addChild(sprite, bfZOrder("bfBarrierEffectZOrder"));
   BattleUtil::playSound(sound);
-  sprite->runAction(action::sequence(
-      {BattleUtil::frameAnimation(animation), action::call(done), action::instant(removeNode)}));
+  sprite->runAction(
+      action::sequence({BattleUtil::frameAnimation(animation), action::call(done), action::instant(removeNode)}));
 }
 
 BattleIndicator* BattleIndicator::create() { return platform::make<BattleIndicator>(); }
@@ -163,8 +163,7 @@ MagicTriggeredIndicator::MagicTriggeredIndicator()
   setVisible(false);
 }
 
-void MagicTriggeredIndicator::show(const std::string& text,
-                                   const platform::Callback<void(platform::Object*)>& callback,
+void MagicTriggeredIndicator::show(const std::string& text, const platform::Callback<void(platform::Object*)>& callback,
                                    platform::Object* data) {
   callback_ = callback;
   data_ = data;
@@ -189,8 +188,7 @@ void MagicTriggeredIndicator::onPlayOver() {
 
 platform::Label* BattleNotification::createTextNode(const std::string& text, bool ttf, const std::string& font,
                                                     platform::Color colour, float size) {
-  const std::string name =
-      ttf && font.empty() ? StaticConfig::getInstance()->stringFromKey("systemFontName") : font;
+  const std::string name = ttf && font.empty() ? StaticConfig::getInstance()->stringFromKey("systemFontName") : font;
   platform::Label* label = platform::Label::create(text, name, size);
   if (ttf) label->setColor(colour);
   return label;

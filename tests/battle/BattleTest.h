@@ -39,7 +39,9 @@ class BoardRecorder : public platform::Object {
  private:
   explicit BoardRecorder(Texts& events) : events_(events) {}
 
-  void onCommand(int type, int a, int b, int c) { events_.push_back(platform::format("command %d %d %d %d", type, a, b, c)); }
+  void onCommand(int type, int a, int b, int c) {
+    events_.push_back(platform::format("command %d %d %d %d", type, a, b, c));
+  }
   void onToast(const std::string& key) { events_.push_back("toast " + key); }
   void onEntered() { events_.push_back("entered"); }
   void onFinish(platform::Object* code) {
@@ -57,7 +59,7 @@ class BoardRecorder : public platform::Object {
 // A board on the stage with a small card, skill and barrier table.
 class BattleTest : public ClientTest {
  protected:
-  static constexpr int kFire = 7;      // a skill with an animation of its own
+  static constexpr int kFire = 7;       // a skill with an animation of its own
   static constexpr char kRock[] = "9";  // a blocking barrier with 2 HP
 
   BattleTest() {
@@ -78,14 +80,13 @@ class BattleTest : public ClientTest {
     writePropertyList("static_config.plist", {{"soundFileExtension", ".ogg"}, {"systemFontName", "Sans"}});
     writePropertyList("languagePack1", {{"move", "MOVE"}, {"magic", "Magic"}, {"fightBack", "Back!"}});
     OvLanguage::setLanguage(1);
-    writeResource("_card112x141.json",
-                  LayoutBuilder("Layout")
-                      .size(112, 141)
-                      .child(LayoutBuilder("Layout", "NormalStatus").size(112, 141))
-                      .child(LayoutBuilder("Label", "ATKTF").position(20, 10).set("fontSize", 18))
-                      .child(LayoutBuilder("Label", "HPTF").position(90, 10).set("fontSize", 18))
-                      .child(LayoutBuilder("ImageView", "Icon").size(112, 141))
-                      .json());
+    writeResource("_card112x141.json", LayoutBuilder("Layout")
+                                           .size(112, 141)
+                                           .child(LayoutBuilder("Layout", "NormalStatus").size(112, 141))
+                                           .child(LayoutBuilder("Label", "ATKTF").position(20, 10).set("fontSize", 18))
+                                           .child(LayoutBuilder("Label", "HPTF").position(90, 10).set("fontSize", 18))
+                                           .child(LayoutBuilder("ImageView", "Icon").size(112, 141))
+                                           .json());
     DataManager* data = DataManager::getInstance();
     data->loadTableFromText("skillBaseXMLPath",
                             "<rows><row><sid>7</sid><sname>Fire</sname><sanimate>burn</sanimate><start>aim</start>"

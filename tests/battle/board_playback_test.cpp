@@ -158,9 +158,12 @@ TEST_F(EntryEffectTest, EveryEffectReachesItsCallbackAlsoWithOneSideEmpty) {
     bool withEnemies;
   };
   const Case cases[] = {
-      {"none", PLAY_EFFECT_NONE, true},           {"armies", PLAY_EFFECT_SHOW_ARMIES, true},
-      {"armies alone", PLAY_EFFECT_SHOW_ARMIES, false}, {"new wave", PLAY_EFFECT_NEW_WAVE, true},
-      {"new wave without enemies", PLAY_EFFECT_NEW_WAVE, false}, {"next wave", PLAY_EFFECT_NEXT_WAVE, true},
+      {"none", PLAY_EFFECT_NONE, true},
+      {"armies", PLAY_EFFECT_SHOW_ARMIES, true},
+      {"armies alone", PLAY_EFFECT_SHOW_ARMIES, false},
+      {"new wave", PLAY_EFFECT_NEW_WAVE, true},
+      {"new wave without enemies", PLAY_EFFECT_NEW_WAVE, false},
+      {"next wave", PLAY_EFFECT_NEXT_WAVE, true},
       {"next wave without enemies", PLAY_EFFECT_NEXT_WAVE, false},
   };
   for (const Case& c : cases) {
