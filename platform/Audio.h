@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,10 +41,11 @@ class Audio {
   void pauseMusic() { calls_.push_back({AudioCall::Kind::kPauseMusic}); }
   void resumeMusic() { calls_.push_back({AudioCall::Kind::kResumeMusic}); }
 
-  // Answers a new id, counted from 1.
+  // Answers a new id, counted from 1. Each effect is also a "sound" in the PlayLog: a single one ends where it starts,
+  // a loop when it is stopped.
   unsigned playEffect(const std::string& file, bool loop);
-  void stopEffect(unsigned id) { calls_.push_back({.kind = AudioCall::Kind::kStopEffect, .effectId = id}); }
-  void stopAllEffects() { calls_.push_back({AudioCall::Kind::kStopAllEffects}); }
+  void stopEffect(unsigned id);
+  void stopAllEffects();
   void preloadEffect(const std::string& file) { calls_.push_back({AudioCall::Kind::kPreloadEffect, file}); }
 
   // Volumes are limited to the range from 0 to 1.
@@ -65,6 +67,7 @@ class Audio {
   float musicVolume_ = 1;
   float effectsVolume_ = 1;
   unsigned lastEffectId_ = 0;
+  std::map<unsigned, int> loopRecords_;  // Effect id to its PlayLog record.
 };
 
 }  // namespace platform

@@ -29,6 +29,8 @@ class Clock {
   void setTime(std::int64_t seconds);
   // Called by the director for every frame; without effect while the clock follows the system's time.
   void advance(double seconds) { advanced_ += seconds; }
+  // The seconds the frames have moved the clock since setTime(), with their fractions; 0 on the system's time.
+  double elapsed() const { return manualTime_ ? advanced_ : 0; }
 
   // Splits a time in the device's time zone.
   static CalendarTime toLocalTime(std::int64_t seconds);

@@ -1,0 +1,74 @@
+#include "battle/BarrierView.h"
+
+#include "app/GameUtils.h"
+#include "app/StaticData.h"
+#include "battle/BattleUtil.h"
+#include "data/GameModel.h"
+#include "platform/Text.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutReader.h"
+
+BarrierView* BarrierView::create() {
+  auto* view = platform::make<BarrierView>();
+  view->skillView_ = SkillView::create();
+  view->addChild(view->skillView_, 1);
+  GameModel::getInstance()->registerBattleElement(view);
+  return view;
+}
+
+void BarrierView::setVO(BarrierRecord* record) {
+  record_ = record;
+  changeView();
+}
+
+void BarrierView::setGridPosition(int column, int row) {
+  if (record_) {
+    record_->column = column;
+    record_->row = row;
+  }
+  setPosition(BattleUtil::cr2xy(column, row, true, true));
+}
+
+void BarrierView::changeView() {
+  if (record_) BattleUtil::showPicture(this, record_->getImageByCrtHP(false));
+}
+
+void BarrierView::getHurt() {
+  if (!record_ || record_->hp <= 0) return;
+  --record_->hp;
+  if (record_->hp > 0) BattleUtil::showPicture(this, record_->getImageByCrtHP(true));
+}
+
+void BarrierView::playAnimate(const std::string& name) {
+  skillView_->setPosition({getContentSize().width / 2, getContentSize().height / 2});
+  skillView_->play(true, name, 0, {this, &BarrierView::onPlayOver});
+}
+
+void BarrierView::onPlayOver() { BattleUtil::postActionFinish(0); }
+
+bool BarrierView::hasBeenTouched(platform::Point cell) const {
+  return record_ && GameUtils::isNodeVisible(this) && record_->column == static_cast<int>(cell.x) &&
+         record_->row == static_cast<int>(cell.y);
+}
+
+BarrierIntroduce* BarrierIntroduce::create() { return platform::makeInitialized<BarrierIntroduce>(); }
+
+bool BarrierIntroduce::init() {
+  layout_ = platform::ui::LayoutReader::getInstance()->widgetFromFile("_TerrainInformation.json");
+  if (!layout_) return false;
+  addChild(layout_);
+  return true;
+}
+
+void BarrierIntroduce::setBarrier(BarrierRecord* record) {
+  if (!record) return;
+  const OvLanguage* language = OvLanguage::getInstance();
+  if (auto* icon = layout_->getChild<platform::ui::ImageView>("Icon")) icon->loadTexture(record->getImageByCrtHP(true));
+  if (auto* name = layout_->getChild<platform::ui::Label>("NameTF")) name->setText(record->bname);
+  if (auto* hp = layout_->getChild<platform::ui::Label>("HPTF")) {
+    hp->setText(record->hp < 0 ? language->stringFromKey("barrierNoHP")
+                               : platform::format(language->stringFromKey("barrierLeftHP"), record->hp, record->maxHp));
+  }
+  if (auto* description = layout_->getChild<platform::ui::Label>("DesTF")) description->setText(record->desc);
+}
