@@ -1,6 +1,7 @@
 #include "tools/BattleCheck.h"
 
 #include <json/reader.h>
+#include <json/writer.h>
 
 #include <charconv>
 #include <map>
@@ -64,14 +65,24 @@ bool IsText(const Json::Value& value) {
   return value.isString() || value.type() == Json::intValue || value.type() == Json::uintValue;
 }
 
-// The keys the engine reads, each with a value of the type it reads, as its record classes write them.
+constexpr char kText[] = "text";
+
+// The keys the engine reads, each with kText when it reads a text there and with "0" when it reads a number, which
+// its record classes write as a text too.
+Json::Value KeyTypes(IJsonInterface&& record) {
+  Json::Value probe;
+  for (const std::string& key : JsonExtend::ParseObject(record.Serilize()).getMemberNames()) probe[key] = kText;
+  record.Deserilize(Json::writeString(Json::StreamWriterBuilder(), probe));
+  return JsonExtend::ParseObject(record.Serilize());
+}
+
 const Json::Value& BattleKeys() {
-  static const Json::Value keys = JsonExtend::ParseObject(JsonForBattle().Serilize());
+  static const Json::Value keys = KeyTypes(JsonForBattle());
   return keys;
 }
 
 const Json::Value& CardKeys() {
-  static const Json::Value keys = JsonExtend::ParseObject(JsonForCard().Serilize());
+  static const Json::Value keys = KeyTypes(JsonForCard());
   return keys;
 }
 
@@ -111,8 +122,10 @@ class Checker {
   void RequireTypes(const Json::Value& object, const Json::Value& keys, const std::string& owner) const {
     for (const std::string& key : keys.getMemberNames()) {
       if (!object.isMember(key)) continue;
-      if (keys[key].isInt() && !IsWholeNumber(object[key])) Fail(owner + "\"" + key + "\" must be a whole number");
-      if (keys[key].isString() && !IsText(object[key])) Fail(owner + "\"" + key + "\" must be a text");
+      if (!keys[key].isString()) continue;  // an array, checked element by element
+      const bool text = keys[key] == kText;
+      if (text && !IsText(object[key])) Fail(owner + "\"" + key + "\" must be a text");
+      if (!text && !IsWholeNumber(object[key])) Fail(owner + "\"" + key + "\" must be a whole number");
     }
   }
 
