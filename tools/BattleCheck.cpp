@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "engine/BattleElement.h"
 #include "engine/Card.h"
@@ -165,8 +166,9 @@ class Checker {
 
   void CheckCard(size_t i, const JsonForCard& card) {
     const std::string name = Name(i, card.ucid) + ": ";
-    if (card.uid != kSide1 && card.uid != kSide2)
+    if (card.uid != kSide1 && card.uid != kSide2) {
       Fail(name + "side " + std::to_string(card.uid) + " is neither 1 nor 2");
+    }
     if (!Location::FromIndex(card.index).Valid()) {
       Fail(name + "cell " + std::to_string(card.index) + " is off the board (0 to " + std::to_string(kCellCount - 1) +
            ")");
@@ -192,8 +194,9 @@ class Checker {
     }
     // An empty piece is an empty slot.
     for (const std::string& piece : pieces) {
-      if (!Trimmed(piece).empty() && !IsWholeNumberText(piece))
+      if (!Trimmed(piece).empty() && !IsWholeNumberText(piece)) {
         Fail(name + "\"skill\" holds \"" + piece + "\", not a code");
+      }
     }
     for (const int code : SplitInts(skill)) {
       if (code != 0 && !data_.Read(DataTypes::kSkill, code)) {
