@@ -41,8 +41,15 @@ Cells are numbered 0 to 24, row by row.
   {"data":"2,FROM,TO,TARGET"}  move, attack {"data":"6"}            skip
   {"data":"3,FROM,TO"}         move         {"data":"8,CODE,CELL"}  cast
 
+The battle file is checked first: a card off the board or on a taken cell, a
+repeated "ucid", a side other than 1 and 2, a "cid", skill or spell code that
+the tables lack, a "map" that is not 25 known terrain ids, a value of the wrong
+type, a repeated key and text after the object are refused. Commands left after
+the battle's end are counted on standard error.
+
 Exits with 0 when the battle ended, and with 2 on bad input, which includes a
-command the battle refuses and a command file that ends before the battle.
+battle that cannot be played as written, a command the battle refuses and a
+command file that ends before the battle.
 )";
 
 constexpr std::string_view kBenchHelp = R"(Usage: battle-sim bench [--battles N] [--seed N]

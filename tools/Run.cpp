@@ -7,6 +7,7 @@
 
 #include "engine/JsonExtend.h"
 #include "engine/Text.h"
+#include "tools/BattleCheck.h"
 #include "tools/Play.h"
 
 namespace sim {
@@ -21,8 +22,7 @@ class Script {
   std::unique_ptr<IAction> Next(const Battle& battle) {
     for (std::string line; std::getline(lines_, line);) {
       ++line_;
-      const size_t first = line.find_first_not_of(" \t\r");
-      if (first == std::string::npos || line[first] == '#') continue;
+      if (Blank(line)) continue;
       if (auto action = ParseAction(line)) return action;
       throw InputError(Position(), "not a command");
     }
@@ -32,7 +32,26 @@ class Script {
   // Of the command last given.
   std::string Position() const { return path_ + ":" + std::to_string(line_); }
 
+  // Reads the commands that were not asked for, and names them in a line for the reader, or gives the empty text.
+  std::string Unplayed() {
+    int count = 0;
+    int first = 0;
+    for (std::string line; std::getline(lines_, line);) {
+      ++line_;
+      if (Blank(line)) continue;
+      if (count++ == 0) first = line_;
+    }
+    if (count == 0) return "";
+    return "battle-sim: " + path_ + ":" + std::to_string(first) + ": " + std::to_string(count) +
+           (count == 1 ? " command was" : " commands were") + " left after the battle's end\n";
+  }
+
  private:
+  static bool Blank(const std::string& line) {
+    const size_t first = line.find_first_not_of(" \t\r");
+    return first == std::string::npos || line[first] == '#';
+  }
+
   std::string path_;
   std::istringstream lines_;
   int line_ = 0;
@@ -79,8 +98,9 @@ void Summarize(const Battle& battle, std::ostream& out) {
 }  // namespace
 
 void Run(const RunOptions& options, std::ostream& out, std::ostream& summary) {
-  const StartedEngine engine(options.data);
+  StartedEngine engine(options.data);
   const BattleFile file = BattleFile::Read(options.battle);
+  CheckBattle(file, engine.Data());
   Script script = options.commands ? Script(*options.commands) : Script();
 
   std::ofstream outFile;
@@ -106,6 +126,7 @@ void Run(const RunOptions& options, std::ostream& out, std::ostream& summary) {
     const std::unique_ptr<Battle> battle = Play(file, options.seed, player, record);
     write(log.InsertInto(BattleEngine::GetBattleStatisticsInfo(battle.get())->Serialize()));
     Summarize(*battle, summary);
+    summary << script.Unplayed();
   } catch (const RefusedCommand& refusal) {
     if (!scripted) throw;
     throw InputError(script.Position(), refusal.what());

@@ -1,5 +1,6 @@
-// The first line of an input is a battle's initialisation JSON. Each further line is a command text, in which the auto
-// command lets the computer move, or else raw bytes, four to a command, since few mutations leave a text well formed.
+// The first line of an input is a battle's initialisation JSON, which battle-sim's check reads too. Each further line
+// is a command text, in which the auto command lets the computer move, or else raw bytes, four to a command, since few
+// mutations leave a text well formed.
 
 #include <cstdint>
 #include <random>
@@ -9,6 +10,7 @@
 #include "engine/JsonExtend.h"
 #include "engine/JsonForBattle.h"
 #include "engine/Text.h"
+#include "tools/BattleCheck.h"
 #include "tools/Play.h"
 
 namespace {
@@ -119,6 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream lines(std::string(data, data + size));
   std::string json;
   std::getline(lines, json);
+  // battle-sim checks each battle file before the engine sees it, and may refuse one but never fail on it.
+  try {
+    sim::CheckBattle({"input", json}, *BattleGlobal::DataReader());
+  } catch (const sim::InputError&) {
+  }
   ActionResult opening;
   const std::unique_ptr<Battle> battle = SetUp(json, &opening);
   if (!battle) return 0;

@@ -128,7 +128,7 @@ TEST_F(CommandLine, BadInputGivesOneLineThatNamesThePlace) {
       {"run --data broken --battle duel.json", "broken/card.xml:2: XML_ERROR"},
       {"run --data rootless --battle duel.json", "rootless/barrier.xml: has no root element"},
       {"run --data data --battle battles", "battles: cannot be read"},
-      {"run --data data --battle empty", "empty: The JSON source can't be Empty"},
+      {"run --data data --battle empty", "empty: The JSON source can't be parsed"},
       {"run --data data --battle cut.json", "cut.json: The JSON source can't be parsed"},
       {duel + "--commands missing", "missing: cannot be read"},
       {duel + "--commands garbled --ai none", "garbled:2: not a command"},
@@ -141,6 +141,86 @@ TEST_F(CommandLine, BadInputGivesOneLineThatNamesThePlace) {
     EXPECT_THAT(run.err, StartsWith("battle-sim: " + message));
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   }
+}
+
+// The duel, with the battle's `keys` before "data" and its second card's values changed as `card` says, where an
+// empty value leaves the key out.
+std::string Duel(const std::map<std::string, std::string>& card, const std::string& keys = "") {
+  std::map<std::string, std::string> second = {{"ucid", "2"}, {"uid", "2"}, {"cid", "2"}, {"index", "1"}, {"hp", "5"}};
+  for (const auto& [key, value] : card) second[key] = value;
+  std::string members;
+  for (const auto& [key, value] : second) {
+    if (!value.empty()) members += (members.empty() ? "\"" : ",\"") + key + "\":" + value;
+  }
+  return R"({"bid":9,)" + keys + R"("data":[{"ucid":1,"uid":1,"cid":2,"index":0,"open":1,"hp":50,"hpLimit":60},{)" +
+         members + "}]}";
+}
+
+std::string Map(const std::string& lastCells) {
+  return R"("map":"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,)" + lastCells + "\",";
+}
+
+TEST_F(CommandLine, ABattleThatCannotBePlayedAsWrittenIsRefused) {
+  const std::string second = "battle-sim: duel.json: data[1] (ucid 2): ";
+  const std::string battle = "battle-sim: duel.json: ";
+  const std::pair<std::string, std::string> cases[] = {
+      {Duel({{"index", "-1"}}), second + "cell -1 is off the board (0 to 24)"},
+      {Duel({{"index", "25"}}), second + "cell 25 is off the board (0 to 24)"},
+      {Duel({{"index", "1000000"}}), second + "cell 1000000 is off the board (0 to 24)"},
+      {Duel({{"index", R"("0")"}}), second + "cell 0 is taken by data[0] (ucid 1)"},
+      {Duel({{"ucid", "1"}}), battle + R"(data[1] (ucid 1): "ucid" 1 is data[0]'s too)"},
+      {Duel({{"uid", "3"}}), second + "side 3 is neither 1 nor 2"},
+      {Duel({{"uid", ""}}), second + "side 0 is neither 1 nor 2"},
+      {Duel({{"cid", "999"}}), second + "card 999 has no row in the card table"},
+      {Duel({{"skill", R"("1001,0,77")"}}), second + "skill 77 has no row in the skill table"},
+      {Duel({{"skill", R"("1001,two")"}}), second + R"("skill" holds "two", not a code)"},
+      {Duel({{"skill", R"("1001,0,0,0,0,0")"}}), second + R"("skill" lists 6 codes for 5 slots)"},
+      {Duel({{"skill", "[1001]"}}), second + R"("skill" must be a text)"},
+      {Duel({{"hp", R"("lots")"}}), second + R"("hp" must be a whole number)"},
+      {Duel({{"index", "1.5"}}), second + R"("index" must be a whole number)"},
+      {Duel({{"atk", "5000000000"}}), second + R"("atk" must be a whole number)"},
+      {Duel({{"open", "true"}}), second + R"("open" must be a whole number)"},
+      {Duel({{"drop", "null"}}), second + R"("drop" must be a text)"},
+      {Duel({}, R"("btype":"8th",)"), battle + R"("btype" must be a whole number)"},
+      {Duel({}, R"("aname":{},)"), battle + R"("aname" must be a text)"},
+      {R"({"data":[7]})", battle + "data[0] must be an object"},
+      {R"({"data":{}})", battle + R"("data" must be an array of cards)"},
+      {Duel({}, R"("askill":[[1001001,1],[1005103,1]],)"),
+       battle + R"("askill"[1]: spell 1005103 has no row in the skill table)"},
+      {Duel({}, R"("askill":[[1001001]],)"), battle + R"("askill"[0] must be a [code, uses] pair of whole numbers)"},
+      {Duel({}, R"("askill":{},)"), battle + R"("askill" must be an array of [code, uses] pairs)"},
+      {Duel({}, Map("0,0")), battle + R"("map" holds 24 terrain ids, not 25)"},
+      {Duel({}, Map("0,0,0,0")), battle + R"("map" holds 26 terrain ids, not 25)"},
+      {Duel({}, Map("0,0,99")), battle + R"("map": cell 24 holds terrain 99, which has no row in the terrain table)"},
+      {Duel({}, Map("0,0,x")), battle + R"("map": cell 24 holds "x", not a terrain id)"},
+      {Duel({}, R"("map":[0],)"), battle + R"("map" must be a text)"},
+      {Duel({{"atk", R"(1,"atk":2)"}}), "battle-sim: duel.json:1: Duplicate key: 'atk'"},
+      {Duel({}) + "\n{}", "battle-sim: duel.json:2: Extra non-whitespace after JSON value."},
+  };
+  for (const auto& [json, message] : cases) {
+    folder.Write("duel.json", json);
+    const Outcome run = Sim("run --data data --battle duel.json");
+    EXPECT_EQ(run.code, sim::kBadInput) << json;
+    EXPECT_EQ(run.err, message + "\n");
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+// The server writes numbers as texts, spaces in a map and empty skill slots, and puts keys of its own in.
+TEST_F(CommandLine, TheBattleCheckTakesWhatTheEngineReads) {
+  folder.Write("duel.json",
+               Duel({{"index", R"(" 1")"}, {"skill", R"("1001,,0")"}, {"uid", R"("2")"}, {"extra", R"([{}])"}},
+                    " " + Map("0, 1 ,3")));
+  const Outcome run = Sim("run --data data --battle duel.json --seed 1");
+  EXPECT_EQ(run.code, sim::kDone) << run.err;
+}
+
+TEST_F(CommandLine, CommandsLeftAfterTheEndAreCounted) {
+  folder.Write("moves",
+               "{\"data\":\"6\"}\n{\"data\":\"6\"}\n{\"data\":\"1,0,1\"}\n\n# after\n{\"data\":\"6\"}\nhello\n");
+  const Outcome run = Sim("run --data data --battle duel.json --ai none --commands moves");
+  EXPECT_EQ(run.code, sim::kDone);
+  EXPECT_THAT(run.err, EndsWith("50/60 hp\nbattle-sim: moves:6: 2 commands were left after the battle's end\n"));
 }
 
 TEST_F(CommandLine, EverySubcommandHasItsHelp) {

@@ -4,6 +4,7 @@
 
 #include "engine/BattleGlobal.h"
 #include "engine/Text.h"
+#include "tools/BattleCheck.h"
 #include "tools/Play.h"
 #include "tools/RandomPlayer.h"
 
@@ -61,6 +62,11 @@ TEST(Examples, UseTheWholeCatalogue) {
     EXPECT_EQ(used.sids.contains(id), BaseSkillPrototype::GetBaseSkillPrototype(id) != nullptr) << "skill " << id;
     EXPECT_EQ(used.terrainSkills.contains(id), TerrainSkillPrototype::GetPrototype(id) != nullptr) << "terrain " << id;
   }
+}
+
+TEST(Examples, PassTheBattleCheck) {
+  sim::StartedEngine engine;
+  for (const sim::BattleFile& file : sim::ExampleBattles()) EXPECT_NO_THROW(sim::CheckBattle(file, engine.Data()));
 }
 
 }  // namespace
