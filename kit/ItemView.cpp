@@ -5,6 +5,7 @@
 #include "kit/KitModel.h"
 #include "kit/OvCard.h"
 #include "kit/OvText.h"
+#include "kit/Placeholder.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 
@@ -18,14 +19,6 @@ using platform::ui::Widget;
 namespace {
 
 std::string configText(const char* key) { return DynamicConfig::getInstance()->stringFromKey(key); }
-
-void replacePlaceholder(Widget* placeholder, Widget* replacement) {
-  const platform::Ref<Widget> keep(placeholder);
-  if (platform::Node* parent = placeholder->getParent()) {
-    parent->addChild(replacement, placeholder->getZOrder());
-    placeholder->removeFromParent();
-  }
-}
 
 // The picture of an item kind, as a file name in the item folder.
 std::string pictureFile(const IItemInfo& item) {
@@ -96,7 +89,7 @@ bool CardSkillView::initWithPlaceholder(Widget* placeholder) {
   setTouchEnabled(true);
   setZOrder(placeholder->getZOrder());
   setPosition(placeholder->getPosition());
-  replacePlaceholder(placeholder, this);
+  kit_placeholder::takePlaceInParent(placeholder, this);
   return true;
 }
 
@@ -154,7 +147,7 @@ ItemIcon* ItemIcon::create(Widget* placeholder) {
   icon->setAnchorPoint(placeholder->getAnchorPoint());
   icon->setPosition(placeholder->getPosition());
   icon->setZOrder(placeholder->getZOrder());
-  replacePlaceholder(placeholder, icon);
+  kit_placeholder::takePlaceInParent(placeholder, icon);
   return icon;
 }
 
@@ -173,7 +166,7 @@ ItemView* ItemView::create(Widget* placeholder) {
   view->setPosition(placeholder->getPosition());
   view->setCustomSize(placeholder->getSize());
   view->setZOrder(placeholder->getZOrder());
-  replacePlaceholder(placeholder, view);
+  kit_placeholder::takePlaceInParent(placeholder, view);
   return view;
 }
 

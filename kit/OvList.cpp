@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/StaticData.h"
+#include "kit/Placeholder.h"
 #include "platform/Log.h"
 
 using platform::Array;
@@ -600,14 +601,9 @@ bool OvList::initList(OvListItemRender* prototype, Size size, OvListDirection di
 }
 
 void OvList::replacePlaceholder(Widget* placeholder) {
-  const platform::Ref<Widget> keep(placeholder);
   setAnchorPoint(placeholder->getAnchorPoint());
   setPosition(placeholder->getPosition());
-  if (platform::Node* parent = placeholder->getParent()) {
-    setZOrder(placeholder->getZOrder());
-    parent->addChild(this, placeholder->getZOrder());
-    placeholder->removeFromParent();
-  }
+  kit_placeholder::takePlaceInParent(placeholder, this);
 }
 
 void OvList::createList() {

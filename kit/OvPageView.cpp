@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kit/PageIndicator.h"
+#include "kit/Placeholder.h"
 #include "kit/TileLayout.h"
 #include "platform/Log.h"
 
@@ -15,15 +16,11 @@ using platform::ui::Widget;
 
 namespace {
 
-// The replacement joins the placeholder's parent at its z-order and position; the placeholder leaves.
+// The replacement takes the placeholder's position, z-order and place.
 void takePlace(Widget* placeholder, Widget* replacement) {
-  const platform::Ref<Widget> keep(placeholder);
   replacement->setPosition(placeholder->getPosition());
   replacement->setZOrder(placeholder->getZOrder());
-  if (platform::Node* parent = placeholder->getParent()) {
-    parent->addChild(replacement, placeholder->getZOrder());
-    placeholder->removeFromParent();
-  }
+  kit_placeholder::takePlaceInParent(placeholder, replacement);
 }
 
 }  // namespace

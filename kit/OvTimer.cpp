@@ -3,6 +3,7 @@
 #include "app/GameUtils.h"
 #include "app/OvTimeManager.h"
 #include "kit/OvText.h"
+#include "kit/Placeholder.h"
 
 using platform::ui::LabelBMFont;
 using platform::ui::Widget;
@@ -17,11 +18,7 @@ OvTimer* OvTimer::create(Widget* placeholder) {
     return nullptr;
   }
   timer->autorelease();
-  if (platform::Node* parent = placeholder->getParent()) {
-    const platform::Ref<Widget> kept{placeholder};
-    parent->removeChild(placeholder);
-    parent->addChild(timer, timer->getZOrder());
-  }
+  kit_placeholder::takePlaceInParent(placeholder, timer);
   return timer;
 }
 
