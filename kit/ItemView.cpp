@@ -39,13 +39,8 @@ std::string pictureFile(const IItemInfo& item) {
 
 CardSkillView* CardSkillView::create(Widget* placeholder) {
   if (!platform::require(placeholder != nullptr, "CardSkillView::create source can`t be NULL")) return nullptr;
-  auto* view = new CardSkillView();
-  if (!view->initWithPlaceholder(placeholder)) {
-    view->release();
-    return nullptr;
-  }
-  view->autorelease();
-  return view;
+  return platform::initializeNew(new CardSkillView(),
+                                 [placeholder](CardSkillView& view) { return view.initWithPlaceholder(placeholder); });
 }
 
 bool CardSkillView::initWithPlaceholder(Widget* placeholder) {

@@ -25,14 +25,10 @@ float rightOf(const Widget* row) { return leftOf(row) + row->getSize().width; }
 // OvListRender
 
 OvListRender* OvListRender::create(bool optimize) {
-  auto* render = new OvListRender();
-  render->optimize_ = optimize;
-  if (!render->init()) {
-    render->release();
-    return nullptr;
-  }
-  render->autorelease();
-  return render;
+  return platform::initializeNew(new OvListRender(), [optimize](OvListRender& render) {
+    render.optimize_ = optimize;
+    return render.init();
+  });
 }
 
 void OvListRender::setSlider(SliderForList* slider) {
@@ -575,13 +571,8 @@ void OvListBase::onSizeChanged() {
 
 OvList* OvList::create(OvListItemRender* prototype, Size size, OvListDirection direction, bool optimize) {
   if (!platform::require(prototype && size.width > 0 && size.height > 0, "illegal param")) return nullptr;
-  auto* list = new OvList();
-  if (!list->initList(prototype, size, direction, optimize)) {
-    list->release();
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
+  return platform::initializeNew(new OvList(),
+                                 [&](OvList& list) { return list.initList(prototype, size, direction, optimize); });
 }
 
 OvList* OvList::create(OvListItemRender* prototype, Widget* placeholder, OvListDirection direction, bool optimize) {

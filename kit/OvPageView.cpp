@@ -127,13 +127,8 @@ void OvPageView::pageTurningEvent() {
 // OvPageList
 
 OvPageList* OvPageList::create(OvListItemRender* prototype, Size size) {
-  auto* list = new OvPageList();
-  if (!list->initPageList(prototype, size)) {
-    list->release();
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
+  return platform::initializeNew(new OvPageList(),
+                                 [&](OvPageList& list) { return list.initPageList(prototype, size); });
 }
 
 OvPageList* OvPageList::create(OvListItemRender* prototype, Widget* placeholder) {
@@ -314,13 +309,8 @@ void OvPageList::pageTurningEvent() {
 // PageTileList
 
 PageTileList* PageTileList::create(OvListItemRender* prototype, int columns, Size size) {
-  auto* list = new PageTileList();
-  if (!list->initTiles(prototype, columns, size)) {
-    list->release();
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
+  return platform::initializeNew(new PageTileList(),
+                                 [&](PageTileList& list) { return list.initTiles(prototype, columns, size); });
 }
 
 PageTileList* PageTileList::create(OvListItemRender* prototype, int columns, Widget* placeholder) {

@@ -9,15 +9,11 @@ using platform::ui::LabelBMFont;
 using platform::ui::Widget;
 
 OvTimer* OvTimer::create(Widget* placeholder) {
-  auto* timer = new OvTimer();
   auto* text = dynamic_cast<OvText*>(placeholder);
   auto* bitmapFont = dynamic_cast<LabelBMFont*>(placeholder);
-  const bool made = text ? timer->init(text) : bitmapFont && timer->init(bitmapFont);
-  if (!made) {
-    timer->release();
-    return nullptr;
-  }
-  timer->autorelease();
+  OvTimer* timer = platform::initializeNew(
+      new OvTimer(), [&](OvTimer& made) { return text ? made.init(text) : bitmapFont && made.init(bitmapFont); });
+  if (!timer) return nullptr;
   kit_placeholder::takePlaceInParent(placeholder, timer);
   return timer;
 }
