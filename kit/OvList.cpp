@@ -178,45 +178,41 @@ void OvListRender::resetLayout() {
 }
 
 void OvListRender::jumpToTop() {
-  if (!optimize_) {
-    ListView::jumpToTop();
-  } else {
-    firstIndex_ = 0;
-    resetLayout();
-  }
-  if (SliderForList* slider = slider_.get()) slider->setPercentage(0);
+  if (!optimize_) ListView::jumpToTop();
+  jumpToEdge(/*end=*/false, /*vertical=*/true);
 }
 
 void OvListRender::jumpToLeft() {
-  if (!optimize_) {
-    ListView::jumpToLeft();
-  } else {
-    firstIndex_ = 0;
-    resetLayout();
-  }
-  if (SliderForList* slider = slider_.get()) slider->setPercentage(0);
+  if (!optimize_) ListView::jumpToLeft();
+  jumpToEdge(/*end=*/false, /*vertical=*/false);
 }
 
 void OvListRender::jumpToBottom() {
-  if (!optimize_) {
-    ListView::jumpToBottom();
-  } else {
-    firstIndex_ = std::max(0, totalCount_ - getRowCount());
-    resetLayout();
-    if (getRowCount() > 0) scrollChildren(0, 0 - bottomOf(getRow(getRowCount() - 1)));
-  }
-  if (SliderForList* slider = slider_.get()) slider->setPercentage(1);
+  if (!optimize_) ListView::jumpToBottom();
+  jumpToEdge(/*end=*/true, /*vertical=*/true);
 }
 
 void OvListRender::jumpToRight() {
-  if (!optimize_) {
-    ListView::jumpToRight();
-  } else {
-    firstIndex_ = std::max(0, totalCount_ - getRowCount());
+  if (!optimize_) ListView::jumpToRight();
+  jumpToEdge(/*end=*/true, /*vertical=*/false);
+}
+
+// The plain list has moved already; recycled rows are rebound to the first data rows, or to the last ones with the
+// last row against the list's end. The slider follows either way.
+void OvListRender::jumpToEdge(bool end, bool vertical) {
+  if (optimize_) {
+    firstIndex_ = end ? std::max(0, totalCount_ - getRowCount()) : 0;
     resetLayout();
-    if (getRowCount() > 0) scrollChildren(getSize().width - rightOf(getRow(getRowCount() - 1)), 0);
+    if (end && getRowCount() > 0) {
+      const Widget* last = getRow(getRowCount() - 1);
+      if (vertical) {
+        scrollChildren(0, 0 - bottomOf(last));
+      } else {
+        scrollChildren(getSize().width - rightOf(last), 0);
+      }
+    }
   }
-  if (SliderForList* slider = slider_.get()) slider->setPercentage(1);
+  if (SliderForList* slider = slider_.get()) slider->setPercentage(end ? 1 : 0);
 }
 
 bool OvListRender::scrollChildren(float dx, float dy) {
