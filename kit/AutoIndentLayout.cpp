@@ -17,14 +17,10 @@ AutoIndentLayout* AutoIndentLayout::create(IndentDirection direction, float gap,
   if (!layout) return nullptr;
   layout->setPosition(placeholder->getPosition());
   layout->setAnchorPoint(placeholder->getAnchorPoint());
+  layout->setZOrder(placeholder->getZOrder());
   kit_placeholder::moveChildrenInOrder(placeholder, layout);
   const Size size = placeholder->getSize();
-  if (placeholder->getParent()) {
-    placeholder->getParent()->addChild(layout, placeholder->getZOrder());
-    placeholder->removeFromParent();
-  } else {
-    layout->setZOrder(placeholder->getZOrder());
-  }
+  kit_placeholder::takePlaceInParent(placeholder, layout);
   layout->setSize(size);
   return layout;
 }

@@ -11,24 +11,9 @@ using platform::ui::LinearLayoutParameter;
 using platform::ui::TouchEventType;
 using platform::ui::Widget;
 
-namespace {
-
-template <class Row, class... Args>
-Row* makeRow(Args... args) {
-  auto* row = new Row();
-  if (!row->init(args...)) {
-    row->release();
-    return nullptr;
-  }
-  row->autorelease();
-  return row;
-}
-
-}  // namespace
-
 // TextItemRender
 
-TextItemRender* TextItemRender::create(Size size) { return makeRow<TextItemRender>(size); }
+TextItemRender* TextItemRender::create(Size size) { return platform::makeInitialized<TextItemRender>(size); }
 
 bool TextItemRender::init(Size size) {
   if (!Layout::init()) return false;
@@ -125,7 +110,7 @@ void CardItemRenderBase::copySpecialProperties(Widget* source) {
 // CardItemRender
 
 CardItemRender* CardItemRender::create(CARD_SIZE size, float marginX, float marginY, Size cardSize) {
-  return makeRow<CardItemRender>(size, marginX, marginY, cardSize);
+  return platform::makeInitialized<CardItemRender>(size, marginX, marginY, cardSize);
 }
 
 OvCardBase* CardItemRender::createCard() { return OvCard::create(sizeClass_); }
@@ -146,14 +131,16 @@ void CardItemRender::openIntroduce(Object* data) {
 // SkillItemRender
 
 SkillItemRender* SkillItemRender::create(float marginX, float marginY, Size cardSize) {
-  return makeRow<SkillItemRender>(CARD_SIZE::kSmall, marginX, marginY, cardSize);
+  return platform::makeInitialized<SkillItemRender>(CARD_SIZE::kSmall, marginX, marginY, cardSize);
 }
 
 OvCardBase* SkillItemRender::createCard() { return OvSkill::create(); }
 
 // IconAndTextItemRender
 
-IconAndTextItemRender* IconAndTextItemRender::create(float height) { return makeRow<IconAndTextItemRender>(height); }
+IconAndTextItemRender* IconAndTextItemRender::create(float height) {
+  return platform::makeInitialized<IconAndTextItemRender>(height);
+}
 
 bool IconAndTextItemRender::init(float height) {
   if (!Layout::init()) return false;
@@ -181,7 +168,9 @@ OvText* IconAndTextItemRender::createText() { return OvText::create(); }
 
 // ItemAndCountItemRender
 
-ItemAndCountItemRender* ItemAndCountItemRender::create(float height) { return makeRow<ItemAndCountItemRender>(height); }
+ItemAndCountItemRender* ItemAndCountItemRender::create(float height) {
+  return platform::makeInitialized<ItemAndCountItemRender>(height);
+}
 
 bool ItemAndCountItemRender::init(float height) {
   if (!IconAndTextItemRender::init(height)) return false;
@@ -220,7 +209,7 @@ void ItemAndCountItemRender::updateView(int objectType, int count) {
 // ItemItemRender
 
 ItemItemRender* ItemItemRender::create(float marginX, float marginY) {
-  return makeRow<ItemItemRender>(marginX, marginY);
+  return platform::makeInitialized<ItemItemRender>(marginX, marginY);
 }
 
 bool ItemItemRender::init(float marginX, float marginY) {

@@ -5,6 +5,7 @@
 #include "kit/KitModel.h"
 #include "kit/OvCard.h"
 #include "kit/OvText.h"
+#include "kit/Placeholder.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 
@@ -18,14 +19,6 @@ using platform::ui::Widget;
 namespace {
 
 std::string configText(const char* key) { return DynamicConfig::getInstance()->stringFromKey(key); }
-
-void replacePlaceholder(Widget* placeholder, Widget* replacement) {
-  const platform::Ref<Widget> keep(placeholder);
-  if (platform::Node* parent = placeholder->getParent()) {
-    parent->addChild(replacement, placeholder->getZOrder());
-    placeholder->removeFromParent();
-  }
-}
 
 // The picture of an item kind, as a file name in the item folder.
 std::string pictureFile(const IItemInfo& item) {
@@ -46,13 +39,8 @@ std::string pictureFile(const IItemInfo& item) {
 
 CardSkillView* CardSkillView::create(Widget* placeholder) {
   if (!platform::require(placeholder != nullptr, "CardSkillView::create source can`t be NULL")) return nullptr;
-  auto* view = new CardSkillView();
-  if (!view->initWithPlaceholder(placeholder)) {
-    view->release();
-    return nullptr;
-  }
-  view->autorelease();
-  return view;
+  return platform::initializeNew(new CardSkillView(),
+                                 [placeholder](CardSkillView& view) { return view.initWithPlaceholder(placeholder); });
 }
 
 bool CardSkillView::initWithPlaceholder(Widget* placeholder) {
@@ -96,7 +84,7 @@ bool CardSkillView::initWithPlaceholder(Widget* placeholder) {
   setTouchEnabled(true);
   setZOrder(placeholder->getZOrder());
   setPosition(placeholder->getPosition());
-  replacePlaceholder(placeholder, this);
+  kit_placeholder::takePlaceInParent(placeholder, this);
   return true;
 }
 
@@ -154,7 +142,7 @@ ItemIcon* ItemIcon::create(Widget* placeholder) {
   icon->setAnchorPoint(placeholder->getAnchorPoint());
   icon->setPosition(placeholder->getPosition());
   icon->setZOrder(placeholder->getZOrder());
-  replacePlaceholder(placeholder, icon);
+  kit_placeholder::takePlaceInParent(placeholder, icon);
   return icon;
 }
 
@@ -173,7 +161,7 @@ ItemView* ItemView::create(Widget* placeholder) {
   view->setPosition(placeholder->getPosition());
   view->setCustomSize(placeholder->getSize());
   view->setZOrder(placeholder->getZOrder());
-  replacePlaceholder(placeholder, view);
+  kit_placeholder::takePlaceInParent(placeholder, view);
   return view;
 }
 

@@ -3,6 +3,7 @@
 #include "app/StaticData.h"
 #include "kit/KitModel.h"
 #include "kit/OvText.h"
+#include "kit/Placeholder.h"
 #include "kit/UIStarBar.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
@@ -22,15 +23,6 @@ std::string configText(const char* key) { return DynamicConfig::getInstance()->s
 template <class... Args>
 std::string configFormat(const char* key, const Args&... args) {
   return platform::format(configText(key), args...);
-}
-
-// Takes the placeholder's place in its parent; the caller has copied what it wants of it.
-void replacePlaceholder(Widget* placeholder, Widget* replacement) {
-  const platform::Ref<Widget> keep(placeholder);
-  if (platform::Node* parent = placeholder->getParent()) {
-    parent->addChild(replacement, placeholder->getZOrder());
-    placeholder->removeFromParent();
-  }
 }
 
 void setLabel(Widget* widget, const std::string& text) {
@@ -144,7 +136,7 @@ OvCard* OvCard::create(CARD_SIZE size, Widget* placeholder) {
   card->setPosition(placeholder->getPosition());
   card->setSize(placeholder->getSize());
   card->setName(placeholder->getName());
-  replacePlaceholder(placeholder, card);
+  kit_placeholder::takePlaceInParent(placeholder, card);
   return card;
 }
 
@@ -281,7 +273,7 @@ OvSkill* OvSkill::create(Widget* placeholder) {
   skill->setAnchorPoint(placeholder->getAnchorPoint());
   skill->setPosition(placeholder->getPosition());
   skill->setSize(placeholder->getSize());
-  replacePlaceholder(placeholder, skill);
+  kit_placeholder::takePlaceInParent(placeholder, skill);
   return skill;
 }
 

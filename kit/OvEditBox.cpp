@@ -1,6 +1,7 @@
 #include "kit/OvEditBox.h"
 
 #include "kit/KitStyle.h"
+#include "kit/Placeholder.h"
 
 using platform::ui::EditBox;
 
@@ -26,12 +27,8 @@ void CustomEditBox::onKeyboardDidHide() {
 OvEditBox* OvEditBox::create(platform::ui::ImageView* placeholder) {
   OvEditBox* box = platform::makeInitialized<OvEditBox>(placeholder);
   if (!box) return nullptr;
-  if (platform::Node* parent = placeholder->getParent()) {
-    box->setPosition(placeholder->getPosition());
-    const platform::Ref<platform::ui::ImageView> kept{placeholder};
-    parent->removeChild(placeholder);
-    parent->addChild(box, placeholder->getZOrder());
-  }
+  if (placeholder->getParent()) box->setPosition(placeholder->getPosition());
+  kit_placeholder::takePlaceInParent(placeholder, box);
   return box;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/StaticData.h"
+#include "kit/Placeholder.h"
 #include "platform/Log.h"
 
 using platform::Array;
@@ -24,14 +25,10 @@ float rightOf(const Widget* row) { return leftOf(row) + row->getSize().width; }
 // OvListRender
 
 OvListRender* OvListRender::create(bool optimize) {
-  auto* render = new OvListRender();
-  render->optimize_ = optimize;
-  if (!render->init()) {
-    render->release();
-    return nullptr;
-  }
-  render->autorelease();
-  return render;
+  return platform::initializeNew(new OvListRender(), [optimize](OvListRender& render) {
+    render.optimize_ = optimize;
+    return render.init();
+  });
 }
 
 void OvListRender::setSlider(SliderForList* slider) {
@@ -181,45 +178,41 @@ void OvListRender::resetLayout() {
 }
 
 void OvListRender::jumpToTop() {
-  if (!optimize_) {
-    ListView::jumpToTop();
-  } else {
-    firstIndex_ = 0;
-    resetLayout();
-  }
-  if (SliderForList* slider = slider_.get()) slider->setPercentage(0);
+  if (!optimize_) ListView::jumpToTop();
+  jumpToEdge(/*end=*/false, /*vertical=*/true);
 }
 
 void OvListRender::jumpToLeft() {
-  if (!optimize_) {
-    ListView::jumpToLeft();
-  } else {
-    firstIndex_ = 0;
-    resetLayout();
-  }
-  if (SliderForList* slider = slider_.get()) slider->setPercentage(0);
+  if (!optimize_) ListView::jumpToLeft();
+  jumpToEdge(/*end=*/false, /*vertical=*/false);
 }
 
 void OvListRender::jumpToBottom() {
-  if (!optimize_) {
-    ListView::jumpToBottom();
-  } else {
-    firstIndex_ = std::max(0, totalCount_ - getRowCount());
-    resetLayout();
-    if (getRowCount() > 0) scrollChildren(0, 0 - bottomOf(getRow(getRowCount() - 1)));
-  }
-  if (SliderForList* slider = slider_.get()) slider->setPercentage(1);
+  if (!optimize_) ListView::jumpToBottom();
+  jumpToEdge(/*end=*/true, /*vertical=*/true);
 }
 
 void OvListRender::jumpToRight() {
-  if (!optimize_) {
-    ListView::jumpToRight();
-  } else {
-    firstIndex_ = std::max(0, totalCount_ - getRowCount());
+  if (!optimize_) ListView::jumpToRight();
+  jumpToEdge(/*end=*/true, /*vertical=*/false);
+}
+
+// The plain list has moved already; recycled rows are rebound to the first data rows, or to the last ones with the
+// last row against the list's end. The slider follows either way.
+void OvListRender::jumpToEdge(bool end, bool vertical) {
+  if (optimize_) {
+    firstIndex_ = end ? std::max(0, totalCount_ - getRowCount()) : 0;
     resetLayout();
-    if (getRowCount() > 0) scrollChildren(getSize().width - rightOf(getRow(getRowCount() - 1)), 0);
+    if (end && getRowCount() > 0) {
+      const Widget* last = getRow(getRowCount() - 1);
+      if (vertical) {
+        scrollChildren(0, 0 - bottomOf(last));
+      } else {
+        scrollChildren(getSize().width - rightOf(last), 0);
+      }
+    }
   }
-  if (SliderForList* slider = slider_.get()) slider->setPercentage(1);
+  if (SliderForList* slider = slider_.get()) slider->setPercentage(end ? 1 : 0);
 }
 
 bool OvListRender::scrollChildren(float dx, float dy) {
@@ -574,13 +567,8 @@ void OvListBase::onSizeChanged() {
 
 OvList* OvList::create(OvListItemRender* prototype, Size size, OvListDirection direction, bool optimize) {
   if (!platform::require(prototype && size.width > 0 && size.height > 0, "illegal param")) return nullptr;
-  auto* list = new OvList();
-  if (!list->initList(prototype, size, direction, optimize)) {
-    list->release();
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
+  return platform::initializeNew(new OvList(),
+                                 [&](OvList& list) { return list.initList(prototype, size, direction, optimize); });
 }
 
 OvList* OvList::create(OvListItemRender* prototype, Widget* placeholder, OvListDirection direction, bool optimize) {
@@ -600,14 +588,9 @@ bool OvList::initList(OvListItemRender* prototype, Size size, OvListDirection di
 }
 
 void OvList::replacePlaceholder(Widget* placeholder) {
-  const platform::Ref<Widget> keep(placeholder);
   setAnchorPoint(placeholder->getAnchorPoint());
   setPosition(placeholder->getPosition());
-  if (platform::Node* parent = placeholder->getParent()) {
-    setZOrder(placeholder->getZOrder());
-    parent->addChild(this, placeholder->getZOrder());
-    placeholder->removeFromParent();
-  }
+  kit_placeholder::takePlaceInParent(placeholder, this);
 }
 
 void OvList::createList() {

@@ -66,6 +66,7 @@ class OvListRender : public platform::ui::ListView {
   void appendRow(int dataIndex);
   void bind(int dataIndex, OvListItemRender* row);
   void resetLayout();
+  void jumpToEdge(bool end, bool vertical);
   void fitRowsToView();
   void updateThumbSize();
   void updateSliderPosition();

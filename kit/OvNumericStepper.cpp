@@ -4,6 +4,7 @@
 
 #include "kit/OvButton.h"
 #include "kit/OvText.h"
+#include "kit/Placeholder.h"
 #include "platform/ui/LayoutReader.h"
 
 using platform::ui::TouchEventType;
@@ -17,11 +18,7 @@ OvNumericStepper* OvNumericStepper::create(Widget* placeholder) {
   if (!stepper) return nullptr;
   stepper->setPosition(placeholder->getPosition());
   stepper->setAnchorPoint(placeholder->getAnchorPoint());
-  if (platform::Node* parent = placeholder->getParent()) {
-    const platform::Ref<Widget> kept{placeholder};
-    parent->removeChild(placeholder);
-    parent->addChild(stepper, placeholder->getZOrder());
-  }
+  kit_placeholder::takePlaceInParent(placeholder, stepper);
   return stepper;
 }
 

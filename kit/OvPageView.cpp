@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kit/PageIndicator.h"
+#include "kit/Placeholder.h"
 #include "kit/TileLayout.h"
 #include "platform/Log.h"
 
@@ -15,15 +16,11 @@ using platform::ui::Widget;
 
 namespace {
 
-// The replacement joins the placeholder's parent at its z-order and position; the placeholder leaves.
+// The replacement takes the placeholder's position, z-order and place.
 void takePlace(Widget* placeholder, Widget* replacement) {
-  const platform::Ref<Widget> keep(placeholder);
   replacement->setPosition(placeholder->getPosition());
   replacement->setZOrder(placeholder->getZOrder());
-  if (platform::Node* parent = placeholder->getParent()) {
-    parent->addChild(replacement, placeholder->getZOrder());
-    placeholder->removeFromParent();
-  }
+  kit_placeholder::takePlaceInParent(placeholder, replacement);
 }
 
 }  // namespace
@@ -130,13 +127,8 @@ void OvPageView::pageTurningEvent() {
 // OvPageList
 
 OvPageList* OvPageList::create(OvListItemRender* prototype, Size size) {
-  auto* list = new OvPageList();
-  if (!list->initPageList(prototype, size)) {
-    list->release();
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
+  return platform::initializeNew(new OvPageList(),
+                                 [&](OvPageList& list) { return list.initPageList(prototype, size); });
 }
 
 OvPageList* OvPageList::create(OvListItemRender* prototype, Widget* placeholder) {
@@ -317,13 +309,8 @@ void OvPageList::pageTurningEvent() {
 // PageTileList
 
 PageTileList* PageTileList::create(OvListItemRender* prototype, int columns, Size size) {
-  auto* list = new PageTileList();
-  if (!list->initTiles(prototype, columns, size)) {
-    list->release();
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
+  return platform::initializeNew(new PageTileList(),
+                                 [&](PageTileList& list) { return list.initTiles(prototype, columns, size); });
 }
 
 PageTileList* PageTileList::create(OvListItemRender* prototype, int columns, Widget* placeholder) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/StaticData.h"
+#include "kit/KitStyle.h"
 #include "kit/Placeholder.h"
 
 OvProgressTimer* OvProgressTimer::create(platform::Sprite* sprite) {
@@ -92,7 +92,7 @@ void OvProgressTimer::showText(int value) {
 void OvProgressTimer::showValueText(bool show) {
   if (show && !label_) {
     const platform::Size size = getContentSize();
-    label_ = platform::Label::create("", StaticConfig::getInstance()->stringFromKey("systemFontName"), size.height);
+    label_ = platform::Label::create("", kit::fontName(), size.height);
     label_->setColor({255, 255, 255});
     label_->setHorizontalAlignment(platform::TextHAlignment::kCenter);
     label_->setVerticalAlignment(platform::TextVAlignment::kCenter);

@@ -14,13 +14,9 @@ using platform::ui::Widget;
 
 TileListItemRender* TileListItemRender::create(int cellCount, OvListItemRender* cellPrototype, Layout::Type layoutType,
                                                OvListProtocol* ownerList) {
-  auto* row = new TileListItemRender();
-  if (!row->initRow(cellCount, cellPrototype, layoutType, ownerList)) {
-    row->release();
-    return nullptr;
-  }
-  row->autorelease();
-  return row;
+  return platform::initializeNew(new TileListItemRender(), [&](TileListItemRender& row) {
+    return row.initRow(cellCount, cellPrototype, layoutType, ownerList);
+  });
 }
 
 bool TileListItemRender::initRow(int cellCount, OvListItemRender* cellPrototype, Layout::Type layoutType,
@@ -85,17 +81,13 @@ Widget* TileListItemRender::createCloneInstance() {
 OvTileList* OvTileList::create(OvListItemRender* cellPrototype, Size size, int columns, OvListDirection direction,
                                bool optimize) {
   if (!platform::require(cellPrototype && size.width > 0 && size.height > 0, "illegal param")) return nullptr;
-  auto* list = new OvTileList();
-  list->columns_ = std::max(1, columns);
-  const Layout::Type type =
-      direction == OvListDirection::kVertical ? Layout::Type::kHorizontal : Layout::Type::kVertical;
-  const platform::Ref<TileListItemRender> row(TileListItemRender::create(list->columns_, cellPrototype, type, list));
-  if (!row || !list->initList(row, size, direction, optimize)) {
-    list->release();
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
+  return platform::initializeNew(new OvTileList(), [&](OvTileList& list) {
+    list.columns_ = std::max(1, columns);
+    const Layout::Type type =
+        direction == OvListDirection::kVertical ? Layout::Type::kHorizontal : Layout::Type::kVertical;
+    const platform::Ref<TileListItemRender> row{TileListItemRender::create(list.columns_, cellPrototype, type, &list)};
+    return row && list.initList(row, size, direction, optimize);
+  });
 }
 
 OvTileList* OvTileList::create(OvListItemRender* cellPrototype, Widget* placeholder, int columns,

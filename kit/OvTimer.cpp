@@ -3,25 +3,18 @@
 #include "app/GameUtils.h"
 #include "app/OvTimeManager.h"
 #include "kit/OvText.h"
+#include "kit/Placeholder.h"
 
 using platform::ui::LabelBMFont;
 using platform::ui::Widget;
 
 OvTimer* OvTimer::create(Widget* placeholder) {
-  auto* timer = new OvTimer();
   auto* text = dynamic_cast<OvText*>(placeholder);
   auto* bitmapFont = dynamic_cast<LabelBMFont*>(placeholder);
-  const bool made = text ? timer->init(text) : bitmapFont && timer->init(bitmapFont);
-  if (!made) {
-    timer->release();
-    return nullptr;
-  }
-  timer->autorelease();
-  if (platform::Node* parent = placeholder->getParent()) {
-    const platform::Ref<Widget> kept{placeholder};
-    parent->removeChild(placeholder);
-    parent->addChild(timer, timer->getZOrder());
-  }
+  OvTimer* timer = platform::initializeNew(
+      new OvTimer(), [&](OvTimer& made) { return text ? made.init(text) : bitmapFont && made.init(bitmapFont); });
+  if (!timer) return nullptr;
+  kit_placeholder::takePlaceInParent(placeholder, timer);
   return timer;
 }
 

@@ -1,6 +1,7 @@
 #include "kit/OvUIBitmapNumber.h"
 
 #include "app/GameUtils.h"
+#include "kit/Placeholder.h"
 #include "platform/Log.h"
 #include "platform/ui/Label.h"
 
@@ -48,11 +49,7 @@ OvUIBitmapNumber* OvUIBitmapNumber::create(platform::ui::Widget* source, const s
     number->setTextVerticalAlignment(verticalOf(label->getTextVerticalAlignment()));
     number->setNumber(GameUtils::string2int(label->getText()));
   }
-  if (platform::Node* parent = source->getParent()) {
-    const platform::Ref<platform::ui::Widget> kept{source};
-    parent->removeChild(source);
-    parent->addChild(number, number->getZOrder());
-  }
+  kit_placeholder::takePlaceInParent(source, number);
   return number;
 }
 

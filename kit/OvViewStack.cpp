@@ -19,12 +19,12 @@ bool OvViewStack::init(platform::Size size) {
   return true;
 }
 
-void OvViewStack::addView(KitPanel* panel) { views_->add(panel); }
+void OvViewStack::addView(ViewStackPanel* panel) { views_->add(panel); }
 
-bool OvViewStack::setSelectedView(KitPanel* panel) {
+bool OvViewStack::setSelectedView(ViewStackPanel* panel) {
   if (panel == selectedView_) return false;
   if (panel && !panel->show(this)) return false;
-  if (const platform::Ref<KitPanel> previous = selectedView_) {
+  if (const platform::Ref<ViewStackPanel> previous = selectedView_) {
     previous->beforeHide();
     previous->hide(false);
   }
@@ -35,7 +35,7 @@ bool OvViewStack::setSelectedView(KitPanel* panel) {
 }
 
 bool OvViewStack::setSelectedIndex(int index) {
-  return setSelectedView(index >= 0 && index < views_->count() ? views_->at<KitPanel>(index) : nullptr);
+  return setSelectedView(index >= 0 && index < views_->count() ? views_->at<ViewStackPanel>(index) : nullptr);
 }
 
 void OvViewStack::removeAllView() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/KitStandIns.h"
+#include "kit/ViewStackPanel.h"
 #include "platform/Callback.h"
 #include "platform/Containers.h"
 #include "platform/ui/Layout.h"
@@ -16,22 +16,22 @@ class OvViewStack : public platform::ui::Layout {
   virtual bool init(platform::Size size);
 
   // Appended, not shown.
-  void addView(KitPanel* panel);
+  void addView(ViewStackPanel* panel);
   // False, with nothing changed, for the panel already selected or for a panel that refuses to show now.
-  bool setSelectedView(KitPanel* panel);
+  bool setSelectedView(ViewStackPanel* panel);
   // None for an index outside the views.
   bool setSelectedIndex(int index);
-  KitPanel* getSelectedView() const { return selectedView_; }
+  ViewStackPanel* getSelectedView() const { return selectedView_; }
   int getSelectedIndex() const { return selectedIndex_; }
   int getViewCount() const { return views_->count(); }
   // Selects none, which hides the panel on show, and forgets every view.
   void removeAllView();
 
   // Runs after every change of the selected view, with the new one (null for none).
-  platform::Callback<void(KitPanel*)> viewChangedHandler;
+  platform::Callback<void(ViewStackPanel*)> viewChangedHandler;
 
  private:
   platform::Ref<platform::Array> views_{platform::Array::create()};
-  platform::Ref<KitPanel> selectedView_;
+  platform::Ref<ViewStackPanel> selectedView_;
   int selectedIndex_ = -1;
 };

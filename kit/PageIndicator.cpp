@@ -7,7 +7,7 @@ using platform::Size;
 
 PageIndicator* PageIndicator::create(platform::ui::Widget* templateWidget, int gap) {
   if (!platform::require(templateWidget, "PageIndicator::init source can`t be NULL!")) return nullptr;
-  auto* button = dynamic_cast<KitToggleButton*>(templateWidget);
+  auto* button = dynamic_cast<OvButton*>(templateWidget);
   if (!button) {
     platform::logError("PageIndicator: the template %s is not a kit button", templateWidget->getName());
     return nullptr;
@@ -17,7 +17,7 @@ PageIndicator* PageIndicator::create(platform::ui::Widget* templateWidget, int g
   return indicator;
 }
 
-bool PageIndicator::adopt(KitToggleButton* templateButton, int gap) {
+bool PageIndicator::adopt(OvButton* templateButton, int gap) {
   template_ = templateButton;
   gap_ = gap;
   templateButton->setToggle(false);
@@ -37,7 +37,7 @@ void PageIndicator::setPageCount(unsigned count) {
   parameter->setMargin({0, 0, static_cast<float>(gap_), 0});
   parameter->setGravity(platform::ui::LinearLayoutParameter::Gravity::kBottom);
   for (unsigned i = 0; i < count; ++i) {
-    auto* dot = dynamic_cast<KitToggleButton*>(template_->clone());
+    auto* dot = dynamic_cast<OvButton*>(template_->clone());
     if (!dot) continue;
     dot->setPressedActionEnabled(false);
     dot->setLayoutParameter(parameter);
@@ -57,11 +57,11 @@ void PageIndicator::setPageCount(unsigned count) {
 void PageIndicator::setCurrentPage(unsigned page) {
   currentPage_ = page;
   for (unsigned i = 0; i < pageCount_; ++i) {
-    if (KitToggleButton* dot = getDot(i)) dot->setToggle(i == page);
+    if (OvButton* dot = getDot(i)) dot->setToggle(i == page);
   }
 }
 
-KitToggleButton* PageIndicator::getDot(unsigned index) const {
+OvButton* PageIndicator::getDot(unsigned index) const {
   const auto& children = getChildren();
-  return index < children.size() ? dynamic_cast<KitToggleButton*>(children[index].get()) : nullptr;
+  return index < children.size() ? dynamic_cast<OvButton*>(children[index].get()) : nullptr;
 }

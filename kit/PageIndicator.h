@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/KitStandIns.h"
+#include "kit/OvButton.h"
 #include "platform/ui/Layout.h"
 
 // A row of dots cloned from a template button, one per page, the current one toggled; centred on where the template
@@ -15,12 +15,12 @@ class PageIndicator : public platform::ui::Layout {
   virtual unsigned getCurrentPage() const { return currentPage_; }
   virtual void setCurrentPage(unsigned page);
 
-  KitToggleButton* getDot(unsigned index) const;
+  OvButton* getDot(unsigned index) const;
 
  private:
-  bool adopt(KitToggleButton* templateButton, int gap);
+  bool adopt(OvButton* templateButton, int gap);
 
-  platform::Ref<KitToggleButton> template_;
+  platform::Ref<OvButton> template_;
   int gap_ = 0;
   unsigned pageCount_ = 0;
   unsigned currentPage_ = 0;

@@ -1,26 +1,19 @@
 #pragma once
 
-#include "platform/Node.h"
+namespace platform {
+class Node;
+}
 
 // Layouts are designed with plain widgets that screens swap for the kit's own; these put one in place of the other.
+// What a kit widget copies of its placeholder (position, anchor, size, name, z-order) differs by class and is left to
+// its create function.
 namespace kit_placeholder {
 
-// The replacement joins the placeholder's parent at the placeholder's z-order and the placeholder leaves it. Nothing
-// happens without a parent.
-inline void takePlaceInParent(platform::Node* placeholder, platform::Node* replacement) {
-  platform::Node* parent = placeholder->getParent();
-  if (!parent) return;
-  parent->addChild(replacement, placeholder->getZOrder());
-  placeholder->removeFromParent();
-}
+// With a parent, the replacement joins it at the placeholder's z-order and the placeholder leaves it. Nothing happens
+// without a parent. The placeholder lives at least until the swap is done.
+void takePlaceInParent(platform::Node* placeholder, platform::Node* replacement);
 
-// Every child moves over in its order, keeping its z-order.
-inline void moveChildrenInOrder(platform::Node* from, platform::Node* to) {
-  const std::vector<platform::Ref<platform::Node>> children = from->getChildren();
-  for (const platform::Ref<platform::Node>& child : children) {
-    child->removeFromParent(/*withCleanup=*/false);
-    to->addChild(child, child->getZOrder());
-  }
-}
+// Every child, widget or not, moves over in its order, keeping its z-order and tag.
+void moveChildrenInOrder(platform::Node* from, platform::Node* to);
 
 }  // namespace kit_placeholder

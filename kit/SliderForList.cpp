@@ -6,13 +6,8 @@ using platform::ui::ImageView;
 
 SliderForList* SliderForList::create(OvListDirection direction, const std::string& trackImage,
                                      const std::string& thumbImage) {
-  auto* slider = new SliderForList();
-  if (!slider->initSlider(direction, trackImage, thumbImage)) {
-    slider->release();
-    return nullptr;
-  }
-  slider->autorelease();
-  return slider;
+  return platform::initializeNew(
+      new SliderForList(), [&](SliderForList& slider) { return slider.initSlider(direction, trackImage, thumbImage); });
 }
 
 bool SliderForList::initSlider(OvListDirection direction, const std::string& trackImage,

@@ -16,7 +16,7 @@ ToggleButtonBar* ToggleButtonBar::create(platform::ui::Widget* placeholder) {
   return bar;
 }
 
-void ToggleButtonBar::addButton(KitToggleButton* button, bool addAsChild) {
+void ToggleButtonBar::addButton(OvButton* button, bool addAsChild) {
   if (!button || containsButton(button)) return;
   buttons_->add(button);
   button->setPressedActionEnabled(false);
@@ -24,9 +24,9 @@ void ToggleButtonBar::addButton(KitToggleButton* button, bool addAsChild) {
   button->addTouchEventListener({this, &ToggleButtonBar::onButtonTouched});
 }
 
-void ToggleButtonBar::removeButton(KitToggleButton* button, bool layoutNow) {
+void ToggleButtonBar::removeButton(OvButton* button, bool layoutNow) {
   if (!containsButton(button)) return;
-  const platform::Ref<KitToggleButton> kept(button);
+  const platform::Ref<OvButton> kept(button);
   buttons_->remove(button);
   if (button == selectedButton_) selectedButton_ = nullptr;
   selectedIndex_ = buttons_->indexOf(selectedButton_);
@@ -38,7 +38,7 @@ void ToggleButtonBar::removeButton(KitToggleButton* button, bool layoutNow) {
 
 void ToggleButtonBar::removeAllButton() {
   for (const platform::Ref<platform::Object>& object : *buttons_) {
-    auto* button = static_cast<KitToggleButton*>(object.get());
+    auto* button = static_cast<OvButton*>(object.get());
     if (button->getParent() == this) removeChild(button);
   }
   buttons_->clear();
@@ -46,15 +46,15 @@ void ToggleButtonBar::removeAllButton() {
   selectedIndex_ = -1;
 }
 
-KitToggleButton* ToggleButtonBar::getButtonAt(int index) const {
-  return index >= 0 && index < buttons_->count() ? buttons_->at<KitToggleButton>(index) : nullptr;
+OvButton* ToggleButtonBar::getButtonAt(int index) const {
+  return index >= 0 && index < buttons_->count() ? buttons_->at<OvButton>(index) : nullptr;
 }
 
 void ToggleButtonBar::setSelectedIndex(int index, bool runHandler) {
   setSelectedButton(getButtonAt(index), runHandler);
 }
 
-void ToggleButtonBar::setSelectedButton(KitToggleButton* button, bool runHandler) {
+void ToggleButtonBar::setSelectedButton(OvButton* button, bool runHandler) {
   const bool again = button == selectedButton_;
   if (again && !stillRunFunction_) return;
   const int index = buttons_->indexOf(button);
@@ -72,12 +72,12 @@ void ToggleButtonBar::setSelectedButton(KitToggleButton* button, bool runHandler
 
 void ToggleButtonBar::onButtonTouched(platform::Object* sender, platform::ui::TouchEventType event) {
   if (event != platform::ui::TouchEventType::kEnded) return;
-  auto* button = dynamic_cast<KitToggleButton*>(sender);
+  auto* button = dynamic_cast<OvButton*>(sender);
   if (button && containsButton(button)) setSelectedButton(button, true);
 }
 
 void ToggleButtonBar::updateRedPointAtIndex(int index, bool on) {
-  KitToggleButton* button = getButtonAt(index);
+  OvButton* button = getButtonAt(index);
   if (!button) return;
   platform::Node* point = button->Node::getChildByName("remind");
   if (!point) point = dynamic_cast<platform::ui::Widget*>(button->getChildByTag(kRedPointTag));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/KitStandIns.h"
+#include "kit/OvButton.h"
 #include "kit/OvViewStack.h"
 #include "platform/Callback.h"
 #include "platform/Containers.h"
@@ -11,7 +11,7 @@
 class ToggleButtonBar : public platform::ui::Layout {
  public:
   // Answers whether the button at that index (-1 for none) may become the selected one.
-  using SelectedHandler = platform::Callback<bool(KitToggleButton*, int)>;
+  using SelectedHandler = platform::Callback<bool(OvButton*, int)>;
   static constexpr int kRedPointTag = 666;
 
   static ToggleButtonBar* create() { return platform::makeInitialized<ToggleButtonBar>(); }
@@ -20,13 +20,13 @@ class ToggleButtonBar : public platform::ui::Layout {
   static ToggleButtonBar* create(platform::ui::Widget* placeholder);
 
   // A button joins once; a touch that ends on it selects it, asking the handler and the stack.
-  void addButton(KitToggleButton* button, bool addAsChild);
-  void removeButton(KitToggleButton* button, bool layoutNow);
+  void addButton(OvButton* button, bool addAsChild);
+  void removeButton(OvButton* button, bool layoutNow);
   void removeAllButton();
-  KitToggleButton* getButtonAt(int index) const;
-  bool containsButton(const KitToggleButton* button) const { return buttons_->contains(button); }
+  OvButton* getButtonAt(int index) const;
+  bool containsButton(const OvButton* button) const { return buttons_->contains(button); }
   int getButtonCount() const { return buttons_->count(); }
-  KitToggleButton* getSelectedButton() const { return selectedButton_; }
+  OvButton* getSelectedButton() const { return selectedButton_; }
   int getSelectedIndex() const { return selectedIndex_; }
 
   void setSelectedHandler(const SelectedHandler& handler) { selectedHandler_ = handler; }
@@ -37,7 +37,7 @@ class ToggleButtonBar : public platform::ui::Layout {
 
   // Without runHandler only the look changes: no handler, no stack.
   void setSelectedIndex(int index, bool runHandler);
-  void setSelectedButton(KitToggleButton* button, bool runHandler);
+  void setSelectedButton(OvButton* button, bool runHandler);
 
   // The red point is the button's child named "remind", else its child of tag 666, else its image's child of that tag.
   void updateRedPointAtIndex(int index, bool on);
@@ -46,7 +46,7 @@ class ToggleButtonBar : public platform::ui::Layout {
   void onButtonTouched(platform::Object* sender, platform::ui::TouchEventType event);
 
   platform::Ref<platform::Array> buttons_{platform::Array::create()};
-  platform::Ref<KitToggleButton> selectedButton_;
+  platform::Ref<OvButton> selectedButton_;
   int selectedIndex_ = -1;
   SelectedHandler selectedHandler_;
   bool stillRunFunction_ = false;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "kit/ItemView.h"
 #include "kit/OvText.h"
+#include "kit/RGBALayout.h"
 #include "platform/Label.h"
 
 using platform::Action;
@@ -27,6 +29,14 @@ Action* floating(int flags, float seconds, Action* ending) {
 
 void removeFrom(std::vector<Ref<Node>>& items, Node* item) {
   std::erase_if(items, [item](const Ref<Node>& live) { return live.get() == item; });
+}
+
+OvText* floatingText(const std::string& text, platform::Color color, float fontSize) {
+  OvText* label = OvText::create();
+  label->setText(text);
+  label->setColor(color);
+  label->setFontSize(fontSize);
+  return label;
 }
 
 void removeAll(std::vector<Ref<Node>>& items) {
@@ -65,11 +75,31 @@ OvAnimatedText* OvAnimatedText::create() { return platform::makeInitialized<OvAn
 
 void OvAnimatedText::show(const std::string& text, platform::Point point, platform::Color color, float fontSize,
                           int flags, const Callback& callback) {
-  OvText* label = OvText::create();
-  label->setText(text);
-  label->setColor(color);
-  label->setFontSize(fontSize);
-  addItem(label, point, flags, callback);
+  addItem(floatingText(text, color, fontSize), point, flags, callback);
+}
+
+OvAnimatedTextWithIcon* OvAnimatedTextWithIcon::create() { return platform::makeInitialized<OvAnimatedTextWithIcon>(); }
+
+void OvAnimatedTextWithIcon::show(const std::string& text, platform::Point point, platform::Color color, float fontSize,
+                                  int objectType, int flags, const Callback& callback) {
+  RGBALayout* row = RGBALayout::create();
+  row->setLayoutType(platform::ui::Layout::Type::kHorizontal);
+  auto* centred = platform::ui::LinearLayoutParameter::create();
+  centred->setGravity(platform::ui::LinearLayoutParameter::Gravity::kCenterVertical);
+  ItemIcon* icon = ItemIcon::create();
+  icon->setItemType(objectType);
+  OvText* label = floatingText(text, color, fontSize);
+  platform::Size size;
+  for (platform::ui::Widget* part :
+       {static_cast<platform::ui::Widget*>(icon), static_cast<platform::ui::Widget*>(label)}) {
+    part->setLayoutParameter(centred);
+    row->addChild(part);
+    size.width += part->getSize().width;
+    size.height = std::max(size.height, part->getSize().height);
+  }
+  // Sized to its parts, so that they stand inside the row rather than below its corner.
+  row->setSize(size);
+  addItem(row, point, flags, callback);
 }
 
 NodeAnimatedText::~NodeAnimatedText() = default;

@@ -47,6 +47,17 @@ class OvAnimatedText : public UIAnimatedText {
             const Callback& callback = {});
 };
 
+// A row of an item icon and a text, rising and fading as one (a reward and its amount).
+class OvAnimatedTextWithIcon : public UIAnimatedText {
+ public:
+  static OvAnimatedTextWithIcon* create();
+
+  // The icon of the item type, then an OvText; the row's lower-left corner is at the point and both are centred on
+  // its height.
+  void show(const std::string& text, platform::Point point, platform::Color color, float fontSize, int objectType,
+            int flags, const Callback& callback = {});
+};
+
 // The same on a plain node, with a duration of the caller's choice.
 class NodeAnimatedText : public platform::Node {
  public:
@@ -65,6 +76,9 @@ class NodeAnimatedText : public platform::Node {
 
   std::vector<platform::Ref<platform::Node>> items_;
 };
+
+// The floating-text node under the name the battle board's notifications derive from.
+using CCAnimatedText = NodeAnimatedText;
 
 // Draws an outline by putting four black copies of a text behind it. Nothing uses it; kept for screens that draw
 // their own outlines.

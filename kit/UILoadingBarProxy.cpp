@@ -143,7 +143,7 @@ void UILoadingBarProxy::showValueText(bool show) {
   valueTextShown_ = show;
   if (show && !valueText_) {
     const Size barSize = bar_->getSize();
-    valueText_ = createKitText();
+    valueText_ = OvText::create();
     valueText_->setAnchorPoint({0.5f, 0.5f});
     valueText_->setTextHorizontalAlignment(platform::TextHAlignment::kCenter);
     valueText_->setTextVerticalAlignment(platform::TextVAlignment::kCenter);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/KitStandIns.h"
+#include "kit/OvText.h"
 #include "platform/Callback.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LoadingBar.h"
@@ -33,7 +33,7 @@ class UILoadingBarProxy : public platform::ui::Layout {
   void setValueTextFontColor(platform::Color color);
   // Shown until the next redraw puts "value/max" back.
   void setValueText(const std::string& text);
-  KitText* getValueText() const { return valueText_; }
+  OvText* getValueText() const { return valueText_; }
 
   // Runs once for every wrap past the maximum.
   void setOverflowHandler(const platform::Callback<void()>& handler) { overflowHandler_ = handler; }
@@ -64,7 +64,7 @@ class UILoadingBarProxy : public platform::ui::Layout {
   float elapsed_ = 0;
   bool playingTween_ = false;
   bool noWrap_ = true;
-  platform::Ref<KitText> valueText_;
+  platform::Ref<OvText> valueText_;
   bool valueTextShown_ = false;
   platform::Ref<platform::ui::Widget> follower_;
   platform::Callback<void()> overflowHandler_;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -93,16 +94,23 @@ T* make(Args&&... args) {
   return object;
 }
 
-// Two-phase creation: a new autoreleased object, or null when its init() refuses.
-template <std::derived_from<Object> T, class... Args>
-T* makeInitialized(Args&&... args) {
-  T* object = new T();
-  if (!object->init(std::forward<Args>(args)...)) {
+// Two-phase creation of an object just allocated, through an initialiser of the caller's choice (for classes that set
+// fields first, keep their constructor to themselves or whose init(...) would hide the one they inherit): the object,
+// autoreleased, or null when the initialiser answers false, and then the object is gone.
+template <std::derived_from<Object> T, std::predicate<T&> Initialiser>
+T* initializeNew(T* object, Initialiser&& initialise) {
+  if (!std::invoke(std::forward<Initialiser>(initialise), *object)) {
     object->release();
     return nullptr;
   }
   object->autorelease();
   return object;
+}
+
+// Two-phase creation: a new autoreleased object, or null when its init() refuses.
+template <std::derived_from<Object> T, class... Args>
+T* makeInitialized(Args&&... args) {
+  return initializeNew(new T(), [&](T& object) { return object.init(std::forward<Args>(args)...); });
 }
 
 }  // namespace platform

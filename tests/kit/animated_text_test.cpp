@@ -1,5 +1,7 @@
 #include "KitTest.h"
+#include "kit/ItemView.h"
 #include "kit/OvText.h"
+#include "kit/RGBALayout.h"
 #include "kit/UIAnimatedText.h"
 #include "support/client/Probe.h"
 
@@ -70,6 +72,41 @@ TEST_F(AnimatedTextTest, ClearRemovesTextsStillMovingAndTheyNeverCallBack) {
   EXPECT_EQ(texts->getChildren().size(), 0u);
   step(2);
   EXPECT_EQ(takeEvents(), Texts());
+}
+
+TEST_F(AnimatedTextTest, AnIconAndItsTextRiseAndFadeAsOneRow) {
+  configure({{"itemIconResource", "icon%d.png"}}, {});
+  writeImage("icon5.png", 30, 40);
+  OvAnimatedTextWithIcon* texts = OvAnimatedTextWithIcon::create();
+  root()->addChild(texts);
+  texts->show("x12", {100, 200}, {0, 255, 0}, 28, 5, animated_text::kRise | animated_text::kFade, done->plain());
+  ASSERT_EQ(texts->getChildren().size(), 1u);
+  const Ref<RGBALayout> row{dynamic_cast<RGBALayout*>(texts->getChildren()[0].get())};
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->getChildren().size(), 2u);
+  auto* icon = dynamic_cast<ItemIcon*>(row->getChildren()[0].get());
+  auto* text = dynamic_cast<OvText*>(row->getChildren()[1].get());
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(icon->getTextureFile(), "icon5.png");
+  EXPECT_EQ(text->getText(), "x12");
+  EXPECT_EQ(text->getColor(), (platform::Color{0, 255, 0}));
+  EXPECT_EQ(text->getFontSize(), 28);
+  const platform::Size textSize = text->getSize();
+  EXPECT_EQ(row->getSize(), (platform::Size{30 + textSize.width, std::max(40.f, textSize.height)}));
+  EXPECT_EQ(row->getPosition(), (platform::Point{100, 200}));
+
+  step();
+  step(0.5f);
+  EXPECT_EQ(row->getPosition(), (platform::Point{100, 225}));
+  EXPECT_EQ(icon->getOpacity(), 127) << "the row's fade reaches its parts";
+  EXPECT_EQ(text->getOpacity(), 127);
+  EXPECT_EQ(icon->getPosition().x, 0);
+  EXPECT_EQ(text->getPosition().x, 30) << "the text follows the icon";
+  step(0.5f);
+  EXPECT_EQ(takeEvents(), Texts{"done"});
+  EXPECT_EQ(row->getParent(), nullptr);
+  EXPECT_EQ(texts->getLiveCount(), 0);
 }
 
 TEST_F(AnimatedTextTest, ANodeTextTakesItsOwnTimeAndHandsItselfToTheCallback) {

@@ -3,6 +3,7 @@
 
 #include "KitTest.h"
 #include "kit/AutoIndentLayout.h"
+#include "kit/OvButton.h"
 #include "kit/OvViewStack.h"
 #include "kit/PageIndicator.h"
 #include "kit/RGBALayout.h"
@@ -128,7 +129,7 @@ TEST_F(KitTest, ACentredRowRecentresWhenAChildIsLeftOut) {
 }
 
 // A panel that notes what the stack does with it, and may refuse to show.
-class FakePanel : public KitPanel {
+class FakePanel : public ViewStackPanel {
  public:
   static FakePanel* create(Texts& events, std::string name) {
     auto* panel = makeInitialized<FakePanel>();
@@ -160,11 +161,13 @@ class FakePanel : public KitPanel {
 class TabJudge : public Object {
  public:
   explicit TabJudge(Texts& events) : events_(events) {}
-  bool judge(KitToggleButton* button, int index) {
+  bool judge(OvButton* button, int index) {
     events_.push_back("asked " + std::to_string(index) + (button ? "" : " for none"));
     return answer;
   }
-  void viewChanged(KitPanel* panel) { events_.push_back("now " + (panel ? panel->getName() : std::string("none"))); }
+  void viewChanged(ViewStackPanel* panel) {
+    events_.push_back("now " + (panel ? panel->getName() : std::string("none")));
+  }
 
   bool answer = true;
 
@@ -186,7 +189,7 @@ class TabsTest : public KitTest {
     bar->setPosition({0, 600});
     root()->addChild(bar);
     for (int i = 0; i < 3; ++i) {
-      auto* tab = KitToggleButton::create();
+      auto* tab = OvButton::create();
       tab->loadTextures("tab.png", "tabDown.png", "");
       tab->setPosition({100.f * static_cast<float>(i), 0});
       bar->addButton(tab, true);
@@ -254,11 +257,11 @@ TEST_F(TabsTest, ATabIsSelectedOnlyWhenTheHandlerAndTheStackAgree) {
 
 TEST_F(TabsTest, TheSelectedTabLooksPressedAfterTheTouch) {
   tapTab(2);
-  const KitToggleButton* tab = bar->getButtonAt(2);
+  const OvButton* tab = bar->getButtonAt(2);
   EXPECT_TRUE(tab->getPressedRenderer()->isVisible());
   EXPECT_FALSE(tab->getNormalRenderer()->isVisible());
   EXPECT_FALSE(tab->isPressedActionEnabled());
-  const KitToggleButton* old = bar->getButtonAt(0);
+  const OvButton* old = bar->getButtonAt(0);
   EXPECT_TRUE(old->getNormalRenderer()->isVisible());
   EXPECT_FALSE(old->getPressedRenderer()->isVisible());
 }
@@ -293,7 +296,7 @@ TEST_F(TabsTest, AStackShowingTheTabsViewKeepsTheOldTab) {
 }
 
 TEST_F(TabsTest, ButtonsComeAndGo) {
-  KitToggleButton* middle = bar->getButtonAt(1);
+  OvButton* middle = bar->getButtonAt(1);
   bar->addButton(middle, true);
   EXPECT_EQ(bar->getButtonCount(), 3) << "a button joins once";
   bar->setSelectedIndex(2, false);
@@ -303,7 +306,7 @@ TEST_F(TabsTest, ButtonsComeAndGo) {
   EXPECT_EQ(bar->getSelectedIndex(), 1) << "the selected tab moved up";
   EXPECT_EQ(bar->getButtonAt(3), nullptr);
 
-  auto* outside = KitToggleButton::create();
+  auto* outside = OvButton::create();
   root()->addChild(outside);
   bar->addButton(outside, false);
   bar->removeAllButton();
@@ -332,8 +335,8 @@ TEST_F(KitTest, PlaceholdersOfTheStackAndTheBarAreChecked) {
   placeholder->setLayoutType(ui::Layout::Type::kHorizontal);
   placeholder->setSize({200, 50});
   placeholder->setPosition({3, 4});
-  placeholder->addChild(KitToggleButton::create());
-  placeholder->addChild(KitToggleButton::create());
+  placeholder->addChild(OvButton::create());
+  placeholder->addChild(OvButton::create());
   root()->addChild(placeholder, 6);
   ToggleButtonBar* bar = ToggleButtonBar::create(placeholder);
   EXPECT_EQ(bar->getLayoutType(), ui::Layout::Type::kHorizontal);
@@ -366,7 +369,7 @@ class PageDotsTest : public KitTest {
     return look;
   }
 
-  KitToggleButton* dot = KitToggleButton::create();
+  OvButton* dot = OvButton::create();
   PageIndicator* indicator = nullptr;
 };
 
@@ -385,7 +388,7 @@ TEST_F(PageDotsTest, OneDotPerPageCentredWhereTheTemplateStood) {
   step();
   std::vector<float> lefts;
   for (unsigned i = 0; i < 4; ++i) {
-    const KitToggleButton* shown = indicator->getDot(i);
+    const OvButton* shown = indicator->getDot(i);
     EXPECT_FALSE(shown->isPressedActionEnabled());
     lefts.push_back(shown->getPosition().x - shown->getAnchorPoint().x * 20);
   }

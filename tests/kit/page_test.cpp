@@ -105,7 +105,7 @@ TEST_F(PageTest, TheMarkersShowWhetherThereArePagesBeforeAndAfter) {
 }
 
 TEST_F(PageTest, ThePageIndicatorFollowsTheCurrentPage) {
-  auto* dot = KitToggleButton::create();
+  auto* dot = OvButton::create();
   root()->addChild(dot);
   PageIndicator* indicator = PageIndicator::create(dot, 4);
   ASSERT_NE(indicator, nullptr);

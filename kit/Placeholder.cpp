@@ -1,0 +1,23 @@
+#include "kit/Placeholder.h"
+
+#include <vector>
+
+#include "app/GameUtils.h"
+#include "platform/Node.h"
+
+namespace kit_placeholder {
+
+void takePlaceInParent(platform::Node* placeholder, platform::Node* replacement) {
+  platform::Node* parent = placeholder->getParent();
+  if (!parent) return;
+  const platform::Ref<platform::Node> kept{placeholder};
+  parent->addChild(replacement, placeholder->getZOrder());
+  placeholder->removeFromParent();
+}
+
+void moveChildrenInOrder(platform::Node* from, platform::Node* to) {
+  const std::vector<platform::Ref<platform::Node>> children = from->getChildren();
+  for (const platform::Ref<platform::Node>& child : children) GameUtils::changeParent(child, to);
+}
+
+}  // namespace kit_placeholder
