@@ -9,7 +9,7 @@ using platform::Ref;
 using platform::ui::Widget;
 
 bool OvPanel::init() {
-  if (!KitPanel::init()) return false;
+  if (!ViewStackPanel::init()) return false;
   hideHandlers_ = Ref<platform::Array>(platform::Array::create());
   return true;
 }
@@ -127,13 +127,13 @@ void OvPanel::setAnchorPointToMiddle(platform::Size size, std::initializer_list<
 }
 
 void OvPanel::onExit() {
-  KitPanel::onExit();
+  ViewStackPanel::onExit();
   pendingParent_ = nullptr;
   setHaveRetainMyself(false);
 }
 
 void OvPanel::cleanup() {
-  KitPanel::cleanup();
+  ViewStackPanel::cleanup();
   // Taken off the screen without closing (by its screen, or with its scene): it leaves its queue too, so that no queue
   // keeps a panel that can no longer close.
   PopupManager::getInstance()->forgetPanel(this);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/PanelName.h"
-#include "kit/KitStandIns.h"
+#include "kit/ViewStackPanel.h"
 #include "platform/Callback.h"
 #include "platform/Containers.h"
 #include "platform/Singleton.h"
@@ -36,7 +36,7 @@ class OvPanelHideHandlerHolder : public platform::Object {
 // The base of every window and dialog. It builds its content on its first show (initPanel), may wait for its data
 // before it appears (beforeShow false, then time2Show), and closes through beforeHide, which runs its hide handlers by
 // priority, highest first; the popup manager's own handler (priority -1) runs last and takes it off its queue.
-class OvPanel : public KitPanel {
+class OvPanel : public ViewStackPanel {
  public:
   static OvPanel* create() { return platform::makeInitialized<OvPanel>(); }
   ~OvPanel() override;
