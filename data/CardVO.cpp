@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/GameUtils.h"
@@ -358,6 +359,11 @@ CardBuffData* CardVO::getBuff(int skillId) const {
 }
 
 std::string CardVO::getFullName() const { return upgrade_ > 0 ? cname + "+" + std::to_string(upgrade_) : cname; }
+
+platform::Color CardVO::getQualityColor() const {
+  const int last = static_cast<int>(cardQualityColor.size()) - 1;
+  return cardQualityColor[static_cast<std::size_t>(std::clamp(quality_, 0, last))];
+}
 
 std::string CardVO::getCardAtkIconFile(int atkType, int rangeType, bool small) {
   std::string key = rangeType <= 1 ? "cardAttackIcon"

@@ -9,6 +9,7 @@
 #include "app/BindableVO.h"
 #include "data/CardTables.h"
 #include "engine/DataReader.h"
+#include "kit/KitModel.h"
 #include "platform/Containers.h"
 #include "platform/Geometry.h"
 
@@ -27,8 +28,9 @@ class CardBuffData : public platform::Object {
 // A card: a template of the card table with the instance values the server sends for an owned or a battle card.
 // Attack and maximum HP follow level, upgrade, quality and reincarnation. The widgets follow "hp", "attack", "act" and
 // "buff". To the engine it reads as a row of the card table, with its current maximum HP; its ordinary skills answer
-// "skill1" to "skill4" in order and its gift skill "skill5", the slot the engine reads gift skills from.
-class CardVO : public BindableVO, public IDataItem {
+// "skill1" to "skill4" in order and its gift skill "skill5", the slot the engine reads gift skills from. The kit's
+// thumbnails read it as an ICardInfo.
+class CardVO : public BindableVO, public IDataItem, public ICardInfo {
  public:
   static constexpr int kBoardWidth = 5;
   static constexpr int kBattleCardTexts = 10;
@@ -52,10 +54,10 @@ class CardVO : public BindableVO, public IDataItem {
   virtual void setAttack(int attack);
   virtual int getAct() const { return act_; }
   virtual void setAct(int act);
-  virtual int getLevel() const { return level_; }
+  int getLevel() const override { return level_; }
   // Always recomputes.
   virtual void setLevel(int level);
-  virtual int getQuality() const { return quality_; }
+  int getQuality() const override { return quality_; }
   virtual void setQuality(int quality);
   virtual int getUpGrade() const { return upgrade_; }
   virtual void setUpGrade(int upgrade);
@@ -103,9 +105,21 @@ class CardVO : public BindableVO, public IDataItem {
   CardBuffData* getBuff(int skillId) const;
   platform::Array* getBuffs() const { return buffs_.get(); }
 
-  const std::string& getPicture() const { return star > 4 ? cpic2 : cpic1; }
-  std::string getFullName() const;
+  const std::string& getPicture() const override { return star > 4 ? cpic2 : cpic1; }
+  std::string getFullName() const override;
   int rangeType() const { return rangeSource >= 2 ? 2 : 1; }
+  // The icon of its attack property and range type.
+  std::string getAttackIconFile(bool small) const override {
+    return getCardAtkIconFile(atkProperty, rangeType(), small);
+  }
+  // A quality outside the table takes the nearest grade's colour.
+  platform::Color getQualityColor() const override;
+  int getCategory() const override { return ctype; }
+  int getStar() const override { return star; }
+  // The maximum attack and HP: computed, or what the server's "atk" and "hpLimit" said.
+  int getAtk() const override { return maxAttack_; }
+  int getHpLimit() const override { return maxHp_; }
+  int getUid() const override { return owner; }
   static std::string getCardAtkIconFile(int atkType, int rangeType, bool small);
   static std::string getCardAtkType(int atkType);
   static std::string getCardQualityName(int quality);

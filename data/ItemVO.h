@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "data/CardVO.h"
 #include "data/ProgressionTables.h"
+#include "data/SkillVO.h"
+#include "kit/KitModel.h"
 #include "platform/Object.h"
-
-class CardVO;
-class SkillVO;
 
 // The kind of an item or of a reward. The player's goods buffs use -1 to -4.
 enum ObjectType : int {
@@ -27,8 +27,8 @@ enum ObjectType : int {
   kObjectFriendshipPoint = 13,
 };
 
-// An item the player owns, or any reward as an object type and a count.
-class ItemVO : public platform::Object {
+// An item the player owns, or any reward as an object type and a count. The kit's item views read it as an IItemInfo.
+class ItemVO : public platform::Object, public IItemInfo {
  public:
   // Cards take their template, spells their skill row and items their row of the item table.
   static ItemVO* create(ObjectType type, int count, const std::string& id);
@@ -51,9 +51,9 @@ class ItemVO : public platform::Object {
   // value that is not an object leaves both as they are.
   static void transformJsonValueToItemTypeAndCount(const rapidjson::Value& json, int& type, int& count);
 
-  virtual CardVO* getCardInfo() const { return card_.get(); }
+  CardVO* getCardInfo() const override { return card_.get(); }
   virtual void setCardInfo(CardVO* card);
-  virtual SkillVO* getMagicInfo() const { return magic_.get(); }
+  SkillVO* getMagicInfo() const override { return magic_.get(); }
   virtual void setMagicInfo(SkillVO* magic);
 
   std::string getItemName(bool withCount) const;
@@ -64,6 +64,10 @@ class ItemVO : public platform::Object {
   std::string getBuffAffectArea() const;
 
   void copyItemProperties(const ItemRow& row);
+
+  int getObjectType() const override { return objectType; }
+  int getCount() const override { return count; }
+  int getIpic() const override { return ipic; }
 
   int objectType = kObjectNone;
   int count = 1;

@@ -90,3 +90,13 @@ std::string SkillVO::getSkillTargetName(int target) {
   const bool oddFrom35 = target >= 35 && target <= 47 && target % 2 == 1;
   return OvLanguage::getInstance()->stringFromKey(evenUpTo32 || oddFrom35 ? "multiTarget" : "singleTarget");
 }
+
+int SkillVO::getBaseSid() const {
+  const SkillBaseVO* base = getSkillBase();
+  return base ? base->sid : 0;
+}
+
+int SkillVO::getBaseStar() const {
+  const SkillBaseVO* base = getSkillBase();
+  return base ? base->star : 0;
+}

@@ -8,10 +8,11 @@
 #include "app/BindableVO.h"
 #include "data/CardTables.h"
 #include "engine/DataReader.h"
+#include "kit/KitModel.h"
 
 // A skill of a card or a spell the player owns, copied from its row of the skill table. To the engine it reads as that
-// row does.
-class SkillVO : public BindableVO, public IDataItem {
+// row does, and to the kit's thumbnails as an ISkillInfo.
+class SkillVO : public BindableVO, public IDataItem, public ISkillInfo {
  public:
   // A copy of the row; null for an empty id or a missing row.
   static SkillVO* create(const std::string& subid);
@@ -41,6 +42,12 @@ class SkillVO : public BindableVO, public IDataItem {
   bool isLevelHigherThan(const SkillVO* other) const;
   std::string GetNameWithoutLevel() const;
   int getCurrentEXP() const { return currentEXP; }
+
+  int getSid() const override { return sid; }
+  int getAmt() const override { return count; }
+  // 0 without a base.
+  int getBaseSid() const override;
+  int getBaseStar() const override;
 
   static std::string getSkillSeriesName(int series);
   static std::string getSkillTargetName(int target);

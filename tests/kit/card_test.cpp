@@ -1,133 +1,20 @@
-#include <set>
-
 #include "kit/ItemRenders.h"
 #include "kit/ItemView.h"
 #include "kit/KitFakes.h"
-#include "kit/KitTest.h"
 #include "kit/OvCard.h"
 #include "kit/OvList.h"
 #include "kit/OvText.h"
-#include "kit/UIStarBar.h"
-#include "platform/ui/ImageView.h"
+#include "kit/ThumbnailTest.h"
 #include "platform/ui/LayoutReader.h"
-#include "support/client/LayoutBuilder.h"
 #include "support/client/Probe.h"
 
 using platform::Point;
 using platform::Ref;
 using platform::Size;
-using platform::ui::ImageView;
-using platform::ui::Label;
 using platform::ui::Widget;
 
-namespace {
-
-const std::map<std::string, std::string> kConfig{
-    {"cardResources", "card/%gx%g/%s"},
-    {"skillResources", "skill/%gx%g/%s"},
-    {"cardCategoryIcon", "category%d.png"},
-    {"cardIconBorderResource", "border%d.png"},
-    {"playerCardBorder", "player.png"},
-    {"enemyCardBorder", "enemy.png"},
-    {"heroCardBorderFile", "hero.png"},
-    {"monsterCardBorderFile", "monster.png"},
-    {"starIconFile", "star.png"},
-    {"starIcon2File", "star2.png"},
-    {"darkStarIconFile", "dark.png"},
-    {"darkStarIcon2File", "dark2.png"},
-    {"disabledStarIconFile", "off.png"},
-    {"disabledStarIcon2File", "off2.png"},
-    {"magicUnavailableIcon", "gone_%d"},
-    {"cardSkillIconResources", "skills/%d.png"},
-    {"cardSkillIconLock", "lock.png"},
-    {"itemIconResource", "icon%d.png"},
-    {"largeItemIconResource", "bigicon%d.png"},
-    {"itemResources", "items/%gx%g/%s"},
-    {"itemBorderFile", "frame.png"},
-    {"itemAmountTxtBG", "amount.png"},
-};
-
-std::string texture(const Widget* widget) {
-  const auto* image = dynamic_cast<const ImageView*>(widget);
-  return image ? image->getTextureFile() : "(none)";
-}
-
-std::string text(const Widget* widget) {
-  const auto* label = dynamic_cast<const Label*>(widget);
-  return label ? label->getText() : "(none)";
-}
-
-// The lit stars of a bar, and whether the rest show as disabled.
-std::string stars(const UIStarBar* bar) {
-  std::string look;
-  for (int i = 0; i < UIStarBar::kStarCount; ++i) {
-    const ImageView* icon = bar->getStarIcon(i);
-    look += !icon->isVisible() ? '.' : icon->getTextureFile().starts_with("off") ? '-' : '*';
-  }
-  return look;
-}
-
-}  // namespace
-
-class CardTest : public KitTest {
+class CardTest : public ThumbnailTest {
  protected:
-  CardTest() {
-    configure(kConfig, {});
-    writeImage("amount.png", 40, 20);
-    for (const CARD_SIZE size : {CARD_SIZE::kTiny, CARD_SIZE::kSmall, CARD_SIZE::kMedium, CARD_SIZE::kLarge}) {
-      writeCardLayout(size, {});
-    }
-    writeSkillLayout();
-  }
-
-  // The thumbnail layout of a size class, without the parts named.
-  void writeCardLayout(CARD_SIZE size, const std::set<std::string>& leftOut) {
-    const Size pixels = GameConfig::getInstance()->getCardSize(size);
-    LayoutBuilder normal("Layout", "NormalStatus");
-    normal.size(pixels.width, pixels.height);
-    auto add = [&](const char* type, const char* name) {
-      if (!leftOut.contains(name)) normal.child(LayoutBuilder(type, name).set("texture", "layout.png"));
-    };
-    add("ImageView", "Icon");
-    add("ImageView", "Category");
-    add("ImageView", "Border");
-    add("ImageView", "BattleIcon");
-    add("ImageView", "AttackIcon");
-    add("ImageView", "DisableColor");
-    for (const char* name : {"NameTF", "ATKTF", "HPTF", "LvTF"}) {
-      if (!leftOut.contains(name)) normal.child(LayoutBuilder("Label", name).set("text", "layout"));
-    }
-    if (!leftOut.contains("StarBar")) {
-      normal.child(LayoutBuilder("Layout", "StarBar").size(pixels.width / 2, 10).position(4, 4));
-    }
-    LayoutBuilder root("Layout", "Root");
-    root.size(pixels.width, pixels.height).child(normal).child(LayoutBuilder("ImageView", "OtherStatus"));
-    writeResource(platform::format("_card%dx%d.json", static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
-                  root.json());
-  }
-
-  void writeSkillLayout() {
-    LayoutBuilder normal("Layout", "NormalStatus");
-    normal.size(95, 95)
-        .child(LayoutBuilder("ImageView", "Icon"))
-        .child(LayoutBuilder("Layout", "StarBar").size(50, 10))
-        .child(LayoutBuilder("Label", "CountTF"));
-    LayoutBuilder root("Layout", "Root");
-    root.size(95, 95).child(normal).child(LayoutBuilder("ImageView", "OtherStatus"));
-    writeResource("_skill95x95.json", root.json());
-  }
-
-  static Widget* part(const OvThumbnail* card, const char* name) { return card->getLayoutRoot()->getChildByName(name); }
-
-  // Fills the card, puts it on the stage and lets its layout settle.
-  OvCard* shownCard(CARD_SIZE size, FakeCard* vo) {
-    OvCard* card = OvCard::create(size);
-    card->setName("Thumb");
-    card->setVO(vo);
-    root()->addChild(card);
-    return card;
-  }
-
   static void hold(Point at, float seconds) {
     platform::TouchDispatcher::getInstance()->touchBegan(at);
     director()->runFor(seconds);
