@@ -3,7 +3,11 @@
 void ActionResult::Append(std::unique_ptr<BaseActionResultUnit> unit) {
   if (unit->GetSyncCode() == IActionResultUnit::kNextSyncCode) unit->SetSyncCode(_MaxSyncCode);
   _MaxSyncCode = unit->GetSyncCode() + 1;
-  if (keepsUnits_) units_.push_back(std::move(unit));
+  if (!keepsUnits_) return;
+  // A command's result holds a few dozen units at most; growing there one doubling at a time cost more than the room.
+  constexpr size_t kTypicalUnits = 32;
+  if (units_.empty()) units_.reserve(kTypicalUnits);
+  units_.push_back(std::move(unit));
 }
 
 std::string ActionResult::Serialize() const {

@@ -82,6 +82,7 @@ std::optional<ErrorKinds> Battle::TargetRefusal(const Card* card, const Location
 
 void Battle::Walk(Card* card, const CellList& path, ActionResult* result) {
   std::vector<int> indices;
+  indices.reserve(path.size());
   for (const Location& cell : path) indices.push_back(cell.Index());
   result->Append<MoveUnit>(card->id, std::move(indices));
 

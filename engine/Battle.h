@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -131,7 +133,17 @@ class Battle final : public IAIInfoProvider, public IActionHost {
   // Cards that enter or end their turn together act in this many simultaneous passes, one skill in each.
   static constexpr int kSimultaneousPasses = 5;
 
+  friend class BattleElement;  // marks the index stale when a card changes cell
+
   uint32_t BlockedCells() const;
+  // Called whenever a card arrives on the board, leaves it or changes cell.
+  void CardsMoved() { cellIndexStale_ = true; }
+  void RefreshCellIndex() const {
+    if (cellIndexStale_) RebuildCellIndex();
+  }
+  void RebuildCellIndex() const;
+  // The latest card of cards_ on the cell, found the slow way.
+  Card* SearchCards(const Location& cell) const;
   void EnterTogether(const CardList& cards, ActionResult* result);
 
   void Dispatch(const IAction* action, ActionResult* result);
@@ -154,11 +166,25 @@ class Battle final : public IAIInfoProvider, public IActionHost {
 
   std::vector<std::unique_ptr<BattleElement>> elements_;  // all there have been
   std::vector<Card*> cards_;                              // on the board
+  // For each cell the latest card of cards_ on it, and a bit for each cell that holds a card; rebuilt on the first
+  // query after a change. Queries far outnumber changes: the opponent and the skills ask about every cell in range,
+  // and the opponent's look-ahead puts a card on a cell and back for each assault it tries.
+  mutable std::array<Card*, kCellCount> cardOnCell_{};
+  mutable uint32_t occupiedCells_ = 0;
+  mutable bool cellIndexStale_ = false;
   std::vector<Terrain*> terrains_;
   std::vector<std::unique_ptr<Spell>> spells_;
   std::vector<std::unique_ptr<Skill>> retiredSkills_;
   std::optional<BattleStatisticsInfo> statistics_;
 };
+
+inline Card* Battle::FindCardByLocation(const Location& cell) const {
+  // A faulty description may have put a card off the board, where only a search finds it.
+  if (!cell.Valid()) return SearchCards(cell);
+  RefreshCellIndex();
+  assert(cardOnCell_[cell.Index()] == SearchCards(cell));
+  return cardOnCell_[cell.Index()];
+}
 
 template <class Predicate>
 CardList Battle::CardsWhere(Predicate keep) const {

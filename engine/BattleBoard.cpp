@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <utility>
 
 #include "engine/Battle.h"
@@ -36,15 +37,28 @@ CellList PathThrough(const PathPoints& points, size_t last, const Location& to) 
   return path;
 }
 
+// What the cell index must agree with.
+[[maybe_unused]] uint32_t ScanOccupiedCells(const std::vector<Card*>& cards) {
+  uint32_t occupied = 0;
+  for (const Card* card : cards) occupied |= CellBit(card->GetLocation());
+  return occupied;
+}
+
 bool Shows(const Card* card, DiscoverParam face) {
   return face == DiscoverParam::kAny || card->faceUp == (face == DiscoverParam::kFaceUp);
 }
 
 }  // namespace
 
+void BattleElement::Relocate(const Location& location) {
+  location_ = location;
+  if (battle_ && Type() == kCard) battle_->CardsMoved();
+}
+
 Card* Battle::AddCard(std::unique_ptr<Card> card) {
   cards_.push_back(card.get());
   elements_.push_back(std::move(card));
+  CardsMoved();
   return cards_.back();
 }
 
@@ -79,7 +93,10 @@ void Battle::AddSpells(std::vector<std::unique_ptr<Spell>> spells, const std::ve
   }
 }
 
-void Battle::RemoveCard(Card* card) { std::erase(cards_, card); }
+void Battle::RemoveCard(Card* card) {
+  std::erase(cards_, card);
+  CardsMoved();
+}
 
 void Battle::RemoveTerrain(Terrain* terrain, ActionResult* result) {
   if (std::erase(terrains_, terrain) > 0) result->Append<RemoveTerrainUnit>(0, terrain->GetLocation().Index());
@@ -102,13 +119,27 @@ void Battle::DestroyRetiredSkills() {
   retiredSkills_.clear();
 }
 
-Card* Battle::FindCardByLocation(const Location& cell) const { return LatestOn(cards_, cell); }
+void Battle::RebuildCellIndex() const {
+  cardOnCell_ = {};
+  occupiedCells_ = 0;
+  // In board order, so that the latest of several cards on one cell wins.
+  for (Card* card : cards_) {
+    const Location cell = card->GetLocation();
+    if (!cell.Valid()) continue;
+    cardOnCell_[cell.Index()] = card;
+    occupiedCells_ |= CellBit(cell);
+  }
+  cellIndexStale_ = false;
+}
+
+Card* Battle::SearchCards(const Location& cell) const { return LatestOn(cards_, cell); }
 
 Terrain* Battle::FindTerrainByLocation(const Location& cell) const { return LatestOn(terrains_, cell); }
 
 uint32_t Battle::BlockedCells() const {
-  uint32_t blocked = 0;
-  for (const Card* card : cards_) blocked |= CellBit(card->GetLocation());
+  RefreshCellIndex();
+  assert(occupiedCells_ == ScanOccupiedCells(cards_));
+  uint32_t blocked = occupiedCells_;
   for (const Terrain* terrain : terrains_) {
     if (!terrain->Passable()) blocked |= CellBit(terrain->GetLocation());
   }

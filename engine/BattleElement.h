@@ -29,12 +29,17 @@ class BattleElement {
   virtual Kind Type() const = 0;
 
   Location GetLocation() const { return location_; }
-  // Only stores the cell: no event, no result unit.
-  void SetLocation(const Location& location) { location_ = location; }
+  // Only stores the cell (and tells the board, which indexes its cards by cell): no event, no result unit.
+  void SetLocation(const Location& location) {
+    // The opponent's look-ahead puts every card back after each assault it tries, mostly where it already is.
+    if (location != location_) Relocate(location);
+  }
   Battle* GetBattle() const { return battle_; }
   void SetBattle(Battle* battle) { battle_ = battle; }
 
  private:
+  void Relocate(const Location& location);
+
   Location location_;
   Battle* battle_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Json {
@@ -42,6 +43,11 @@ struct JsonForCard final : IJsonInterface {
 struct JsonForBattle final : IJsonInterface {
   std::string Serilize() const override;
   void Deserilize(const std::string& text) override;
+  // The same from the full parser's tree.
+  void Deserilize(const Json::Value& root);
+  // The same for a text in the plain forms of PlainJsonReader, without the full parser; false, leaving `battle` in
+  // some state between, for any other text.
+  static bool ReadPlain(std::string_view text, JsonForBattle& battle);
 
   int bid = 0;
   int btype = 0;

@@ -121,4 +121,51 @@ TEST(Board, ACellShowsItsLatestCardAndIsFreeOnceAllHaveLeft) {
   EXPECT_TRUE(arena.battle().LocationCanPass(cell));
 }
 
+// The board answers from an index of its cards by cell; each step here changes what stands where.
+TEST(Board, ACellShowsWhatStandsThereAfterEveryChange) {
+  Arena arena;
+  StartWith(arena, {.cards = {6, 7}});
+  Battle& battle = arena.battle();
+  Card& mover = arena.card(6);
+  const auto cards = [&] {
+    std::vector<int> ids;
+    for (int cell = 0; cell < kCellCount; ++cell) ids.push_back(arena.at(cell) ? arena.at(cell)->id : 0);
+    return JoinInts(ids);
+  };
+  const std::string start = cards();
+
+  mover.SetLocation({3, 0});
+  EXPECT_EQ(arena.at(6), nullptr);
+  EXPECT_EQ(arena.at(3), &mover);
+  EXPECT_FALSE(battle.LocationCanPass({3, 0}));
+  EXPECT_TRUE(battle.LocationCanPass({1, 1}));
+
+  // Not on the board: neither before it is added nor once it has been removed.
+  Card* summoned = battle.AddCard(Card::Create(&battle, {.id = 99}, {2, 1}));
+  EXPECT_EQ(arena.at(7), summoned);
+  battle.RemoveCard(summoned);
+  summoned->SetLocation({4, 4});
+  EXPECT_EQ(arena.at(7), &arena.card(7));
+  EXPECT_EQ(arena.at(24), nullptr);
+
+  // The look-ahead tries the mover on another cell and puts it back.
+  battle.AICalcDamage(&mover, &arena.card(7), {2, 0});
+  EXPECT_EQ(arena.at(2), nullptr);
+  EXPECT_EQ(arena.at(3), &mover);
+
+  mover.SetLocation({1, 1});
+  EXPECT_EQ(cards(), start);
+}
+
+TEST(Board, ACardOffTheBoardIsFoundOnlyOnItsOwnCell) {
+  Arena arena;
+  arena.Place(12, {});
+  arena.Start();
+  Card& card = arena.card(12);
+  card.SetLocation({0, kBoardSize});
+  EXPECT_EQ(arena.battle().FindCardByLocation({0, kBoardSize}), &card);
+  for (int cell = 0; cell < kCellCount; ++cell) EXPECT_EQ(arena.at(cell), nullptr) << cell;
+  EXPECT_TRUE(arena.battle().LocationCanPass({0, 0}));
+}
+
 }  // namespace

@@ -64,8 +64,18 @@ void CheckText(const ActionResult& result) {
   if (Any(result.Units(), [](const auto& unit) { return unit->Action() == DeadUnit::kAction; })) RequireJson(text);
 }
 
+// Wherever the plain reader takes a text, it must read what the full parser reads.
+void CheckPlainReader(const std::string& json) {
+  JsonForBattle plain;
+  if (!JsonForBattle::ReadPlain(json, plain)) return;
+  JsonForBattle full;
+  full.Deserilize(JsonExtend::ParseObject(json));
+  if (plain.Serilize() != full.Serilize() || plain.defenderId != full.defenderId) __builtin_trap();
+}
+
 // Null when the engine rejects the text or the battle is too large.
 std::unique_ptr<Battle> SetUp(const std::string& json, ActionResult* opening) {
+  CheckPlainReader(json);
   try {
     JsonForBattle description;
     description.Deserilize(json);
