@@ -56,7 +56,8 @@ platform::Array* DramaLoader::parseDrama(std::string_view xml) {
     line->seq = platform::parseInt(attribute(*child, "seq"));
     if (name == "player") {
       line->name = player->nickname;
-      line->portrait = DynamicConfig::getInstance()->stringFromKey(male ? "dialogPlayerPicMale" : "dialogPlayerPicFemale");
+      line->portrait =
+          DynamicConfig::getInstance()->stringFromKey(male ? "dialogPlayerPicMale" : "dialogPlayerPicFemale");
       line->playerSide = true;
     } else {
       line->name = name;

@@ -39,6 +39,12 @@ void removeChildByTag(platform::Node* node, int tag) {
   if (platform::Node* child = node->getChildByTag(tag)) node->removeChild(child);
 }
 
+// A resource name of the configuration; empty when the key is not configured (an unconfigured key reads as itself).
+std::string configuredName(const std::string& key) {
+  const std::string value = DynamicConfig::getInstance()->stringFromKey(key);
+  return value == key ? "" : value;
+}
+
 // A step's text may be a language key; an unknown key stands for itself.
 std::string displayText(const std::string& text) {
   const std::string translated = OvLanguage::getInstance()->stringFromKey(text);
@@ -244,6 +250,11 @@ void GuideManager::nextStep(int index) {
 
 void GuideManager::doClear(GuideComponent* component) {
   if (!component) return;
+  clearVisuals();
+  component->guideClear();
+}
+
+void GuideManager::clearVisuals() {
   removeScreenMask();
   hideIntroduce();
   hideClickIndicator();
@@ -251,7 +262,6 @@ void GuideManager::doClear(GuideComponent* component) {
   hideElementMoveIndicator();
   hideScrollIndicator();
   targetWidget_ = nullptr;
-  component->guideClear();
 }
 
 void GuideManager::onSectionFinish(int id) {
@@ -351,8 +361,9 @@ void GuideManager::unregisterComponent(GuideComponent* component) {
   // Only the component registered under the name gives up its entry; a second one of that name never had it.
   if (found == components_.end() || found->second != component) return;
   if (getCrtComponent() == component) {
-    // The screen that shows the step goes: its visuals go with it, and the step waits for the screen to return.
-    doClear(component);
+    // The screen that shows the step goes: its visuals go with it, and the step waits for the screen to return. The
+    // screen is not called: it may be in its destructor.
+    clearVisuals();
     found->second = nullptr;
     if (crtIndex_ >= 0) {
       nextIndex_ = crtIndex_;
@@ -469,8 +480,8 @@ void GuideManager::showClickIndicator(Point point, const std::string& text, int 
   removeChildByTag(clickIndicator_, kTextBoxTag);
   auto* sprite = static_cast<platform::Sprite*>(clickIndicator_->getChildByTag(kIndicatorSpriteTag));
   sprite->stopAllActions();
-  const std::string first = DynamicConfig::getInstance()->stringFromKey("clickIndicatorFile2");
-  const std::string loop = DynamicConfig::getInstance()->stringFromKey("clickIndicatorFile");
+  const std::string first = configuredName("clickIndicatorFile2");
+  const std::string loop = configuredName("clickIndicatorFile");
   std::vector<platform::Action*> steps;
   if (!first.empty()) steps.push_back(OvAssetsManager::getAnimation(first));
   if (!loop.empty()) steps.push_back(act::repeatForever(OvAssetsManager::getAnimation(loop)));
@@ -601,7 +612,7 @@ void GuideManager::showScrollIndicator(Point, Point, Widget* parent) {
   if (!scrollIndicator_) {
     scrollIndicator_ = platform::ui::LayoutReader::getInstance()->widgetFromFile("_guideScrollIndicator.json");
     if (!scrollIndicator_) return;
-    const std::string animation = DynamicConfig::getInstance()->stringFromKey("scrollIndicatorAnimate");
+    const std::string animation = configuredName("scrollIndicatorAnimate");
     Widget* indicator = scrollIndicator_->getChildByName("indicator");
     if (indicator && !animation.empty()) {
       indicator->runAction(act::repeatForever(OvAssetsManager::getAnimation(animation)));

@@ -158,6 +158,7 @@ class GuideManager : public platform::Object, public GuideTriggers, public Tutor
   void playNextTriggeredSection();
   bool shouldSkip(const GuideSection& section);
   void doClear(GuideComponent* component);
+  void clearVisuals();
   void onSectionFinish(int id);
   void removeFromQueue(GuideSection* section);
   platform::ui::Widget* guideParent(platform::ui::Widget* parent) const;

@@ -43,11 +43,12 @@ class ScreenFixtureTest : public ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    writeLayout("_gold.json",
-                LayoutBuilder("Layout", "GoldScreen")
-                    .size(640, 960)
-                    .child(LayoutBuilder("Button", "BuyBtn").set("ignoreSize", false).size(100, 50).position(100, 100).touch())
-                    .child(LayoutBuilder("Label", "GoldTF").size(200, 40).position(300, 100)));
+    writeLayout(
+        "_gold.json",
+        LayoutBuilder("Layout", "GoldScreen")
+            .size(640, 960)
+            .child(LayoutBuilder("Button", "BuyBtn").set("ignoreSize", false).size(100, 50).position(100, 100).touch())
+            .child(LayoutBuilder("Label", "GoldTF").size(200, 40).position(300, 100)));
     loginFromFixture();
     show(GoldScreen::create());
   }

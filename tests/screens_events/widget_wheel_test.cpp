@@ -11,9 +11,10 @@ class WheelTest : public ClientTest, public WidgetWheelDelegate {
  protected:
   template <class Wheel>
   Wheel* makeWheel(int items) {
+    platform::Scene* scene = stage();  // may take a frame, which would free a new layer
     platform::ui::TouchGroup* layer = platform::ui::TouchGroup::create();
     layer->setTouchEnabled(true);
-    stage()->addChild(layer);
+    scene->addChild(layer);
     Wheel* wheel = Wheel::create();
     wheel->setPosition({0, 300});
     layer->addWidget(wheel);
@@ -66,8 +67,8 @@ TEST_F(WheelTest, FourItemsStandAroundTheFront) {
 TEST_F(WheelTest, ReleasesTurnToTheNextWholeStepAndReportTheFront) {
   struct Case {
     const char* name;
-    int start;    // whole steps of offset before the drag
-    float toX;    // the drag goes from x 320
+    int start;  // whole steps of offset before the drag
+    float toX;  // the drag goes from x 320
     float offset;
     Texts events;
   };

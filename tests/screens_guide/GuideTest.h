@@ -13,7 +13,7 @@
 class FakeGuideModel : public GuideModel {
  public:
   int getPlayerLevel() override { return level; }
-  std::string getGuideString() override { return "";}
+  std::string getGuideString() override { return ""; }
   std::set<int> getFinishedPoints() override { return finishedPoints; }
   bool hasSecretPoint() override { return secretPoint; }
   bool isCurrentTeamContainCard(const std::string& cid) override { return teamCards.contains(cid); }
@@ -64,8 +64,8 @@ class GuideScreen : public OvLayer, public GuideComponent {
       guide->setTargetWidget(target);
       guide->showScreenMask(target, getRootWidget());
       const platform::Rect hole = guide->getMaskedArea();
-      guide->showClickIndicator({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2},
-                                step->text, step->textPos, getRootWidget());
+      guide->showClickIndicator({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2}, step->text,
+                                step->textPos, getRootWidget());
     }
   }
   void guideClear() override {
@@ -89,11 +89,14 @@ class GuideTest : public ScreenFixture {
     ScreenFixture::SetUp();
     writeImage("box.png", 240, 90);
     configure({{"guideTextBG", "box.png"}, {"guideSectionNum", "3"}});
-    writeLayout("_guideScreen.json",
-                LayoutBuilder("Layout", "GuideScreenLayout")
-                    .size(640, 960)
-                    .child(LayoutBuilder("Button", "TargetBtn").set("ignoreSize", false).size(100, 50).position(100, 100).touch())
-                    .child(LayoutBuilder("Button", "OtherBtn").set("ignoreSize", false).size(100, 50).position(400, 600).touch()));
+    writeLayout(
+        "_guideScreen.json",
+        LayoutBuilder("Layout", "GuideScreenLayout")
+            .size(640, 960)
+            .child(
+                LayoutBuilder("Button", "TargetBtn").set("ignoreSize", false).size(100, 50).position(100, 100).touch())
+            .child(
+                LayoutBuilder("Button", "OtherBtn").set("ignoreSize", false).size(100, 50).position(400, 600).touch()));
     guide()->setModel(&model);
   }
   void TearDown() override {

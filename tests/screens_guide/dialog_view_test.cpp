@@ -72,7 +72,8 @@ TEST_F(DialogViewTest, PlaysEveryLineOneTouchEachThenCallsBackOnce) {
   ASSERT_NE(view, nullptr);
   root()->addChild(view);
   view->setFinishCallback(probe->plain());
-  view->setDramaList(drama(R"(<l seq="2" name="player" content="Hello #"/><l seq="1" name="Elder" content="Welcome"/>)"));
+  view->setDramaList(
+      drama(R"(<l seq="2" name="player" content="Hello #"/><l seq="1" name="Elder" content="Welcome"/>)"));
   EXPECT_EQ(shown(view), "left Elder: Welcome");
   EXPECT_TRUE(view->isBusy());
   EXPECT_FALSE(view->getLeftContainer()->getChildByName("ContentTF")->isVisible());

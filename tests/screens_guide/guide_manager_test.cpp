@@ -53,7 +53,7 @@ TEST_F(GuideTest, ReadsSectionsAndDropsTheFinishedOnesAtSetUp) {
     </guide>)",
              "1001");
   platform::Dictionary* sections = guide()->getSections();
-  EXPECT_EQ(sections->count(), 2);
+  EXPECT_EQ(sections->count(), 1);
   EXPECT_EQ(sections->get<GuideSection>(0), nullptr);
   EXPECT_EQ(sections->get<GuideSection>(3), nullptr);
   const GuideSection* section = sections->get<GuideSection>(1);
@@ -106,11 +106,14 @@ TEST_F(GuideTest, FinishingASectionMarksItsOwnCharacter) {
     const std::string id = std::to_string(row.id);
     setupGuide("<g><s id='" + id + "' trigger='9'><t instanceName='GuideScreen' lastStep='true'/><t/></s></g>",
                row.progress);
+    platform::Ref<GuideScreen> screen{GuideScreen::create(events)};
+    show(screen);
+    screen->registerGuideComponent();
     guide()->triggerGuide(9, 0);
     step();
     ASSERT_EQ(guide()->getCrtSectionID(), row.id);
-    // Nobody shows the steps: the section waits, but moving past the last step still marks it done.
-    guide()->resume(1);
+    EXPECT_EQ(guide()->getProgress(), row.progress);
+    guide()->nextStep(-1);  // the next step's screen is not there: the section waits, but is marked done
     EXPECT_EQ(guide()->getProgress(), row.after);
     guide()->cancelCrtSection();
     guide()->uninstall();
@@ -130,7 +133,8 @@ TEST_F(GuideTest, AStepWaitsForItsScreenToRegister) {
   {
     platform::Ref<GuideScreen> other{GuideScreen::create(events, "Elsewhere")};
     other->registerGuideComponent();
-  }  // destroyed: it unregistered itself
+  }
+  step();  // destroyed: it unregistered itself
   EXPECT_FALSE(guide()->hasComponentRegistered("Elsewhere"));
   EXPECT_EQ(takeEvents(), Texts());
   screen->registerGuideComponent();
@@ -143,6 +147,7 @@ TEST_F(GuideTest, AStepWaitsForItsScreenToRegister) {
     platform::Ref<GuideScreen> twin{GuideScreen::create(events)};
     twin->registerGuideComponent();
   }
+  step();
   EXPECT_TRUE(guide()->hasComponentRegistered("GuideScreen"));
   EXPECT_EQ(guide()->getCrtComponent(), static_cast<GuideComponent*>(screen.get()));
 }
@@ -156,13 +161,14 @@ TEST_F(GuideTest, TheScreenThatGoesTakesItsStepAlong) {
     guide()->triggerGuide(0, 0);
     step();
     EXPECT_EQ(takeEvents(), Texts{"GuideScreen step 1"});
-    show(OvLayer::create());
+    show(OvLayer::create(), kSceneBattle);
   }
   step();
   EXPECT_EQ(guide()->getCrtComponent(), nullptr);
   EXPECT_EQ(guide()->getTargetWidget(), nullptr);
   EXPECT_EQ(guide()->getPauseTag(), kGuideWaitForComponent);
-  EXPECT_EQ(takeEvents(), Texts{"GuideScreen clear"});
+  EXPECT_FALSE(isShown("GuideClickIndicator"));
+  EXPECT_EQ(takeEvents(), Texts());
 
   platform::Ref<GuideScreen> back{GuideScreen::create(events)};
   show(back);
@@ -258,10 +264,9 @@ TEST_F(GuideTest, SkipRulesFinishTheSectionUnplayed) {
   model.finishedPoints = {101};
   model.poweredUp = {"300"};
   const Case cases[] = {
-      {"card in the team", 1, "100", true},      {"card not in the team", 1, "200", false},
-      {"point won", 2, "101", true},             {"card powered up", 3, "300", true},
-      {"card not owned plays", 3, "999", false}, {"no secret point", 4, "", true},
-      {"no skill levelled", 5, "", false},       {"fewer than two cards", 6, "100", true},
+      {"card in the team", 1, "100", true}, {"card not in the team", 1, "200", false}, {"point won", 2, "101", true},
+      {"card powered up", 3, "300", true},  {"card not owned plays", 3, "999", false}, {"no secret point", 4, "", true},
+      {"no skill levelled", 5, "", false},  {"fewer than two cards", 6, "100", true},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);

@@ -87,7 +87,9 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
 
   // Screens.
 
-  // Shows the layer as the current scene (replacing any other) under that tag, and lets the director catch up.
+  // Shows the layer as the current scene (replacing any other) under that tag, and lets the director catch up. As
+  // everywhere in the client, a tag already on the scene stack pops back to that scene instead: a test that moves
+  // between screens gives each its own tag.
   static void show(OvLayer* layer, int tag = kSceneMain) {
     platform::Scene* scene = platform::Scene::create();
     scene->setTag(tag);
