@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class GLView;
+
 // Owns the scene stack and the main loop.
 //
 // A scene change alters the stack at once, but the stage follows only in the next mainLoop() (or later in the one that
@@ -26,6 +28,12 @@ class Director {
 
   Scheduler* getScheduler() { return &scheduler_; }
   ActionManager* getActionManager() { return &actionManager_; }
+
+  // The drawing surface, attached by the application's launch; null before.
+  GLView* getOpenGLView() const { return glView_; }
+  void setOpenGLView(GLView* view) { glView_ = view; }
+  bool isDisplayStats() const { return displayStats_; }
+  void setDisplayStats(bool on) { displayStats_ = on; }
 
   Size getDesignSize() const { return designSize_; }
   void setDesignSize(Size size) { designSize_ = size; }
@@ -76,6 +84,8 @@ class Director {
   std::vector<Ref<Scene>> discarded_;  // Off the stack and waiting for their cleanup.
   Ref<Scene> runningScene_;
   Size designSize_;
+  GLView* glView_ = nullptr;  // A singleton of its own.
+  bool displayStats_ = false;
   double animationInterval_ = 1.0 / 60;
   bool paused_ = false;
   bool animating_ = true;
