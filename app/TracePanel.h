@@ -16,6 +16,7 @@ class OvText;
 class TracePanelListItemRender : public TextItemRender {
  public:
   static TracePanelListItemRender* create(platform::Size size);
+  using TextItemRender::init;
   bool init(platform::Size size) override;
 
   platform::TextHAlignment getHorizontalAlignment() const override { return platform::TextHAlignment::kLeft; }
@@ -23,6 +24,7 @@ class TracePanelListItemRender : public TextItemRender {
   std::string getText() const override;
 
  protected:
+  using TextItemRender::createCloneInstance;
   platform::ui::Widget* createCloneInstance() override { return create(size_); }
 
  private:
