@@ -1,0 +1,199 @@
+#include "app/AssetsUpdater.h"
+
+#include <filesystem>
+
+#include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/Text.h"
+#include "platform/ZipArchive.h"
+
+namespace {
+
+constexpr char kCurrentVersionKey[] = "current-version-code";
+constexpr char kDownloadedVersionKey[] = "downloaded-version-code";
+
+// A version file holds one decimal number, perhaps with a line end.
+bool parseVersion(const std::string& text, int& version) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  const size_t last = text.find_last_not_of(" \t\r\n");
+  const std::string trimmed = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+  if (trimmed.empty() || trimmed.size() > 9 || trimmed.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  version = std::stoi(trimmed);
+  return true;
+}
+
+}  // namespace
+
+AssetsUpdater* AssetsUpdater::create(const std::string& packageUrl, const std::string& versionFileUrl,
+                                     const std::string& storagePath) {
+  return platform::make<AssetsUpdater>(packageUrl, versionFileUrl, storagePath);
+}
+
+AssetsUpdater::AssetsUpdater(std::string packageUrl, std::string versionFileUrl, std::string storagePath)
+    : packageUrl_(std::move(packageUrl)),
+      versionFileUrl_(std::move(versionFileUrl)),
+      storagePath_(std::move(storagePath)) {
+  if (!storagePath_.empty() && storagePath_.back() != '/') storagePath_ += '/';
+  currentVersion_ = getVersion();
+  platform::Director::getInstance()->getScheduler()->scheduleUpdate({this, &AssetsUpdater::pumpMessages});
+}
+
+AssetsUpdater::~AssetsUpdater() {
+  // The transfers have their own time-outs, so this wait is bounded.
+  if (worker_.joinable()) worker_.join();
+  platform::Director::getInstance()->getScheduler()->unscheduleTarget(this);
+}
+
+int AssetsUpdater::getVersion() const { return platform::Settings::getInstance()->getInteger(kCurrentVersionKey); }
+
+void AssetsUpdater::checkUpdate(const platform::Callback<void(int)>& done) {
+  if (running_) return;
+  if (versionFileUrl_.empty()) {
+    platform::logError("no version file url");
+    done(kCheckFailed);
+    return;
+  }
+  checkDone_ = done;
+  startWorker(&AssetsUpdater::checkOnWorker);
+}
+
+void AssetsUpdater::update() {
+  if (running_) return;
+  if (versionFileUrl_.empty() || packageUrl_.empty() || packageUrl_.find(".zip") == std::string::npos) {
+    platform::logError("no version file url, or no package url, or the package is not a zip file");
+    return;
+  }
+  downloadedVersion_ = platform::Settings::getInstance()->getInteger(kDownloadedVersionKey);
+  startWorker(&AssetsUpdater::updateOnWorker);
+}
+
+void AssetsUpdater::startWorker(void (AssetsUpdater::*work)()) {
+  if (worker_.joinable()) worker_.join();
+  storedVersion_ = getVersion();
+  running_ = true;
+  retain();  // Until the worker's last report has been handled.
+  worker_ = std::thread([this, work] {
+    (this->*work)();
+    post([this] {
+      running_ = false;
+      release();
+    });
+  });
+}
+
+int AssetsUpdater::fetchNewest(int& newest) {
+  const platform::HttpResult result = platform::HttpClient::fetch(versionFileUrl_, connectTimeout_, totalTimeout_);
+  if (!result.succeed || !parseVersion(result.body, newest)) {
+    const long code = result.succeed ? -1 : result.code;
+    post([this, code] {
+      platform::logError("can not get version file content, error code is %d", static_cast<int>(code));
+      reportError(kNetwork);
+    });
+    return kCheckFailed;
+  }
+  post([this, newest] { newestVersion_ = newest; });
+  // A version file behind the installed patches has nothing to bring.
+  if (newest <= storedVersion_) {
+    post([this] { noNewVersion(); });
+    return kNoNewVersion;
+  }
+  post([newest] { platform::logInfo("there is a new version: %d", newest); });
+  return kNewVersion;
+}
+
+void AssetsUpdater::checkOnWorker() {
+  int newest = 0;
+  const int result = fetchNewest(newest);
+  post([this, result] {
+    const platform::Callback<void(int)> done = std::exchange(checkDone_, {});
+    done(result);
+  });
+}
+
+void AssetsUpdater::updateOnWorker() {
+  int newest = 0;
+  if (fetchNewest(newest) != kNewVersion) return;
+  const int version = currentVersion_;
+  const std::string archive = storagePath_ + kArchiveName;
+  std::error_code missing;
+  if (downloadedVersion_ != version || !std::filesystem::exists(archive, missing)) {
+    int lastPercent = -1;
+    const auto progress = [&](std::int64_t received, std::int64_t total) {
+      if (total <= 0) return;
+      const int percent = static_cast<int>(received * 100 / total);
+      if (percent == lastPercent) return;
+      lastPercent = percent;
+      post([this, percent] {
+        platform::logInfo("downloading... %d%%", percent);
+        if (delegate_) delegate_->onProgress(percent);
+      });
+    };
+    const platform::DownloadResult result =
+        platform::HttpClient::download(packageUrl_, archive, connectTimeout_, totalTimeout_, progress);
+    if (result.status != platform::DownloadResult::Status::kDone) {
+      const bool fileError = result.status == platform::DownloadResult::Status::kFileError;
+      post([this, fileError, archive] {
+        if (fileError) {
+          platform::logError("can not create file %s", archive);
+        } else {
+          platform::logError("error when download package");
+        }
+        reportError(fileError ? kCreateFile : kNetwork);
+      });
+      return;
+    }
+    post([this, version] {
+      platform::logInfo("succeed downloading package %s", packageUrl_);
+      platform::Settings::getInstance()->setInteger(kDownloadedVersionKey, version);
+    });
+  }
+  post([] { platform::logInfo("start uncompressing"); });
+  const platform::ZipArchive::Result unpacked = platform::ZipArchive::extract(archive, storagePath_);
+  if (!unpacked.ok) {
+    post([this, error = unpacked.error] {
+      platform::logError("the patch archive was refused: %s", error);
+      refusePatch();
+    });
+    return;
+  }
+  post([this, version] {
+    platform::logInfo("end uncompressing");
+    finishPatch(version);
+  });
+}
+
+void AssetsUpdater::pumpMessages(float) { messages_.runPending(); }
+
+void AssetsUpdater::reportError(int code) {
+  if (delegate_) delegate_->onError(code);
+}
+
+void AssetsUpdater::noNewVersion() {
+  platform::logInfo("there is no new version");
+  platform::FileUtils::getInstance()->prependSearchPath(storagePath_);
+  reportError(kNoNewVersionError);
+}
+
+void AssetsUpdater::finishPatch(int version) {
+  platform::Settings* settings = platform::Settings::getInstance();
+  settings->setInteger(kCurrentVersionKey, version);
+  settings->setInteger(kDownloadedVersionKey, version);
+  platform::FileUtils::getInstance()->prependSearchPath(storagePath_);
+  const std::string archive = storagePath_ + kArchiveName;
+  if (!platform::FileUtils::getInstance()->remove(archive)) {
+    platform::logError("can not remove downloaded zip file %s", archive);
+  }
+  if (delegate_) delegate_->onSuccess();
+}
+
+void AssetsUpdater::refusePatch() {
+  // The archive is not kept: the next run fetches it again rather than refusing the same file for ever.
+  platform::FileUtils::getInstance()->remove(storagePath_ + kArchiveName);
+  platform::Settings::getInstance()->setInteger(kDownloadedVersionKey, getVersion());
+  reportError(kUncompress);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/Callback.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/Object.h"
+
+// Receives the updater's reports, always on the main thread.
+class AssetsUpdaterDelegate {
+ public:
+  virtual ~AssetsUpdaterDelegate() = default;
+  virtual void onError(int code) = 0;
+  virtual void onProgress(int percent) = 0;
+  virtual void onSuccess() = 0;
+};
+
+// Brings the patch folder up to a numbered patch: reads the newest patch number from the version file, downloads the
+// archive of one patch and unpacks it into the patch folder, which is then searched before the packaged resources.
+// The network and the unpacking run on a worker thread that hands its reports to the main thread through a locked
+// queue, emptied on every frame; nothing here blocks a frame.
+//
+// Stored settings: "current-version-code" (the newest patch applied) and "downloaded-version-code" (the newest
+// archive downloaded, which a resumed run unpacks without fetching it again).
+class AssetsUpdater : public platform::Object {
+ public:
+  enum CheckResult : int { kNewVersion = 0, kNoNewVersion = 1, kCheckFailed = 2 };
+  enum ErrorCode : int { kCreateFile = 0, kNetwork = 1, kNoNewVersionError = 2, kUncompress = 3 };
+  static constexpr char kArchiveName[] = "downloading-patch.zip";
+  static constexpr int kDefaultTotalTimeout = 30;
+
+  // The storage path is absolute; a trailing "/" is added when missing.
+  static AssetsUpdater* create(const std::string& packageUrl, const std::string& versionFileUrl,
+                               const std::string& storagePath);
+  AssetsUpdater(std::string packageUrl, std::string versionFileUrl, std::string storagePath);
+  ~AssetsUpdater() override;
+
+  // Not owned; the delegate owns the updater.
+  void setDelegate(AssetsUpdaterDelegate* delegate) { delegate_ = delegate; }
+  // Seconds; 0 leaves the transport's default.
+  void setConnectionTimeout(int seconds) { connectTimeout_ = seconds; }
+  // Bounds the whole fetch of the version file, and every silence while downloading an archive.
+  void setTotalTimeout(int seconds) { totalTimeout_ = seconds > 0 ? seconds : kDefaultTotalTimeout; }
+  void setPackageUrl(const std::string& url) { packageUrl_ = url; }
+  const std::string& getPackageUrl() const { return packageUrl_; }
+  const std::string& getStoragePath() const { return storagePath_; }
+
+  // The stored "current-version-code".
+  int getVersion() const;
+  // The patch being brought in; starts at getVersion().
+  int getCurrentVersion() const { return currentVersion_; }
+  void setCurrentVersion(int version) { currentVersion_ = version; }
+  // From the version file, after a check.
+  int getNewestVersion() const { return newestVersion_; }
+
+  // Reads the version file off the main thread and hands the CheckResult to the handler on a later frame. Errors
+  // reach the delegate first: kNetwork when the file cannot be read, kNoNewVersionError when nothing is newer.
+  // Does nothing while the worker runs.
+  void checkUpdate(const platform::Callback<void(int)>& done);
+  // Checks again and, when a newer patch exists, downloads (unless already downloaded) and unpacks the archive of the
+  // current patch number; the outcome reaches the delegate.
+  void update();
+  bool isBusy() const { return running_; }
+
+ private:
+  void startWorker(void (AssetsUpdater::*work)());
+  void checkOnWorker();
+  void updateOnWorker();
+  // Reads the version file: a CheckResult, with the matching report posted.
+  int fetchNewest(int& newest);
+  void post(std::function<void()> task) { messages_.post(std::move(task)); }
+  void pumpMessages(float elapsed);
+
+  void reportError(int code);
+  void noNewVersion();
+  void finishPatch(int version);
+  void refusePatch();
+
+  std::string packageUrl_;
+  std::string versionFileUrl_;
+  std::string storagePath_;
+  int currentVersion_ = 0;
+  int newestVersion_ = 0;
+  int downloadedVersion_ = 0;
+  int connectTimeout_ = 0;
+  int totalTimeout_ = kDefaultTotalTimeout;
+  AssetsUpdaterDelegate* delegate_ = nullptr;
+  platform::Callback<void(int)> checkDone_;
+
+  // Read by the worker, fixed before it starts.
+  int storedVersion_ = 0;
+  std::thread worker_;
+  std::atomic<bool> running_{false};
+  platform::MainThreadQueue messages_;
+};

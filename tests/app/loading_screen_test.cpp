@@ -1,0 +1,162 @@
+#include <rapidjson/document.h>
+
+#include <filesystem>
+
+#include "ScreenTest.h"
+#include "app/Alert.h"
+#include "app/EnterLoadingLayer.h"
+#include "app/GlobalManager.h"
+#include "app/PlatformManager.h"
+#include "app/ShellBridge.h"
+#include "app/ShellScreens.h"
+#include "kit/OvText.h"
+#include "net/NetConnection.h"
+#include "platform/HttpClient.h"
+#include "platform/Settings.h"
+#include "server/TestGameServer.h"
+#include "support/client/ZipBuilder.h"
+
+namespace {
+
+// The loading screen against the local server: server list, patches, then the login scene.
+class LoadingScreenTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.start()) << server.getError();
+    writeAlertLayout();
+    writeResource("_com_loadingBar.json", LayoutBuilder("Layout", "busy").size(10, 10).json());
+    writeResource(EnterLoadingLayer::kLayoutFile,
+                  LayoutBuilder("Layout", "loading").size(640, 960).child(label("downloadedFileNum")).json());
+    writePropertyList("static_config.plist", {{"systemFontName", "KitFont"},
+                                              {"mainServer", server.mainServerURL()},
+                                              {"platform", "test"},
+                                              {"clientVersion", "1.2"},
+                                              {"clientPatchVersion", "5"},
+                                              {"patchVersionFileURL", server.url("/files/version.txt")},
+                                              {"patchZipFileURL", server.url("/files/patch%d.zip")},
+                                              {"connectTimeout", "2"},
+                                              {"requestTimeout", "5"},
+                                              {"networkError", "Network error"},
+                                              {"patchError", "Patch error"},
+                                              {"versionOutOfDate", "Too old"},
+                                              {"statusImgFile", "status%d.png"}});
+    StaticConfig::getInstance()->init("static_config.plist");
+    auto desktop = std::make_unique<DesktopPlatformImplementer>();
+    platform_ = desktop.get();
+    PlatformManager::getInstance()->setCurrentPlatformImplementer(std::move(desktop));
+    ShellBridge::install();
+  }
+  void TearDown() override { ShellBridge::uninstall(); }
+
+  void addPatch(int number, const std::vector<ZipEntry>& entries) {
+    const std::string path = testing::TempDir() + "patch" + std::to_string(number) + ".zip";
+    ASSERT_TRUE(writeZip(path, entries));
+    server.addFile("patch" + std::to_string(number) + ".zip", *files()->readFile(path));
+    std::filesystem::remove(path);
+  }
+
+  // Starts the loading scene and runs frames until it has left or stopped at an alert; notes every counter text.
+  void run() {
+    platform::Scene* loading = platform::Scene::create();
+    loading->setTag(kSceneLoading);
+    loading->addChild(EnterLoadingLayer::create(nullptr));
+    scenes()->SetCurrentScene(loading, kSceneRun);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < giveUp) {
+      platform::HttpClient::getInstance()->waitForAnswer(std::chrono::milliseconds(5));
+      step(0.016f);
+      auto* layer = dynamic_cast<EnterLoadingLayer*>(scenes()->getCurrentLayer());
+      if (!layer) return;
+      if (auto* counter = root()->getChild<OvText>("downloadedFileNum")) {
+        const std::string text = counter->getText();
+        if (!text.empty() && (counters.empty() || counters.back() != text)) counters.push_back(text);
+      }
+      if (alert()) return;
+    }
+    ADD_FAILURE() << "the loading screen neither finished nor stopped";
+  }
+
+  Alert* alert() const {
+    if (!root()) return nullptr;
+    for (const auto& child : root()->getChildren()) {
+      if (auto* found = dynamic_cast<Alert*>(child.get())) return found;
+    }
+    return nullptr;
+  }
+  static std::string stored(const std::string& key) { return platform::Settings::getInstance()->getString(key); }
+
+  testserver::TestGameServer server;
+  DesktopPlatformImplementer* platform_ = nullptr;
+  Texts counters;
+};
+
+TEST_F(LoadingScreenTest, DownloadsEachMissingPatchInOrderAndGoesOnToTheLoginScene) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  platform::Settings::getInstance()->setString("current-version-code", "5");
+  server.addFile("version.txt", "8\n");
+  for (int patch : {6, 7, 8}) addPatch(patch, {{"img/", ""}, {"img/p" + std::to_string(patch) + ".txt", "x"}});
+  run();
+  EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
+  EXPECT_EQ(counters, (Texts{"1/3", "2/3", "3/3"}));
+  EXPECT_EQ(stored("current-version-code"), "8");
+  for (const char* name : {"img/p6.txt", "img/p7.txt", "img/p8.txt"}) {
+    EXPECT_TRUE(files()->exists(name)) << name << ": the patch folder is searched first";
+  }
+  EXPECT_TRUE(platform_->videos.empty()) << "not a first run";
+  takeProblems();  // The example data is not there in this test; its loading errors are not this test's concern.
+}
+
+TEST_F(LoadingScreenTest, AnEqualVersionGoesStraightToLoadingAndANewClientResetsThePatches) {
+  platform::Settings::getInstance()->setString("version", "1.1");
+  platform::Settings::getInstance()->setString("current-version-code", "9");
+  platform::Settings::getInstance()->setString("downloaded-version-code", "9");
+  const std::string folder = files()->getWritablePath() + EnterLoadingLayer::kPatchFolder;
+  files()->writeFile(folder + "/stale.txt", "old");
+  server.addFile("version.txt", "5");
+  run();
+  EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
+  EXPECT_FALSE(files()->exists(EnterLoadingLayer::kPatchFolder + std::string("/") + AssetsUpdater::kArchiveName));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/stale.txt"));
+  EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+  EXPECT_EQ(stored("version"), "1.2");
+  EXPECT_EQ(stored("current-version-code"), "5");
+  EXPECT_EQ(stored("downloaded-version-code"), "5");
+  takeProblems();
+}
+
+TEST_F(LoadingScreenTest, AZipSlipArchiveWritesNothingOutsideAndLeavesTheInstalledPatch) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  platform::Settings::getInstance()->setString("current-version-code", "7");
+  server.addFile("version.txt", "8");
+  addPatch(8, {{"fine.txt", "x"}, {"../../escaped.txt", "evil"}});
+  run();
+  ASSERT_NE(alert(), nullptr);
+  EXPECT_EQ(alert()->getContentText()->getText(), "Patch error");
+  EXPECT_EQ(stored("current-version-code"), "7");
+  EXPECT_FALSE(std::filesystem::exists(files()->getWritablePath() + "escaped.txt"));
+  EXPECT_FALSE(files()->exists("fine.txt"));
+  EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("the patch archive was refused")));
+}
+
+TEST_F(LoadingScreenTest, ANetworkErrorGivesTheQuittingAlert) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  // No version file on the server: 404.
+  run();
+  ASSERT_NE(alert(), nullptr);
+  EXPECT_EQ(alert()->getContentText()->getText(), "Network error");
+  tap(alert()->getYesButton());
+  EXPECT_EQ(director()->getRunningScene(), nullptr) << "the button quits";
+  EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("can not get version file content")));
+}
+
+TEST_F(LoadingScreenTest, AServerListWithAnErrorStatusShowsTheOutOfDateAlert) {
+  server.setAnswer("10007", R"([{"status":3}])");
+  run();
+  ASSERT_NE(alert(), nullptr);
+  EXPECT_EQ(alert()->getContentText()->getText(), "Too old");
+  EXPECT_TRUE(platform_->videos == Texts{"loading"}) << "the first run plays the video";
+  takeProblems();
+}
+
+}  // namespace
