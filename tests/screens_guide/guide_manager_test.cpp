@@ -1,0 +1,316 @@
+#include "GuideTest.h"
+#include "screens/guide/GuideProgressSaver.h"
+
+namespace {
+
+TEST(GuideConditions, FitTable) {
+  struct Case {
+    const char* name;
+    std::string trigger, tData;
+    int event, value, level;
+    std::set<int> points;
+    bool secret;
+    std::string progress;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"no conditions fit any event", "", "", 9, 1, 1, {}, false, "", true},
+      {"first hub entry", "0", "", 0, GuideManager::kNoValue, 1, {}, false, "", true},
+      {"first hub entry, other event", "0", "", 3, 5, 1, {}, false, "", false},
+      {"level reached, any event", "2", "10", 7, 0, 10, {}, false, "", true},
+      {"level not reached", "2", "10", 7, 0, 9, {}, false, "", false},
+      {"card of that template", "3", "1001", 3, 1001, 1, {}, false, "", true},
+      {"card of another template", "3", "1001", 3, 1002, 1, {}, false, "", false},
+      {"card code from another event", "3", "1001", 8, 1001, 1, {}, false, "", false},
+      {"point finished", "1", "102", 5, 4, 1, {101, 102}, false, "", true},
+      {"section done", "5", "2", 5, 2, 1, {}, false, "001", true},
+      {"section beyond the progress", "5", "4", 5, 4, 1, {}, false, "001", false},
+      {"secret point", "6", "", 1, 0, 1, {}, true, "", true},
+      {"battle operable ignores the value", "10", "3", 10, 99, 1, {}, false, "", true},
+      {"all of two conditions", "2|3", "5|200", 3, 200, 5, {}, false, "", true},
+      {"one of two fails", "2|3", "5|200", 3, 200, 4, {}, false, "", false},
+      {"a missing value is 0", "3|2", "7", 3, 7, 0, {}, false, "", true},
+      {"an unknown code always fits", "42", "1", 1, 0, 1, {}, false, "", true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::string xml = "<g><s id='1' trigger='" + row.trigger + "' tData='" + row.tData + "'/></g>";
+    platform::Ref<platform::Dictionary> sections{GuideInfoLoader::parseGuideInfo(xml)};
+    const GuideFacts facts{row.event, row.value, row.level, row.points, row.secret, row.progress};
+    EXPECT_EQ(sections->get<GuideSection>(1)->isAllConditionFit(facts), row.fits);
+  }
+  platform::drainAutoreleasePool();
+}
+
+TEST_F(GuideTest, ReadsSectionsAndDropsTheFinishedOnesAtSetUp) {
+  setupGuide(R"(<guide>
+      <section id="0" trigger="0" priority="2"/>
+      <section id="1" trigger="2|3" tData="4" skipCondition="3" skipConditionData="100" priority="1">
+        <step sequence="2" instanceName="B" subSeq="5" lastStep="true" textPos="1" jumpTo="3"/>
+        <step sequence="1" instanceName="A" text="tap" finishImmediately="true" extraData="x" jumpCondition="j"/>
+      </section>
+      <section id="3"/>
+    </guide>)",
+             "1001");
+  platform::Dictionary* sections = guide()->getSections();
+  EXPECT_EQ(sections->count(), 1);
+  EXPECT_EQ(sections->get<GuideSection>(0), nullptr);
+  EXPECT_EQ(sections->get<GuideSection>(3), nullptr);
+  const GuideSection* section = sections->get<GuideSection>(1);
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(section->skipCondition, 3);
+  EXPECT_EQ(section->skipConditionData, "100");
+  EXPECT_EQ(section->getTriggerCondition(2)->value, 4);
+  EXPECT_EQ(section->getTriggerCondition(3)->value, 0);
+  ASSERT_EQ(section->stepCount(), 2);
+  const GuideData* first = section->getStep(0);
+  EXPECT_EQ(first->instanceName, "A");
+  EXPECT_TRUE(first->finishImmediately);
+  EXPECT_FALSE(first->lastStep);
+  EXPECT_EQ(first->extraData, "x");
+  EXPECT_EQ(first->jumpCondition, "j");
+  const GuideData* second = section->getStep(1);
+  EXPECT_EQ(second->subSeq, 5);
+  EXPECT_TRUE(second->lastStep);
+  EXPECT_EQ(second->textPos, 1);
+  EXPECT_EQ(second->jumpTo, 3);
+  EXPECT_FALSE(guide()->haveFinishAllGuide());  // two of three
+}
+
+TEST_F(GuideTest, TriggeredSectionsQueueByPriorityAndStartOnTheNextFrame) {
+  setupGuide(R"(<g><s id="4" trigger="3" tData="7" priority="5"><t instanceName="GuideScreen"/></s>
+                   <s id="2" trigger="3" tData="7" priority="1"><t instanceName="GuideScreen"/></s></g>)");
+  guide()->triggerGuide(3, 7);
+  guide()->triggerGuide(3, 7);  // already queued
+  EXPECT_EQ(guide()->getQueuedSectionIds(), (std::vector<int>{2, 4}));
+  EXPECT_EQ(guide()->getCrtSectionID(), -1);
+  step();
+  EXPECT_EQ(guide()->getCrtSectionID(), 2);
+  EXPECT_TRUE(guide()->isPlayingGuide());
+}
+
+TEST_F(GuideTest, FinishingASectionMarksItsOwnCharacter) {
+  struct Case {
+    const char* name;
+    int id;
+    std::string progress;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"inside the string", 2, "1000", "1010"},
+      {"beyond the string pads with 0", 7, "01010", "01010001"},
+      {"from nothing", 1, "", "01"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::string id = std::to_string(row.id);
+    setupGuide("<g><s id='" + id + "' trigger='9'><t instanceName='GuideScreen' lastStep='true'/><t/></s></g>",
+               row.progress);
+    platform::Ref<GuideScreen> screen{GuideScreen::create(events)};
+    show(screen);
+    screen->registerGuideComponent();
+    guide()->triggerGuide(9, 0);
+    step();
+    ASSERT_EQ(guide()->getCrtSectionID(), row.id);
+    EXPECT_EQ(guide()->getProgress(), row.progress);
+    guide()->nextStep(-1);  // the next step's screen is not there: the section waits, but is marked done
+    EXPECT_EQ(guide()->getProgress(), row.after);
+    guide()->cancelCrtSection();
+    guide()->uninstall();
+    guide()->setModel(&model);
+  }
+}
+
+TEST_F(GuideTest, AStepWaitsForItsScreenToRegister) {
+  setupGuide(R"(<g><s id="0" trigger="0"><t instanceName="GuideScreen" subSeq="1"/></s></g>)");
+  guide()->triggerGuide(0, GuideManager::kNoValue);
+  step();
+  EXPECT_EQ(guide()->getPauseTag(), kGuideWaitForComponent);
+  EXPECT_EQ(guide()->getCrtStepData(), nullptr);
+
+  platform::Ref<GuideScreen> screen{GuideScreen::create(events)};
+  show(screen);
+  {
+    platform::Ref<GuideScreen> other{GuideScreen::create(events, "Elsewhere")};
+    other->registerGuideComponent();
+  }
+  step();  // destroyed: it unregistered itself
+  EXPECT_FALSE(guide()->hasComponentRegistered("Elsewhere"));
+  EXPECT_EQ(takeEvents(), Texts());
+  screen->registerGuideComponent();
+  EXPECT_FALSE(guide()->isPaused());
+  EXPECT_EQ(takeEvents(), Texts{"GuideScreen step 1"});
+  EXPECT_EQ(guide()->getTargetWidget(), find("TargetBtn"));
+
+  // A second component of the name does not take the first one's place, and its end does not unregister the first.
+  {
+    platform::Ref<GuideScreen> twin{GuideScreen::create(events)};
+    twin->registerGuideComponent();
+  }
+  step();
+  EXPECT_TRUE(guide()->hasComponentRegistered("GuideScreen"));
+  EXPECT_EQ(guide()->getCrtComponent(), static_cast<GuideComponent*>(screen.get()));
+}
+
+TEST_F(GuideTest, TheScreenThatGoesTakesItsStepAlong) {
+  setupGuide(R"(<g><s id="0" trigger="0"><t instanceName="GuideScreen" subSeq="1"/></s></g>)");
+  {
+    platform::Ref<GuideScreen> screen{GuideScreen::create(events)};
+    show(screen);
+    screen->registerGuideComponent();
+    guide()->triggerGuide(0, 0);
+    step();
+    EXPECT_EQ(takeEvents(), Texts{"GuideScreen step 1"});
+    show(OvLayer::create(), kSceneBattle);
+  }
+  step();
+  EXPECT_EQ(guide()->getCrtComponent(), nullptr);
+  EXPECT_EQ(guide()->getTargetWidget(), nullptr);
+  EXPECT_EQ(guide()->getPauseTag(), kGuideWaitForComponent);
+  EXPECT_FALSE(isShown("GuideClickIndicator"));
+  EXPECT_EQ(takeEvents(), Texts());
+
+  platform::Ref<GuideScreen> back{GuideScreen::create(events)};
+  show(back);
+  back->registerGuideComponent();
+  EXPECT_EQ(takeEvents(), Texts{"GuideScreen step 1"});
+}
+
+class GuideTouchTest : public GuideTest {
+ protected:
+  void SetUp() override {
+    GuideTest::SetUp();
+    setupGuide(R"(<g><s id="1" trigger="0">
+        <t sequence="1" instanceName="GuideScreen" subSeq="1" text="Tap here"/>
+        <t sequence="2" instanceName="GuideScreen" subSeq="2" finishImmediately="true"/>
+        <t sequence="3" instanceName="GuideScreen" subSeq="3"/></s></g>)");
+    screen = GuideScreen::create(events);
+    show(screen);
+    screen->registerGuideComponent();
+    guide()->triggerGuide(0, 0);
+    step();
+    takeEvents();
+  }
+  platform::Ref<GuideScreen> screen;
+};
+
+TEST_F(GuideTouchTest, ATouchEndingOnTheTargetAdvancesBeforeTheWidgetsHandler) {
+  EXPECT_TRUE(isShown("GuideClickIndicator"));
+  touch("TargetBtn");
+  EXPECT_EQ(takeEvents(), (Texts{"GuideScreen clear", "GuideScreen step 2", "TargetBtn pressed at step 1"}));
+  EXPECT_FALSE(isShown("GuideClickIndicator"));
+  EXPECT_EQ(guide()->getMaskedArea(), platform::Rect());
+
+  // A step that finishes on any touch takes the touch for itself.
+  touch("OtherBtn");
+  EXPECT_EQ(takeEvents(), (Texts{"GuideScreen clear", "GuideScreen step 3"}));
+}
+
+TEST_F(GuideTouchTest, ATouchOutsideTheHoleGoesNowhere) {
+  const platform::Rect hole = guide()->getMaskedArea();
+  EXPECT_EQ(hole, find("TargetBtn")->getWorldBoundingBox());
+  EXPECT_TRUE(guide()->isMaskedAreaTouched({hole.origin.x + 1, hole.origin.y + 1}));
+  EXPECT_FALSE(guide()->isMaskedAreaTouched(centreOf(find("OtherBtn"))));
+  touch("OtherBtn");
+  touchAt({600, 900});
+  EXPECT_EQ(takeEvents(), Texts());
+  EXPECT_EQ(guide()->getCrtStepIndex(), 0);
+}
+
+TEST_F(GuideTouchTest, TheTextBoxStaysInsideItsParent) {
+  // Near the right edge: the 240-point box is shifted left to end at the parent's edge.
+  guide()->showClickIndicator({630, 500}, "Tap", 1, root());
+  const platform::ui::Widget* box = static_cast<platform::ui::Widget*>(guide()->getClickIndicator()->getChildByTag(1));
+  ASSERT_NE(box, nullptr);
+  EXPECT_FLOAT_EQ(630 + box->getPosition().x + box->getSize().width, 640);
+  EXPECT_FLOAT_EQ(box->getPosition().y, 60);
+  guide()->showClickIndicator({320, 100}, "Tap", 0, root());
+  box = static_cast<platform::ui::Widget*>(guide()->getClickIndicator()->getChildByTag(1));
+  EXPECT_FLOAT_EQ(box->getPosition().x, -120);
+  EXPECT_FLOAT_EQ(100 + box->getPosition().y, 0);  // under the point, pushed up off the bottom
+}
+
+TEST_F(GuideTest, ALastStepSavesTheProgressOnce) {
+  loginFromFixture();
+  platform::Ref<GuideProgressSaver> saver{GuideProgressSaver::create()};
+  guide()->setSectionFinishHandler({saver.get(), &GuideProgressSaver::onSectionFinish});
+  setupGuide(R"(<g><s id="3" trigger="0">
+      <t instanceName="GuideScreen" subSeq="2" lastStep="true"/>
+      <t instanceName="GuideScreen" subSeq="4"/></s></g>)",
+             "11");
+  platform::Ref<GuideScreen> screen{GuideScreen::create(events)};
+  show(screen);
+  screen->registerGuideComponent();
+  guide()->triggerGuide(0, 0);
+  step();
+  guide()->nextStep(-1);
+  guide()->nextStep(-1);  // the section runs out of steps: nothing more to save
+  ASSERT_TRUE(awaitRequests(1));
+  step();
+  EXPECT_EQ(takeQueries(), Texts{"o=29000&t=1101"});
+  EXPECT_EQ(player()->guide, "1101");
+  EXPECT_EQ(guide()->getCrtSectionID(), -1);
+  EXPECT_EQ(guide()->getSections()->count(), 0);
+}
+
+TEST_F(GuideTest, SkipRulesFinishTheSectionUnplayed) {
+  struct Case {
+    const char* name;
+    int rule;
+    std::string data;
+    bool skips;
+  };
+  model.teamCards = {"100"};
+  model.finishedPoints = {101};
+  model.poweredUp = {"300"};
+  const Case cases[] = {
+      {"card in the team", 1, "100", true}, {"card not in the team", 1, "200", false}, {"point won", 2, "101", true},
+      {"card powered up", 3, "300", true},  {"card not owned plays", 3, "999", false}, {"no secret point", 4, "", true},
+      {"no skill levelled", 5, "", false},  {"fewer than two cards", 6, "100", true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    setupGuide("<g><s id='0' trigger='0' skipCondition='" + std::to_string(row.rule) + "' skipConditionData='" +
+               row.data + "'><t instanceName='Nobody'/></s></g>");
+    guide()->triggerGuide(0, 0);
+    step();
+    EXPECT_EQ(guide()->getProgress(), row.skips ? "1" : "");
+    EXPECT_EQ(guide()->getPauseTag(), row.skips ? 0 : kGuideWaitForComponent);
+    guide()->uninstall();
+    guide()->setModel(&model);
+  }
+}
+
+TEST_F(GuideTest, ASectionWithoutLastStepIsOnlyErasedAndTheNextOneStarts) {
+  setupGuide(R"(<g><s id="0" trigger="0" priority="1"><t instanceName="GuideScreen" subSeq="2"/></s>
+                   <s id="1" trigger="0" priority="2"><t instanceName="GuideScreen" subSeq="3"/></s></g>)");
+  platform::Ref<GuideScreen> screen{GuideScreen::create(events)};
+  show(screen);
+  screen->registerGuideComponent();
+  guide()->triggerGuide(0, 0);
+  step();
+  guide()->nextStep(-1);
+  EXPECT_EQ(takeEvents(), (Texts{"GuideScreen step 2", "GuideScreen clear", "GuideScreen step 3"}));
+  EXPECT_EQ(guide()->getProgress(), "");
+  EXPECT_EQ(guide()->getCrtSectionID(), 1);
+}
+
+TEST_F(GuideTest, TheLayerHooksWaitForSetUpAndUninstallBuildsAFreshEngine) {
+  platform::Ref<GuideScreen> screen{GuideScreen::create(events)};
+  show(screen);
+  screen->registerGuideComponent();  // not set up: ignored
+  EXPECT_FALSE(guide()->hasComponentRegistered("GuideScreen"));
+  touch("TargetBtn");
+  EXPECT_EQ(takeEvents(), Texts{"TargetBtn pressed at step -1"});
+
+  setupGuide(R"(<g><s id="0"/></g>)");
+  EXPECT_EQ(TutorialHooks::get(), static_cast<TutorialHooks*>(guide()));
+  EXPECT_EQ(ModelHooks::guide, static_cast<GuideTriggers*>(guide()));
+  guide()->uninstall();
+  EXPECT_EQ(GuideManager::getExistingInstance(), nullptr);
+  EXPECT_EQ(TutorialHooks::get(), nullptr);
+  EXPECT_FALSE(guide()->isSetup());
+  guide()->setModel(&model);
+}
+
+}  // namespace
