@@ -146,7 +146,6 @@ class GuideManager : public platform::Object, public GuideTriggers, public Tutor
   bool currentStepFinishesImmediately() const override;
 
  private:
-  friend class GuideTestAccess;
   GuideManager();
 
   static void destroyInstance();
