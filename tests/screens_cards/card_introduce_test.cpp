@@ -91,13 +91,15 @@ TEST_F(CardIntroduceTest, WithoutAParentTheHubIsAskedToToggleThePopup) {
 TEST_F(CardIntroduceTest, TheSkillPopupShowsItsRecordAndNothingOpensWithoutOne) {
   EXPECT_EQ(CardIntroduceLayer::getInstance()->showCardSkillIntroduce(static_cast<SkillVO*>(nullptr), root()), nullptr);
   EXPECT_EQ(CardIntroduceLayer::getInstance()->showItemsIntroduce(static_cast<ItemVO*>(nullptr), root()), nullptr);
-  OvPanel* popup = CardIntroduceLayer::getInstance()->showCardSkillIntroduce(SkillVO::create("1001"), root());
+  const platform::Weak<OvPanel> popup =
+      CardIntroduceLayer::getInstance()->showCardSkillIntroduce(SkillVO::create("1001"), root());
   step();
-  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup.get(), nullptr);
   EXPECT_EQ(textOf("SkillNameTF"), "Slash1");
   EXPECT_EQ(textOf("SkillDesTF"), "Cuts");
   touch("SkillNameTF");
-  EXPECT_FALSE(popup->isShowing());
+  // A closed popup is let go.
+  EXPECT_TRUE(!popup.get() || !popup.get()->isShowing());
 }
 
 }  // namespace
