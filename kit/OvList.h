@@ -113,6 +113,9 @@ class OvListBase : public platform::ui::Layout, public OvListProtocol {
   void setListFilterFuction(const ListFilter& filter);
   void setSelectHandler(const ListSelectHandler& handler) { selectHandler_ = handler; }
   void setDisselectHandler(const ListSelectHandler& handler) { disselectHandler_ = handler; }
+  // Several items selected at once (getSelectedItems) instead of one.
+  void setMultipleSelection(bool on) { multipleSelection_ = on; }
+  bool isMultipleSelection() const { return multipleSelection_; }
   void disselectItem(platform::Object* data);
   void disselectAllItems();
   bool getIsSliderShow() const { return slider_ != nullptr; }

@@ -1,0 +1,22 @@
+#include "screens/cards/CardScreenTexts.h"
+
+#include "app/GameNotificationManager.h"
+#include "app/StaticData.h"
+#include "net/EnvelopeUi.h"
+#include "net/GameNetWork.h"
+
+namespace card_screens {
+
+std::string languageText(const std::string& key) { return OvLanguage::getInstance()->stringFromKey(key); }
+
+void toast(const std::string& text) { GameNotificationManager::getInstance()->showNotification(text); }
+
+void errorWarning(const std::string& code, int status) {
+  if (EnvelopeUi* ui = GameNetWork::getEnvelopeUi()) {
+    ui->errorWarning(code, status);
+  } else {
+    GameNotificationManager::getInstance()->ErrorWarning(code, status);
+  }
+}
+
+}  // namespace card_screens

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// What the card screens show outside their own widgets.
+namespace card_screens {
+
+// The text of a language key.
+std::string languageText(const std::string& key);
+// A toast of the text as it is.
+void toast(const std::string& text);
+// The toast of a server status other than success, through the request envelope's own warning.
+void errorWarning(const std::string& code, int status);
+
+}  // namespace card_screens

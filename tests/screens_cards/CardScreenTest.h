@@ -1,0 +1,184 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/PopupManager.h"
+#include "data/DataManager.h"
+#include "platform/NotificationCenter.h"
+#include "screens/cards/ShowWindowNotificationData.h"
+#include "support/screen/ScreenFixture.h"
+
+// Stands in for the hub: opens the windows the screens ask for, as the hub will, and notes each request.
+class WindowRequests : public platform::Object {
+ public:
+  explicit WindowRequests(Texts& events) : events_(events) {
+    platform::NotificationCenter::getInstance()->addObserver({this, &WindowRequests::onShowWindow},
+                                                             kShowWindowInMainLayerNotification);
+  }
+  ~WindowRequests() override { platform::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+ private:
+  void onShowWindow(platform::Object* payload) {
+    auto* data = dynamic_cast<ShowWindowNotificationData*>(payload);
+    if (!data || !data->panel) return;
+    events_.push_back("window " + std::to_string(data->panel->getPanelName()) + " queue " +
+                      std::to_string(data->queue) + (data->toggle ? " toggle" : ""));
+    if (data->toggle && data->panel->isShowing()) {
+      data->panel->beforeHide();
+    } else if (!data->panel->isShowing()) {
+      PopupManager::getInstance()->addPopup(data->panel, nullptr, data->queue);
+    }
+  }
+  Texts& events_;
+};
+
+// A player with a few cards, the tables they come from and the layouts of the card screens.
+class CardScreenTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    useTexts({{"cardOpen", " opens"},
+              {"armyConfigError", "Same card"},
+              {"armyErrorCantEmpty", "Team empty"},
+              {"currentTeamHasBeenChanged", "Team %d fights"},
+              {"star3", "3 stars"},
+              {"star4", "4 stars"},
+              {"cardSkillUnlock", "Opens at %s"},
+              {"cardSourceType-1", "Point %d-%d"},
+              {"cardSourceType0", "Hidden %d"},
+              {"cardSourceType1", "Card store"},
+              {"cardSourceType3", "Daily copy"},
+              {"pointHaventOpen", "Not reached"}});
+    PopupManager::getInstance()->setConflictList({});
+    loadTables();
+    writeLayouts();
+  }
+
+  static std::string rows(const std::string& name, const std::vector<std::string>& contents) {
+    std::string xml = "<rows>";
+    for (const std::string& content : contents) xml += "<" + name + ">" + content + "</" + name + ">";
+    return xml + "</rows>";
+  }
+
+  // Knight (a hero with a card skill, a spell and a gift skill), its twin Knight II of the same name, Archer (a
+  // plain unit), Stone (a material) and Gold (a gold card).
+  static void loadTables() {
+    DataManager* data = DataManager::getInstance();
+    data->loadTableFromText("skillBaseXMLPath", rows("b", {"<sid>1</sid><stype>0</stype><star>1</star>",
+                                                           "<sid>2</sid><stype>1</stype><star>2</star>"}));
+    data->loadTableFromText("skillXMLPath",
+                            rows("s", {"<subid>1001</subid><sid>1</sid><sname>Slash1</sname><desc>Cuts</desc>",
+                                       "<subid>1002</subid><sid>1</sid><sname>Guard1</sname><desc>Blocks</desc>",
+                                       "<subid>1003</subid><sid>1</sid><sname>Rally1</sname><desc>Calls</desc>",
+                                       "<subid>2001</subid><sid>2</sid><sname>Fire1</sname><desc>Burns</desc>"}));
+    data->loadTableFromText("cardPowerUpEffectXMLPath", rows("e", {"<pinzhi>1</pinzhi>"}));
+    const std::string unit = "<hp>200</hp><atk>100</atk><movRange>2</movRange><atkRange>1</atkRange>";
+    data->loadTableFromText(
+        "cardXMLPath",
+        rows("c", {"<cid>100</cid><cname>Knight</cname><star>3</star><ctype>1</ctype>" + unit +
+                       "<skill1>1001</skill1><skill2>1002</skill2><skill3>1003</skill3><skill5>1002</skill5>",
+                   "<cid>101</cid><cname>Knight</cname><star>4</star><ctype>0</ctype>" + unit,
+                   "<cid>200</cid><cname>Archer</cname><star>5</star><ctype>0</ctype>" + unit,
+                   "<cid>300</cid><cname>Stone</cname><star>2</star><ctype>2</ctype>" + unit,
+                   "<cid>400</cid><cname>Gold</cname><star>1</star><ctype>4</ctype>" + unit}));
+    data->loadTableFromText("cardLvUpExpXMLPath", rows("l", {"<level>1</level><EXPlimit>100</EXPlimit>"}));
+    std::vector<std::string> levels;
+    for (int level = 1; level <= 12; ++level) {
+      levels.push_back("<ulevel>" + std::to_string(level) + "</ulevel><EXPlimit>" + std::to_string(level * 1000) +
+                       "</EXPlimit>");
+    }
+    data->loadTableFromText("userLvUpXMLPath", rows("u", levels));
+    data->loadTableFromText("funcOpenXMLPath",
+                            rows("f", {"<func>card4</func><level>20</level>", "<func>card5</func><level>30</level>",
+                                       "<func>card6</func><level>40</level>"}));
+  }
+
+  // A player of that level owning cards 11 (Knight), 12 (Knight II), 13 (Archer), 14 (Stone) and 15 (Gold), with
+  // team 0 holding the given positions and the other teams empty.
+  void loginPlayer(int level, const std::string& team0, int current = 0) {
+    loginWith(R"([{"o":10001,"status":0,"systime":1709179200,"key":"k","uid":"77","nickname":"Aria","level":)" +
+              std::to_string(level) +
+              R"(,"EXP":0,"gold":1000,"diamond":50,"maxAP":60,"AP":40,"cardLimit":50,"cards":[
+                {"ucid":"11","cid":"100","level":3,"star":3},{"ucid":"12","cid":"101","level":2},
+                {"ucid":"13","cid":"200","level":1},{"ucid":"14","cid":"300","level":1},
+                {"ucid":"15","cid":"400","level":1}],
+                "team":)" +
+              std::to_string(current) + R"(,"teams":[{"tid":0,"ucids":")" + team0 +
+              R"("},{"tid":1,"ucids":""},{"tid":2,"ucids":""}]}])");
+  }
+
+  void writeCardLayout(CARD_SIZE size) {
+    const platform::Size pixels = GameConfig::getInstance()->getCardSize(size);
+    LayoutBuilder normal("Layout", "NormalStatus");
+    normal.size(pixels.width, pixels.height)
+        .child(LayoutBuilder("ImageView", "Icon"))
+        .child(LayoutBuilder("ImageView", "BattleIcon"))
+        .child(LayoutBuilder("Label", "NameTF"));
+    LayoutBuilder root("Layout", "Root");
+    root.size(pixels.width, pixels.height).child(normal).child(LayoutBuilder("ImageView", "OtherStatus"));
+    writeResource(platform::format("_card%dx%d.json", static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
+                  root.json());
+  }
+
+  static LayoutBuilder label(const std::string& name, double x, double y) {
+    return LayoutBuilder("Label", name).set("text", "").position(x, y).size(100, 20);
+  }
+  static LayoutBuilder box(const std::string& type, const std::string& name, double x, double y, double w, double h) {
+    return LayoutBuilder(type, name).position(x, y).size(w, h);
+  }
+
+  void writeLayouts() {
+    for (CARD_SIZE size : {CARD_SIZE::kSmall, CARD_SIZE::kLarge}) writeCardLayout(size);
+    writeLayout("_noti_normal.json", LayoutBuilder("Layout", "Toast")
+                                         .size(300, 60)
+                                         .child(LayoutBuilder("ImageView", "back"))
+                                         .child(label("ContentTF", 0, 0)));
+    LayoutBuilder army("Layout", "Army");
+    army.size(640, 960);
+    LayoutBuilder tabs = box("Layout", "groupButtonPanel", 0, 860, 640, 100);
+    for (int i = 0; i < 3; ++i) {
+      tabs.child(box("Button", "group" + std::to_string(i) + "Button", 20 + i * 200, 10, 180, 80).touch());
+    }
+    army.child(tabs).child(box("Button", "BackButton", 560, 0, 80, 60).touch());
+    for (int i = 1; i <= 6; ++i)
+      army.child(box("Layout", "Card" + std::to_string(i), (i - 1) % 3 * 210, 200 + (i - 1) / 3 * 300, 100, 100));
+    writeLayout("_army.json", army);
+
+    LayoutBuilder editor("Layout", "Editor");
+    editor.size(640, 960)
+        .child(box("Button", "closeBtn", 560, 900, 80, 60).touch())
+        .child(box("Layout", "List", 0, 0, 640, 600));
+    for (int i = 0; i < 6; ++i) editor.child(box("Layout", "Card" + std::to_string(i), i * 105, 700, 100, 100));
+    writeLayout("_po_cardshangzhen.json", editor);
+    writeLayout("_po_cardshangzhenlist.json", LayoutBuilder("Layout", "Row")
+                                                  .size(640, 110)
+                                                  .child(box("Layout", "HeadIcon", 0, 0, 100, 100))
+                                                  .child(label("cardname", 110, 60))
+                                                  .child(label("ATK", 110, 30))
+                                                  .child(label("HP", 220, 30))
+                                                  .child(box("CheckBox", "CheckBox", 560, 30, 50, 50))
+                                                  .child(box("ImageView", "AttackIcon", 330, 30, 20, 20))
+                                                  .child(box("ImageView", "monster_type", 360, 30, 20, 20)));
+  }
+
+  // The toasts on the screen, in order.
+  static Texts toasts() {
+    Texts shown;
+    if (!root()) return shown;
+    for (const auto& child : root()->getChildren()) {
+      auto* view = dynamic_cast<platform::ui::Widget*>(child.get());
+      auto* text = view ? view->getChild<platform::ui::Label>("ContentTF") : nullptr;
+      if (!text && view) {
+        for (const auto& inner : view->getChildren()) {
+          auto* widget = dynamic_cast<platform::ui::Widget*>(inner.get());
+          if (widget && (text = dynamic_cast<platform::ui::Label*>(widget->getChildByName("ContentTF")))) break;
+        }
+      }
+      if (text) shown.push_back(text->getText());
+    }
+    return shown;
+  }
+
+  platform::Ref<WindowRequests> windows{platform::make<WindowRequests>(events)};
+};

@@ -1,0 +1,180 @@
+#include "data/ArmyFunction.h"
+#include "kit/OvButton.h"
+#include "kit/OvCard.h"
+#include "kit/OvList.h"
+#include "kit/OvText.h"
+#include "kit/ToggleButtonBar.h"
+#include "screens/cards/ArmyLayer.h"
+#include "screens/cards/CardAndCheckBoxLIR.h"
+#include "screens/cards/CardConfigLayer.h"
+#include "tests/screens_cards/CardScreenTest.h"
+
+namespace {
+
+class ArmyLayerTest : public CardScreenTest {
+ protected:
+  // The army screen over an empty hub screen.
+  ArmyLayer* openArmy() {
+    show(OvLayer::create());
+    ArmyLayer* army = ArmyLayer::create();
+    PopupManager::getInstance()->addPopup(army, nullptr, kPanelArmy);
+    step();
+    return army;
+  }
+  // The editor the army screen asked the hub for.
+  static CardConfigLayer* editor() {
+    return dynamic_cast<CardConfigLayer*>(PopupManager::getInstance()->getShowingPanel(kPanelCardConfig));
+  }
+  static void touchWidget(platform::ui::Widget* widget) { touchAt(centreOf(widget)); }
+  // Touches the list row showing that card.
+  void touchRowOf(const std::string& ucid) {
+    for (const auto& object : *editor()->getList()->getAllItemRenders()) {
+      auto* row = dynamic_cast<CardAndCheckBoxLIR*>(object.get());
+      auto* vo = row ? dynamic_cast<CardVO*>(row->getData()) : nullptr;
+      if (vo && vo->ucid == ucid) return touchWidget(row);
+    }
+    ADD_FAILURE() << "no row shows " << ucid;
+  }
+  static const ArmyFunction::Team& team(int index) { return *ArmyFunction::getInstance()->getTeam(index); }
+};
+
+TEST_F(ArmyLayerTest, ShowsTheCurrentTeamWithItsLockedPositionsAndOpenTabs) {
+  loginPlayer(5, "11,13");
+  ArmyLayer* army = openArmy();
+  // Level 5 opens two tabs and the leading positions; the first locked one alone names its level.
+  EXPECT_TRUE(army->getGroupBar()->getButtonAt(1)->isTouchEnabled());
+  EXPECT_FALSE(army->getGroupBar()->getButtonAt(2)->isTouchEnabled());
+  EXPECT_EQ(army->getPosition(0)->getCardState(), CARD_STATUS::kNormal);
+  EXPECT_EQ(dynamic_cast<CardVO*>(army->getPosition(1)->getVO())->ucid, "13");
+  int locked = 0;
+  std::vector<std::string> captions;
+  for (int i = 0; i < 6; ++i) {
+    if (army->getPosition(i)->getCardState() != CARD_STATUS::kLocked) continue;
+    ++locked;
+    captions.push_back(army->getPosition(i)->getCaption() ? army->getPosition(i)->getCaption()->getText() : "");
+  }
+  ASSERT_GE(locked, 2);
+  EXPECT_NE(captions[0].find(" opens"), std::string::npos);
+  EXPECT_EQ(captions[1], "");
+}
+
+TEST_F(ArmyLayerTest, SwitchingToATeamWithCardsAsksTheServerFirst) {
+  loginPlayer(10, "11");
+  // Team 1 holds a card, team 2 none.
+  ArmyFunction::getInstance()->RearrangeTeam(1, {"13"});
+  ArmyLayer* army = openArmy();
+  takeQueries();
+
+  touchWidget(army->getGroupBar()->getButtonAt(2));
+  EXPECT_EQ(army->getShownTeam(), 2);
+  EXPECT_EQ(ArmyFunction::getInstance()->getCurrentTeam(), 0) << "an empty team is only shown";
+  EXPECT_TRUE(takeQueries().empty());
+
+  server.queueAnswer("10004", R"([{"o":10004,"status":3}])");
+  touchWidget(army->getGroupBar()->getButtonAt(1));
+  ASSERT_TRUE(awaitRequests(server.requests().size()));
+  EXPECT_EQ(takeQueries(), Texts{"o=10004&groupId=1"});
+  EXPECT_EQ(ArmyFunction::getInstance()->getCurrentTeam(), 0);
+  EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 10004 3"}));
+
+  server.queueAnswer("10004", R"([{"o":10004,"status":0}])");
+  const std::size_t before = server.requests().size();
+  army->getGroupBar()->setSelectedIndex(0, false);
+  touchWidget(army->getGroupBar()->getButtonAt(1));
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(army->getShownTeam(), 1);
+  EXPECT_EQ(ArmyFunction::getInstance()->getCurrentTeam(), 1);
+
+  // Closing tells the player which team fights now.
+  touch("BackButton");
+  EXPECT_EQ(toasts(), Texts{"Team 2 fights"});
+}
+
+TEST_F(ArmyLayerTest, EditingATeamSavesItsCardsInPositionOrder) {
+  loginPlayer(10, "11,13,14");
+  ArmyLayer* army = openArmy();
+  touchWidget(army->getPosition(0));
+  ASSERT_NE(editor(), nullptr);
+  EXPECT_EQ(takeEvents(), Texts{"window 26 queue 0 toggle"});
+  EXPECT_EQ(editor()->getWorkingTeam(), (std::vector<std::string>{"11", "13", "14", "0", "-20", "-30"}));
+
+  // Freeing the second position and choosing another card puts that card exactly there.
+  touchWidget(editor()->getPosition(1));
+  touchRowOf("15");
+  EXPECT_EQ(editor()->getWorkingTeam(), (std::vector<std::string>{"11", "15", "14", "0", "-20", "-30"}));
+
+  server.queueAnswer("10003", R"([{"o":10003,"status":0,"group":{"tid":0,"ucids":["11","15","14"]}}])");
+  const std::size_t before = server.requests().size();
+  touch("closeBtn");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=10003&groupId=0&ucids=11,15,14&usids=-1"});
+  EXPECT_EQ(team(0)[1], "15");
+  // The army screen follows the saved team.
+  EXPECT_EQ(dynamic_cast<CardVO*>(army->getPosition(1)->getVO())->ucid, "15");
+}
+
+TEST_F(ArmyLayerTest, TheEditorRefusesATeamOverItsLimitsBeforeAnyRequest) {
+  loginPlayer(10, "11");
+  ArmyLayer* army = openArmy();
+  touchWidget(army->getPosition(0));
+  ASSERT_NE(editor(), nullptr);
+  takeQueries();
+
+  // A second card of the same name is refused with a toast.
+  touchRowOf("12");
+  EXPECT_EQ(editor()->getWorkingTeam()[1], "0");
+  EXPECT_EQ(toasts(), Texts{"Same card"});
+
+  // Emptying the team and closing sends nothing and keeps the model's team.
+  touchWidget(editor()->getPosition(0));
+  touch("closeBtn");
+  step();
+  EXPECT_TRUE(takeQueries().empty());
+  EXPECT_EQ(team(0)[0], "11");
+  EXPECT_EQ(editor(), nullptr);
+}
+
+TEST_F(ArmyLayerTest, ClosingTheEditorWithoutChangesSendsNothing) {
+  loginPlayer(10, "11,13");
+  show(OvLayer::create());
+  PopupManager::getInstance()->addPopup(CardConfigLayer::create(-1), nullptr, kPanelCardConfig);
+  step();
+  takeQueries();
+  touch("closeBtn");
+  step();
+  EXPECT_TRUE(takeQueries().empty());
+  EXPECT_EQ(editor(), nullptr);
+}
+
+TEST(CardConfigOrder, InTeamThenCategoryThenStarThenLevelThenId) {
+  struct Row {
+    const char* name;
+    bool inTeam;
+    int ctype, star, level;
+    const char* ucid;
+  };
+  // Each row goes before the next.
+  const Row rows[] = {{"in team", true, 1, 1, 1, "9"},
+                      {"gold", false, 4, 1, 1, "8"},
+                      {"material", false, 2, 1, 1, "7"},
+                      {"unit", false, 0, 1, 1, "6"},
+                      {"hero, more stars", false, 1, 5, 1, "5"},
+                      {"hero, higher level", false, 1, 4, 9, "4"},
+                      {"hero, smaller id", false, 1, 4, 1, "10"},
+                      {"hero", false, 1, 4, 1, "2"}};
+  std::vector<platform::Ref<CardAndCheckBoxLIRVO>> cards;
+  for (const Row& row : rows) {
+    platform::Ref<CardAndCheckBoxLIRVO> vo{CardAndCheckBoxLIRVO::create(nullptr)};
+    vo->inTeam = row.inTeam, vo->ctype = row.ctype, vo->star = row.star, vo->ucid = row.ucid;
+    vo->setLevel(row.level);
+    cards.push_back(vo);
+  }
+  for (std::size_t i = 0; i + 1 < cards.size(); ++i) {
+    EXPECT_TRUE(CardConfigLayer::sortSelectableCardVOByInTeamAndStar(cards[i].get(), cards[i + 1].get()))
+        << rows[i].name;
+    EXPECT_FALSE(CardConfigLayer::sortSelectableCardVOByInTeamAndStar(cards[i + 1].get(), cards[i].get()))
+        << rows[i + 1].name;
+  }
+}
+
+}  // namespace
