@@ -143,7 +143,8 @@ TEST_F(EnvelopeTest, AForcedLogOutReturnsToTheLoginSceneAndDropsWhatWaits) {
 TEST_F(EnvelopeTest, AForcedLogOutInASilentAnswerSilencesTheRequestInFlight) {
   setStaticConfig({{"platform", "xr"}, {"sdkLoginPlatform", "dn,xr"}});
   login("K");
-  server.setDelay(std::chrono::milliseconds(300));
+  // Long enough for the silent answer to overtake it on a loaded machine, short of the read time-out.
+  server.setDelay(std::chrono::milliseconds(800));
   server.injectFault("23000", Fault::kDelay);
   server.setAnswer("23000", kOk);
   server.setAnswer("10006", R"([{"status":0},{"o":"99999"}])");
