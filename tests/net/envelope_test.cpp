@@ -153,7 +153,8 @@ TEST_F(EnvelopeTest, AForcedLogOutInASilentAnswerSilencesTheRequestInFlight) {
   request("10006", "o=10006", true);
   ASSERT_TRUE(awaitRequests(2));
   EXPECT_EQ(takeEvents(), Texts({"busy", "idle", "login scene 203", "alert kickOffLine"}));
-  EXPECT_EQ(queries(), Texts({"o=23000&key=K&opc=0", "o=10006&key=K&opc=0"}));
+  // The two go out together, so the server may meet them in either order.
+  EXPECT_THAT(queries(), testing::UnorderedElementsAre("o=23000&key=K&opc=0", "o=10006&key=K&opc=0"));
   EXPECT_EQ(GameNetWork::getPendingCount(), 0);
 }
 
