@@ -12,10 +12,8 @@ using platform::ui::Widget;
 
 bool Alert::init() {
   if (!Widget::init()) return false;
-  Widget* layout = platform::ui::LayoutReader::getInstance()->widgetFromFile(kLayoutFile);
+  Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
   if (!layout) return false;
-  addChild(layout);
-  setSize(layout->getSize());
   if (Widget* container = layout->requireChild<Widget>("BtnContainer")) {
     row_ = AutoIndentLayout::create(IndentDirection::kCentredRow, kButtonGap, container);
   }

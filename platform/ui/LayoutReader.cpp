@@ -362,6 +362,14 @@ Widget* LayoutReader::createWidget(const std::string& type) const {
   return found == factories_.end() || !found->second ? nullptr : found->second();
 }
 
+Widget* LayoutReader::addWidgetFromFile(Widget* owner, const std::string& file) {
+  Widget* layout = widgetFromFile(file);
+  if (!layout) return nullptr;
+  owner->addChild(layout);
+  owner->setSize(layout->getSize());
+  return layout;
+}
+
 Widget* LayoutReader::widgetFromFile(const std::string& file) {
   auto cached = cachedFiles_.find(file);
   if (cached == cachedFiles_.end()) {

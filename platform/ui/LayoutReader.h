@@ -36,6 +36,9 @@ class LayoutReader {
 
   // An autoreleased tree, or null. The file is read once and kept until removeCachedFiles().
   Widget* widgetFromFile(const std::string& file);
+  // Builds the file's tree as a child of owner, which takes its size: how a panel or a row wears its layout. The
+  // tree, or null when the file gave none.
+  Widget* addWidgetFromFile(Widget* owner, const std::string& file);
   // The same for a layout given as text; the name is for the log.
   Widget* widgetFromText(std::string_view json, std::string_view name = "layout");
   void removeCachedFiles() { cachedFiles_.clear(); }
