@@ -137,7 +137,7 @@ void BattleField::enterBattleFiled(const std::string& backgroundId, platform::Ar
   }
   if (barriers) {
     for (const auto& object : *barriers) {
-      if (auto* record = dynamic_cast<BarrierRecord*>(object.get())) addBarrier(record);
+      if (auto* barrier = dynamic_cast<BarrierVO*>(object.get())) addBarrier(barrier);
     }
   }
   const float width = size.width;
@@ -283,14 +283,14 @@ void BattleField::addCard(CardView* view, bool place, bool setFace) {
   if (setFace) view->setStatus(ownFace(card), false);
 }
 
-void BattleField::addBarrier(BarrierRecord* record) {
-  if (!record) return;
+void BattleField::addBarrier(BarrierVO* barrier) {
+  if (!barrier) return;
   BarrierView* view = BarrierView::create();
-  view->setVO(record);
-  view->setGridPosition(record->column, record->row);
+  view->setVO(barrier);
+  view->setGridPosition(barrier->column, barrier->row);
   container_->addBarrier(view);
   barriers_->add(view);
-  if (record->isblock) grid_.setWalkable(record->column, record->row, false);
+  if (barrier->isblock) grid_.setWalkable(barrier->column, barrier->row, false);
 }
 
 void BattleField::removeBarrier(BarrierView* view) {
@@ -298,8 +298,8 @@ void BattleField::removeBarrier(BarrierView* view) {
   const Ref<BarrierView> kept{view};
   barriers_->remove(view);
   view->removeFromParent();
-  if (const BarrierRecord* record = view->getVO(); record && record->isblock) {
-    grid_.setWalkable(record->column, record->row, true);
+  if (const BarrierVO* barrier = view->getVO(); barrier && barrier->isblock) {
+    grid_.setWalkable(barrier->column, barrier->row, true);
   }
 }
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "battle/AStar.h"
-#include "battle/BarrierRecord.h"
 #include "battle/BarrierView.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleFieldParts.h"
 #include "battle/BattleUtil.h"
 #include "battle/CardView.h"
+#include "data/BarrierVO.h"
 #include "data/SkillVO.h"
 #include "platform/Callback.h"
 #include "platform/Containers.h"
@@ -43,7 +43,7 @@ class BattleField : public platform::Node {
   void clear();
   void removeLastAliveCards() { lastAliveCards_->clear(); }
   void addCard(CardView* view, bool place, bool setFace);
-  void addBarrier(BarrierRecord* record);
+  void addBarrier(BarrierVO* barrier);
   void removeBarrier(BarrierView* view);
   CardView* getCardByID(const std::string& id) const;
   CardVO* getCardByCID(const std::string& cid) const;

@@ -130,7 +130,7 @@ class BattleTest : public ClientTest {
     for (CardView* view : cards) views->add(view);
     platform::Array* barriers = platform::Array::create();
     for (const int index : rocks) {
-      BarrierRecord* rock = BarrierRecord::create(kRock);
+      BarrierVO* rock = BarrierVO::create(kRock);
       rock->column = index % 5;
       rock->row = index / 5;
       barriers->add(rock);
