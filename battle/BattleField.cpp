@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/GameNotificationManager.h"
 #include "app/GameUtils.h"
 #include "app/OvMusicManager.h"
 #include "app/StaticData.h"
@@ -405,13 +406,7 @@ bool BattleField::isOwn(const CardViewBase* view) const {
 
 void BattleField::command(int type, int a, int b, int c) { actionHandler_(type, a, b, c); }
 
-void BattleField::toast(const std::string& key) {
-  if (toastHandler_) {
-    toastHandler_(key);
-  } else {
-    platform::logInfo("BattleField toast %s", key);
-  }
-}
+void BattleField::toast(const std::string& key) { GameNotificationManager::getInstance()->Warning(key, true); }
 
 void BattleField::touchBeginHandler(Point point) {
   pressed_ = nullptr;
