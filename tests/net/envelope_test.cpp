@@ -149,6 +149,8 @@ TEST_F(EnvelopeTest, AForcedLogOutInASilentAnswerSilencesTheRequestInFlight) {
   server.setAnswer("10006", R"([{"status":0},{"o":"99999"}])");
   request("23000", "o=23000");
   request("23001", "o=23001");
+  // The two requests travel on threads of their own: the silent one leaves once the first has arrived.
+  ASSERT_TRUE(pumpUntil([&] { return !server.requests().empty(); }));
   request("10006", "o=10006", true);
   ASSERT_TRUE(awaitRequests(2));
   EXPECT_EQ(takeEvents(), Texts({"busy", "idle", "login scene 203", "alert kickOffLine"}));
