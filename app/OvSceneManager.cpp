@@ -126,7 +126,14 @@ void OvSceneManager::releaseLeftScenes(const std::vector<Ref<Scene>>& scenes) {
 
 void OvSceneManager::trace(const std::string& text) {
 #if OV_DEBUG_TOOLS
-  tracePanel()->log(maskTraceSecrets(text));
+  std::string line = maskTraceSecrets(text);
+  if (TracePanel* panel = getTracePanel()) {
+    panel->log(line);
+    return;
+  }
+  if (waitingTrace_.size() >= static_cast<std::size_t>(TracePanel::pageMaximum))
+    waitingTrace_.erase(waitingTrace_.begin());
+  waitingTrace_.push_back(std::move(line));
 #else
   (void)text;
 #endif
@@ -135,8 +142,9 @@ void OvSceneManager::trace(const std::string& text) {
 void OvSceneManager::showTracePanel() {
 #if OV_DEBUG_TOOLS
   OvLayer* layer = getCurrentLayer();
+  if (!layer) return;
   TracePanel* panel = tracePanel();
-  if (!layer || panel->getParent()) return;
+  if (!panel || panel->getParent()) return;
   layer->getRootWidget()->addChild(panel, kTracePanelZOrder);
 #endif
 }
@@ -153,8 +161,11 @@ TracePanel* OvSceneManager::tracePanel() {
 #if OV_DEBUG_TOOLS
   if (!tracePanel_.get()) {
     TracePanel* panel = TracePanel::create();
+    if (!panel) return nullptr;
     panel->setPosition({0, 0});
     panel->setZOrder(kTracePanelZOrder);
+    for (const std::string& line : waitingTrace_) panel->log(line);
+    waitingTrace_.clear();
     tracePanel_ = Ref<platform::Object>(panel);
   }
   return getTracePanel();

@@ -42,10 +42,11 @@ class OvSceneManager : public platform::Object, public platform::KeypadDelegate 
   void setCrtLayerTouchEnabled(bool enabled);
 
   // A line for the trace panel; secrets (passwords, keys, signs, tokens, receipts) are masked first. Anything may call
-  // it, the request transport above all; builds without the debug tools drop the line.
+  // it, the request transport above all, also before the panel's layout can be read: until the panel is first shown
+  // the last lines wait here, and the panel starts with them. Builds without the debug tools drop the line.
   void trace(const std::string& text);
   void showTracePanel();
-  // Null until something was traced or shown; always null without the debug tools.
+  // Null until the panel was first shown; always null without the debug tools.
   TracePanel* getTracePanel() const;
 
   void QuitGame();
@@ -70,5 +71,6 @@ class OvSceneManager : public platform::Object, public platform::KeypadDelegate 
   platform::Ref<platform::Scene> currentScene_;
   platform::Weak<Alert> quitQuestion_;
   platform::Ref<platform::Object> tracePanel_;
+  std::vector<std::string> waitingTrace_;  // the masked lines traced before the panel existed
   int menuPresses_ = 0;
 };

@@ -17,27 +17,27 @@ BarrierView* BarrierView::create() {
   return view;
 }
 
-void BarrierView::setVO(BarrierRecord* record) {
-  record_ = record;
+void BarrierView::setVO(BarrierVO* barrier) {
+  barrier_ = barrier;
   changeView();
 }
 
 void BarrierView::setGridPosition(int column, int row) {
-  if (record_) {
-    record_->column = column;
-    record_->row = row;
+  if (barrier_) {
+    barrier_->column = column;
+    barrier_->row = row;
   }
   setPosition(BattleUtil::cr2xy(column, row, true, true));
 }
 
 void BarrierView::changeView() {
-  if (record_) BattleUtil::showPicture(this, record_->getImageByCrtHP(false));
+  if (barrier_) BattleUtil::showPicture(this, barrier_->getImageByCrtHP(false));
 }
 
 void BarrierView::getHurt() {
-  if (!record_ || record_->hp <= 0) return;
-  --record_->hp;
-  if (record_->hp > 0) BattleUtil::showPicture(this, record_->getImageByCrtHP(true));
+  if (!barrier_ || barrier_->hp <= 0) return;
+  --barrier_->hp;
+  if (barrier_->hp > 0) BattleUtil::showPicture(this, barrier_->getImageByCrtHP(true));
 }
 
 void BarrierView::playAnimate(const std::string& name) {
@@ -48,8 +48,8 @@ void BarrierView::playAnimate(const std::string& name) {
 void BarrierView::onPlayOver() { BattleUtil::postActionFinish(0); }
 
 bool BarrierView::hasBeenTouched(platform::Point cell) const {
-  return record_ && GameUtils::isNodeVisible(this) && record_->column == static_cast<int>(cell.x) &&
-         record_->row == static_cast<int>(cell.y);
+  return barrier_ && GameUtils::isNodeVisible(this) && barrier_->column == static_cast<int>(cell.x) &&
+         barrier_->row == static_cast<int>(cell.y);
 }
 
 BarrierIntroduce* BarrierIntroduce::create() { return platform::makeInitialized<BarrierIntroduce>(); }
@@ -61,14 +61,16 @@ bool BarrierIntroduce::init() {
   return true;
 }
 
-void BarrierIntroduce::setBarrier(BarrierRecord* record) {
-  if (!record) return;
+void BarrierIntroduce::setBarrier(BarrierVO* barrier) {
+  if (!barrier) return;
   const OvLanguage* language = OvLanguage::getInstance();
-  if (auto* icon = layout_->getChild<platform::ui::ImageView>("Icon")) icon->loadTexture(record->getImageByCrtHP(true));
-  if (auto* name = layout_->getChild<platform::ui::Label>("NameTF")) name->setText(record->bname);
+  if (auto* icon = layout_->getChild<platform::ui::ImageView>("Icon"))
+    icon->loadTexture(barrier->getImageByCrtHP(true));
+  if (auto* name = layout_->getChild<platform::ui::Label>("NameTF")) name->setText(barrier->bname);
   if (auto* hp = layout_->getChild<platform::ui::Label>("HPTF")) {
-    hp->setText(record->hp < 0 ? language->stringFromKey("barrierNoHP")
-                               : platform::format(language->stringFromKey("barrierLeftHP"), record->hp, record->maxHp));
+    hp->setText(barrier->hp < 0
+                    ? language->stringFromKey("barrierNoHP")
+                    : platform::format(language->stringFromKey("barrierLeftHP"), barrier->hp, barrier->maxHp));
   }
-  if (auto* description = layout_->getChild<platform::ui::Label>("DesTF")) description->setText(record->desc);
+  if (auto* description = layout_->getChild<platform::ui::Label>("DesTF")) description->setText(barrier->desc);
 }

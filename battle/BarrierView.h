@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/BarrierRecord.h"
 #include "battle/SkillViews.h"
+#include "data/BarrierVO.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Widget.h"
@@ -11,11 +11,11 @@ class BarrierView : public platform::Sprite {
  public:
   static BarrierView* create();
 
-  virtual BarrierRecord* getVO() const { return record_; }
-  virtual void setVO(BarrierRecord* record);
+  virtual BarrierVO* getVO() const { return barrier_; }
+  virtual void setVO(BarrierVO* barrier);
   void setGridPosition(int column, int row);
   // It blocks its cell and can be destroyed.
-  bool canAttack() const { return record_ && record_->isblock && record_->hp >= 0; }
+  bool canAttack() const { return barrier_ && barrier_->isblock && barrier_->hp >= 0; }
   bool canBeAttacked() const { return canAttack(); }
   void changeView();
   // One hit: one HP less, the picture following while some is left.
@@ -27,7 +27,7 @@ class BarrierView : public platform::Sprite {
  private:
   void onPlayOver();
 
-  platform::Ref<BarrierRecord> record_;
+  platform::Ref<BarrierVO> barrier_;
   platform::Ref<SkillView> skillView_;
 };
 
@@ -37,7 +37,7 @@ class BarrierIntroduce : public platform::Node {
   static BarrierIntroduce* create();
   bool init();
 
-  void setBarrier(BarrierRecord* record);
+  void setBarrier(BarrierVO* barrier);
   platform::ui::Widget* getLayout() const { return layout_; }
 
  private:

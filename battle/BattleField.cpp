@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/GameNotificationManager.h"
 #include "app/GameUtils.h"
 #include "app/OvMusicManager.h"
 #include "app/StaticData.h"
@@ -137,7 +138,7 @@ void BattleField::enterBattleFiled(const std::string& backgroundId, platform::Ar
   }
   if (barriers) {
     for (const auto& object : *barriers) {
-      if (auto* record = dynamic_cast<BarrierRecord*>(object.get())) addBarrier(record);
+      if (auto* barrier = dynamic_cast<BarrierVO*>(object.get())) addBarrier(barrier);
     }
   }
   const float width = size.width;
@@ -283,14 +284,14 @@ void BattleField::addCard(CardView* view, bool place, bool setFace) {
   if (setFace) view->setStatus(ownFace(card), false);
 }
 
-void BattleField::addBarrier(BarrierRecord* record) {
-  if (!record) return;
+void BattleField::addBarrier(BarrierVO* barrier) {
+  if (!barrier) return;
   BarrierView* view = BarrierView::create();
-  view->setVO(record);
-  view->setGridPosition(record->column, record->row);
+  view->setVO(barrier);
+  view->setGridPosition(barrier->column, barrier->row);
   container_->addBarrier(view);
   barriers_->add(view);
-  if (record->isblock) grid_.setWalkable(record->column, record->row, false);
+  if (barrier->isblock) grid_.setWalkable(barrier->column, barrier->row, false);
 }
 
 void BattleField::removeBarrier(BarrierView* view) {
@@ -298,8 +299,8 @@ void BattleField::removeBarrier(BarrierView* view) {
   const Ref<BarrierView> kept{view};
   barriers_->remove(view);
   view->removeFromParent();
-  if (const BarrierRecord* record = view->getVO(); record && record->isblock) {
-    grid_.setWalkable(record->column, record->row, true);
+  if (const BarrierVO* barrier = view->getVO(); barrier && barrier->isblock) {
+    grid_.setWalkable(barrier->column, barrier->row, true);
   }
 }
 
@@ -405,13 +406,7 @@ bool BattleField::isOwn(const CardViewBase* view) const {
 
 void BattleField::command(int type, int a, int b, int c) { actionHandler_(type, a, b, c); }
 
-void BattleField::toast(const std::string& key) {
-  if (toastHandler_) {
-    toastHandler_(key);
-  } else {
-    platform::logInfo("BattleField toast %s", key);
-  }
-}
+void BattleField::toast(const std::string& key) { GameNotificationManager::getInstance()->Warning(key, true); }
 
 void BattleField::touchBeginHandler(Point point) {
   pressed_ = nullptr;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "battle/AStar.h"
-#include "battle/BarrierRecord.h"
 #include "battle/BarrierView.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleFieldParts.h"
 #include "battle/BattleUtil.h"
 #include "battle/CardView.h"
+#include "data/BarrierVO.h"
 #include "data/SkillVO.h"
 #include "platform/Callback.h"
 #include "platform/Containers.h"
@@ -25,8 +25,6 @@ class BattleField : public platform::Node {
  public:
   // (BattleActionType, a, b, c); -2 for an argument the command does not use.
   using ActionHandler = platform::Callback<void(int, int, int, int)>;
-  // Receives the language key of a short message for the player.
-  using ToastHandler = platform::Callback<void(const std::string&)>;
 
   static BattleField* create();
   BattleField();
@@ -43,7 +41,7 @@ class BattleField : public platform::Node {
   void clear();
   void removeLastAliveCards() { lastAliveCards_->clear(); }
   void addCard(CardView* view, bool place, bool setFace);
-  void addBarrier(BarrierRecord* record);
+  void addBarrier(BarrierVO* barrier);
   void removeBarrier(BarrierView* view);
   CardView* getCardByID(const std::string& id) const;
   CardVO* getCardByCID(const std::string& cid) const;
@@ -64,7 +62,6 @@ class BattleField : public platform::Node {
 
   // Input.
   void setBattleActionHandler(const ActionHandler& handler) { actionHandler_ = handler; }
-  void setToastHandler(const ToastHandler& handler) { toastHandler_ = handler; }
   void touchBeginHandler(platform::Point point);
   void touchMovedHandler(platform::Point point);
   // The touched cell's index, or -1.
@@ -121,6 +118,7 @@ class BattleField : public platform::Node {
   static int cellOf(const CardVO* card) { return BattleUtil::cr2index(card->column, card->row); }
   bool isOwn(const CardViewBase* view) const;
   void command(int type, int a, int b = -2, int c = -2);
+  // A short message for the player, by its language key.
   void toast(const std::string& key);
   void onLongPress(float);
   void stopLongPress();
@@ -181,7 +179,6 @@ class BattleField : public platform::Node {
   platform::Ref<platform::Array> movableNodes_;
   TargetChooseMode mode_ = TARGET_CHOOSE_CARD;
   ActionHandler actionHandler_;
-  ToastHandler toastHandler_;
   platform::Ref<CardViewBase> ghost_;
   platform::Ref<MagicTriggeredIndicator> magicIndicator_;
   platform::Ref<SkillVO> chosenSpell_;

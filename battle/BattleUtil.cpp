@@ -3,8 +3,8 @@
 #include "app/GameUtils.h"
 #include "app/OvMusicManager.h"
 #include "app/StaticData.h"
-#include "battle/BarrierRecord.h"
 #include "battle/BattleConstants.h"
+#include "data/BarrierVO.h"
 #include "kit/OvAssetsManager.h"
 #include "platform/Animation.h"
 #include "platform/FileUtils.h"
@@ -35,8 +35,11 @@ platform::Array* BattleUtil::createBarrierByMap(const std::vector<std::string>& 
   platform::Array* barriers = platform::Array::create();
   for (std::size_t index = 0; index < map.size(); ++index) {
     if (map[index] == "0") continue;
-    BarrierRecord* barrier = BarrierRecord::create(map[index]);
-    if (!barrier) continue;
+    BarrierVO* barrier = BarrierVO::create(map[index]);
+    if (!barrier) {
+      platform::logError("barrier %s is not in the table", map[index]);
+      continue;
+    }
     barrier->column = static_cast<int>(index) % kColumns;
     barrier->row = static_cast<int>(index) / kColumns;
     barriers->add(barrier);

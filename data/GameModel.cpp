@@ -25,9 +25,21 @@ GameModel* GameModel::getInstance() {
 
 void GameModel::destory() { delete std::exchange(instance, nullptr); }
 
-GameModel::GameModel() : player_(platform::make<PlayerVO>()) { initData(); }
+GameModel::GameModel() : player_(platform::make<PlayerVO>()) {
+  initData();
+  ResourceBarModel::set(this);
+}
 
-GameModel::~GameModel() { stopBattleClock(); }
+GameModel::~GameModel() {
+  if (ResourceBarModel::get() == this) ResourceBarModel::set(nullptr);
+  stopBattleClock();
+}
+
+int GameModel::getGold() const { return player_->getGold(); }
+int GameModel::getDiamond() const { return player_->getDiamond(); }
+int GameModel::getAP() const { return player_->getAP(); }
+int GameModel::getMaxAP() const { return player_->getMaxAP(); }
+unsigned GameModel::getAPTimeoutId() const { return player_->getAPTimer(); }
 
 void GameModel::initData() {
   // A second login replaces the clock; the old one must not keep ticking on the main scheduler.

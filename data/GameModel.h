@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/ResourceBar2.h"
 #include "platform/ActionManager.h"
 #include "platform/Object.h"
 #include "platform/Scheduler.h"
@@ -12,8 +13,9 @@ class Node;
 class PlayerVO;
 
 // The root of the logged-in player's state: the player, the values of the unified login and the battle clock, a
-// scheduler and an action manager whose time runs at the battle speed.
-class GameModel {
+// scheduler and an action manager whose time runs at the battle speed. While it exists, the resource bars read the
+// player through it.
+class GameModel : public ResourceBarModel {
  public:
   static GameModel* getInstance();
   // On log-out; the next getInstance() builds a new model.
@@ -31,11 +33,17 @@ class GameModel {
 
   PlayerVO* getPlayer() const { return player_.get(); }
 
+  int getGold() const override;
+  int getDiamond() const override;
+  int getAP() const override;
+  int getMaxAP() const override;
+  unsigned getAPTimeoutId() const override;
+
   int unifiedTime = 0;  // "time" of the unified login answers
   std::string sign;     // "sign"
   std::string puid;     // the platform user id
 
-  virtual ~GameModel();
+  ~GameModel() override;
 
  private:
   GameModel();

@@ -1,6 +1,5 @@
 #include "data/ModelHooks.h"
 
 GuideTriggers* ModelHooks::guide = nullptr;
-GainNotices* ModelHooks::notices = nullptr;
-ModelAlerts* ModelHooks::alerts = nullptr;
+ModelPanels* ModelHooks::panels = nullptr;
 PushAlias* ModelHooks::push = nullptr;

@@ -4,11 +4,6 @@
 
 #include "platform/Callback.h"
 
-namespace platform {
-class Array;
-class Object;
-}  // namespace platform
-
 // What the models ask of subsystems built above them. Each subsystem implements its interface and registers it in
 // ModelHooks; until one is registered, the models' calls into it do nothing. None of them is owned by ModelHooks.
 
@@ -22,25 +17,11 @@ class GuideTriggers {
   virtual void finishSectionTriggeredBy(int triggerType) = 0;
 };
 
-// The notification manager's views.
-class GainNotices {
+// The panels the models' alerts lead to: the AP purchase ("BuyAPPanel") and the recharge ("ChargeLayer") panels of the
+// screens, opened in the popup queue given.
+class ModelPanels {
  public:
-  virtual ~GainNotices() = default;
-  // The handler runs when the level-up view is closed.
-  virtual void showLevelUp(const platform::Callback<void()>& onExit) = 0;
-  virtual void showGainCard(platform::Object* card) = 0;
-  virtual void showGainCards(platform::Array* cards) = 0;
-  // The items gained (ItemVO).
-  virtual void showGainThings(platform::Array* items) = 0;
-  virtual void showToast(const std::string& text) = 0;
-};
-
-// Alerts and the panels they lead to (energy purchase, recharge).
-class ModelAlerts {
- public:
-  virtual ~ModelAlerts() = default;
-  // The handler receives the number of the button that closed the alert.
-  virtual void showAlert(int kind, const std::string& text, const platform::Callback<void(int)>& onClose) = 0;
+  virtual ~ModelPanels() = default;
   virtual void showPanel(const std::string& panel, int queue) = 0;
 };
 
@@ -63,9 +44,8 @@ enum GuideTriggerType : int {
 class ModelHooks {
  public:
   static GuideTriggers* guide;
-  static GainNotices* notices;
-  static ModelAlerts* alerts;
+  static ModelPanels* panels;
   static PushAlias* push;
 
-  static void reset() { guide = nullptr, notices = nullptr, alerts = nullptr, push = nullptr; }
+  static void reset() { guide = nullptr, panels = nullptr, push = nullptr; }
 };

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "app/GameNotificationManager.h"
 #include "app/GameUtils.h"
+#include "app/NotificationViews.h"
 #include "app/OvTimeManager.h"
 #include "app/StaticData.h"
 #include "data/ArmyFunction.h"
@@ -270,10 +272,8 @@ int PlayerVO::getHeroTrainingAvailableResetTimes() {
 bool PlayerVO::canSweep(int apCost) {
   const int required = DynamicConfig::getInstance()->intFromKey("sweepVIPRequire");
   if (vipLevel_ < required) {
-    if (ModelHooks::notices) {
-      ModelHooks::notices->showToast(
-          platform::format(OvLanguage::getInstance()->stringFromKey("vipLevelIsNotEnough"), required));
-    }
+    GameNotificationManager::getInstance()->showNotification(
+        platform::format(OvLanguage::getInstance()->stringFromKey("vipLevelIsNotEnough"), required));
     return false;
   }
   if (ap_ >= apCost) return true;
@@ -290,7 +290,9 @@ std::string PlayerVO::getGameFuctionUnavailableWarning(GameFuction function) {
 }
 
 void PlayerVO::ShowLevelUp() {
-  if (ModelHooks::notices) ModelHooks::notices->showLevelUp({this, &PlayerVO::onLvUpNotiExit});
+  if (LevelUpNotification* view = GameNotificationManager::getInstance()->showLevelUpNotification()) {
+    view->addExitHandler({this, &PlayerVO::onLvUpNotiExit});
+  }
 }
 
 void PlayerVO::onLvUpNotiExit() {
@@ -387,11 +389,11 @@ void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool
         cards->add(added);
       }
     }
-    if (showGain && ModelHooks::notices && !cards->empty()) {
+    if (showGain && !cards->empty()) {
       if (cards->count() == 1) {
-        ModelHooks::notices->showGainCard(cards->at(0));
+        GameNotificationManager::getInstance()->showGainCardNotification(cards->at(0));
       } else {
-        ModelHooks::notices->showGainCards(cards);
+        GameNotificationManager::getInstance()->showGain10CardsNotification(cards);
       }
       cardsShown = true;
     }
@@ -444,7 +446,7 @@ void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool
   } else {
     addCardSkillPoint(addSpoint);
   }
-  if (!gains->empty() && (forceShowList || !cardsShown) && ModelHooks::notices) {
-    ModelHooks::notices->showGainThings(gains);
+  if (!gains->empty() && (forceShowList || !cardsShown)) {
+    GameNotificationManager::getInstance()->showGainSomethingNotification(gains, "");
   }
 }

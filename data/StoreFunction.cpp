@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include "app/Alert.h"
 #include "app/GameUtils.h"
 #include "app/StaticData.h"
 #include "data/DataManager.h"
@@ -32,21 +33,19 @@ int StoreFunction::GetBuyAPMaxTimes() const {
 }
 
 void StoreFunction::showAPNotEnoughAlert() {
-  if (!ModelHooks::alerts) return;
-  ModelHooks::alerts->showAlert(kAlertKind, OvLanguage::getInstance()->stringFromKey("APNotEnoughAskIfBuy"),
-                                {this, &StoreFunction::onAPAlertClosed});
+  AlertManager::getInstance()->show(OvLanguage::getInstance()->stringFromKey("APNotEnoughAskIfBuy"), kAlertKind,
+                                    {this, &StoreFunction::onAPAlertClosed});
 }
 
 void StoreFunction::showDiamondNotEnoughAlert() {
-  if (!ModelHooks::alerts) return;
-  ModelHooks::alerts->showAlert(kAlertKind, OvLanguage::getInstance()->stringFromKey("diamondNotEnoughAskIfBuy"),
-                                {this, &StoreFunction::onDiamondAlertClosed});
+  AlertManager::getInstance()->show(OvLanguage::getInstance()->stringFromKey("diamondNotEnoughAskIfBuy"), kAlertKind,
+                                    {this, &StoreFunction::onDiamondAlertClosed});
 }
 
-void StoreFunction::onAPAlertClosed(int button) {
-  if (button == 1 && ModelHooks::alerts) ModelHooks::alerts->showPanel("BuyAPPanel", kBuyAPQueue);
+void StoreFunction::onAPAlertClosed(int button, platform::Object* /*data*/) {
+  if (button == 1 && ModelHooks::panels) ModelHooks::panels->showPanel("BuyAPPanel", kBuyAPQueue);
 }
 
-void StoreFunction::onDiamondAlertClosed(int button) {
-  if (button == 1 && ModelHooks::alerts) ModelHooks::alerts->showPanel("ChargeLayer", kChargeQueue);
+void StoreFunction::onDiamondAlertClosed(int button, platform::Object* /*data*/) {
+  if (button == 1 && ModelHooks::panels) ModelHooks::panels->showPanel("ChargeLayer", kChargeQueue);
 }

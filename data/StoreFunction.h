@@ -34,8 +34,8 @@ class StoreFunction : public BaseFunction {
   friend class platform::Singleton<StoreFunction>;
   StoreFunction() = default;
 
-  void onAPAlertClosed(int button);
-  void onDiamondAlertClosed(int button);
+  void onAPAlertClosed(int button, platform::Object* data);
+  void onDiamondAlertClosed(int button, platform::Object* data);
 
   int buyAPAmount_ = 0;
   int buyAPTimes_ = 0;

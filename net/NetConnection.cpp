@@ -1,5 +1,6 @@
 #include "net/NetConnection.h"
 
+#include "app/OvSceneManager.h"
 #include "app/StaticData.h"
 #include "net/AnswerCodec.h"
 #include "net/NetLog.h"
@@ -82,6 +83,7 @@ void NetConnection::httpReqFinished(platform::HttpClient*, platform::HttpRespons
 void NetConnection::netLog() {
   // The line is data: never a pattern.
   if (logTraffic) platform::writeLog({platform::LogLevel::kInfo, lastLog_});
+  OvSceneManager::sharedManager()->trace(lastLog_);
 }
 
 void NetConnection::logFailure(const std::string& line) {

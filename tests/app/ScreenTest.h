@@ -7,6 +7,7 @@
 #include "app/OvPanel.h"
 #include "app/OvSceneManager.h"
 #include "app/StaticData.h"
+#include "app/TracePanel.h"
 #include "kit/KitWidgets.h"
 #include "kit/OvButton.h"
 #include "kit/OvText.h"
@@ -15,6 +16,7 @@
 #include "platform/Touch.h"
 #include "support/client/ClientTest.h"
 #include "support/client/LayoutBuilder.h"
+#include "support/client/TraceLayout.h"
 
 // A panel that notes what happens to it as "name event", and can be told to wait for its data.
 class RecordingPanel : public OvPanel {
@@ -117,23 +119,8 @@ class ScreenTest : public ClientTest {
   static LayoutBuilder label(const std::string& name) { return LayoutBuilder("Label", name).size(300, 40); }
 
   void writeTraceLayout() {
-    writeImage("input.png", 300, 40);
-    LayoutBuilder types = LayoutBuilder("Layout", "BTypeChoosePanel").size(640, 200).position(0, 700).touch();
-    types.set("visible", false).set("zOrder", 10);
-    for (int i = 1; i <= 9; ++i) types.child(button("Btype" + std::to_string(i), 60.0 * i, 50).set("tag", 100 + i));
-    writeResource("_tracePanel.json",
-                  LayoutBuilder("Layout", "trace")
-                      .size(640, 960)
-                      .child(button("CloseBtn", 520, 880))
-                      .child(LayoutBuilder("Widget", "List").size(600, 600).position(20, 200))
-                      .child(button("PrePageBtn", 20, 100))
-                      .child(button("NextPageBtn", 140, 100))
-                      .child(label("PageTF").position(260, 100))
-                      .child(LayoutBuilder("ImageView", "Input").set("texture", "input.png").position(20, 20))
-                      .child(button("SubmitBtn", 340, 10))
-                      .child(label("IMEITF").position(20, 880))
-                      .child(types)
-                      .json());
+    writeImage(kTraceInputImage, 300, 40);
+    writeResource(TracePanel::kLayoutFile, traceLayout());
   }
 
   void writeAlertLayout() {

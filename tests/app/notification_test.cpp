@@ -4,6 +4,7 @@
 #include "app/NotificationViews.h"
 #include "kit/OvCard.h"
 #include "kit/OvTileList.h"
+#include "support/client/NotificationLayouts.h"
 #include "support/client/Probe.h"
 
 using platform::Array;
@@ -14,41 +15,7 @@ class NotificationTest : public ScreenTest {
  protected:
   NotificationTest() {
     configure({{"notificationStayTime", "2"}});
-    writeResource("_noti_normal.json", LayoutBuilder("Layout", "toast")
-                                           .size(400, 80)
-                                           .child(LayoutBuilder("ImageView", "back").size(400, 80))
-                                           .child(label("ContentTF"))
-                                           .json());
-    writeResource("_noti_something.json", LayoutBuilder("Layout", "something")
-                                              .size(640, 960)
-                                              .child(LayoutBuilder("Layout", "back")
-                                                         .size(500, 400)
-                                                         .position(70, 280)
-                                                         .child(label("Title"))
-                                                         .child(LayoutBuilder("Widget", "List").size(480, 300)))
-                                              .json());
-    writeResource("_noti_cardGet.json", LayoutBuilder("Layout", "cardGet")
-                                            .size(640, 960)
-                                            .child(LayoutBuilder("ImageView", "light"))
-                                            .child(LayoutBuilder("Widget", "title1").set("visible", false))
-                                            .child(LayoutBuilder("Widget", "title2").set("visible", false))
-                                            .child(LayoutBuilder("ImageView", "animate"))
-                                            .child(LayoutBuilder("Widget", "card").size(307, 385).position(166, 287))
-                                            .json());
-    std::string places;
-    for (int i = 0; i < 10; ++i)
-      places += (i ? "|" : "") + std::to_string(20 + 120 * (i % 5)) + "," + (i < 5 ? "600" : "400");
-    writeResource("_noti_cardGet10.json", LayoutBuilder("Layout", "cardGet10")
-                                              .size(640, 960)
-                                              .child(button("Button", 270, 50))
-                                              .child(label("zuobiao").set("text", places))
-                                              .json());
-    writeResource("_noti_levelUp.json",
-                  LayoutBuilder("Layout", "levelUp").size(640, 960).child(LayoutBuilder("ImageView", "Title")).json());
-    writeResource("_card95x95.json", LayoutBuilder("Layout", "card").size(95, 95).json());
-    writeResource("_card307x385.json", LayoutBuilder("Layout", "card").size(307, 385).json());
-    writeResource("_com_loadingBar.json",
-                  LayoutBuilder("Layout", "bar").size(100, 100).child(LayoutBuilder("ImageView", "Animate")).json());
+    for (const auto& [name, layout] : notificationLayouts()) writeResource(name, layout);
     open(kSceneMain, kSceneRun);
   }
 

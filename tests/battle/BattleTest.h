@@ -1,13 +1,19 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "app/NotificationViews.h"
+#include "app/OvLayer.h"
+#include "app/OvSceneManager.h"
 #include "app/StaticData.h"
 #include "battle/BattleField.h"
 #include "data/DataManager.h"
+#include "kit/KitWidgets.h"
+#include "kit/OvText.h"
 #include "platform/Director.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PlayLog.h"
@@ -18,7 +24,8 @@
 #include "support/client/Probe.h"
 
 // Notes what the board hands out: commands as "command type a b c", finished units as "finish code" ("finish" without
-// a code), toasts as "toast key", and the spell notifications.
+// a code), the toasts of the current screen as "toast text", and the spell notifications. A toast is noted when it is
+// on screen by the next event or take, so that it keeps its place among the others.
 class BoardRecorder : public platform::Object {
  public:
   static platform::Ref<BoardRecorder> create(Texts& events) {
@@ -33,27 +40,45 @@ class BoardRecorder : public platform::Object {
   ~BoardRecorder() override { platform::NotificationCenter::getInstance()->removeAllObservers(this); }
 
   BattleField::ActionHandler commands() { return {this, &BoardRecorder::onCommand}; }
-  BattleField::ToastHandler toasts() { return {this, &BoardRecorder::onToast}; }
+  void noteToasts() {
+    platform::ui::Layout* root = OvSceneManager::sharedManager()->getCurrentRootWidget();
+    if (!root) return;
+    for (const auto& child : root->getChildren()) {
+      auto* toast = dynamic_cast<NotificationView*>(child.get());
+      if (!toast || std::ranges::any_of(noted_, [&](const auto& seen) { return seen.get() == toast; })) continue;
+      noted_.emplace_back(toast);
+      events_.push_back("toast " + toast->getContentText()->getText());
+    }
+  }
   platform::Callback<void()> entered() { return {this, &BoardRecorder::onEntered}; }
 
  private:
   explicit BoardRecorder(Texts& events) : events_(events) {}
 
   void onCommand(int type, int a, int b, int c) {
+    noteToasts();
     events_.push_back(platform::format("command %d %d %d %d", type, a, b, c));
   }
-  void onToast(const std::string& key) { events_.push_back("toast " + key); }
-  void onEntered() { events_.push_back("entered"); }
+  void onEntered() {
+    noteToasts();
+    events_.push_back("entered");
+  }
   void onFinish(platform::Object* code) {
+    noteToasts();
     const auto* number = dynamic_cast<platform::Integer*>(code);
     events_.push_back(number ? "finish " + std::to_string(number->getValue()) : "finish");
   }
   void onCast(platform::Object* cell) {
+    noteToasts();
     events_.push_back("cast " + std::to_string(static_cast<platform::Integer*>(cell)->getValue()));
   }
-  void onCancel(platform::Object*) { events_.push_back("cancel"); }
+  void onCancel(platform::Object*) {
+    noteToasts();
+    events_.push_back("cancel");
+  }
 
   Texts& events_;
+  std::vector<platform::Weak<NotificationView>> noted_;
 };
 
 // A board on the stage with a small card, skill and barrier table.
@@ -76,10 +101,24 @@ class BattleTest : public ClientTest {
                                                {"skillResourceFolder", "skills"},
                                                {"cardDieAnimate", "die"},
                                                {"soundEffectPath", "sound/%s"},
-                                               {"walkEffect", "sound/walk"}});
+                                               {"walkEffect", "sound/walk"},
+                                               {"notificationStayTime", "2"}});
     writePropertyList("static_config.plist", {{"soundFileExtension", ".ogg"}, {"systemFontName", "Sans"}});
-    writePropertyList("languagePack1", {{"move", "MOVE"}, {"magic", "Magic"}, {"fightBack", "Back!"}});
+    writePropertyList("languagePack1", {{"move", "MOVE"},
+                                        {"magic", "Magic"},
+                                        {"fightBack", "Back!"},
+                                        {"cantSelectEnemy", "Out of reach"},
+                                        {"cantSelectShenShengHuDun", "Shielded"},
+                                        {"cantSelectFrozonCard", "Cannot act"},
+                                        {"haveNoAvailableMagicTiget", "No target"},
+                                        {"newWaveIsComing", "Next wave"}});
     OvLanguage::setLanguage(1);
+    registerKitWidgets();
+    writeResource("_noti_normal.json", LayoutBuilder("Layout", "toast")
+                                           .size(400, 80)
+                                           .child(LayoutBuilder("ImageView", "back").size(400, 80))
+                                           .child(LayoutBuilder("Label", "ContentTF").size(300, 40))
+                                           .json());
     writeResource("_card112x141.json", LayoutBuilder("Layout")
                                            .size(112, 141)
                                            .child(LayoutBuilder("Layout", "NormalStatus").size(112, 141))
@@ -97,11 +136,14 @@ class BattleTest : public ClientTest {
     data->loadTableFromText("barrierXMLPath",
                             "<rows><row><bid>9</bid><isblock>1</isblock><hp>2</hp><animate>rock</animate>"
                             "<sanimate>quake</sanimate></row></rows>");
-    platform::Scene* scene = stage();
+    // The battle screen's own scene, whose root layer takes the toasts.
+    platform::Scene* scene = platform::Scene::create();
+    scene->addChild(OvLayer::create());
+    OvSceneManager::sharedManager()->SetCurrentScene(scene, kSceneRun);
+    step();
     field = BattleField::create();
     scene->addChild(field);
     field->setBattleActionHandler(recorder->commands());
-    field->setToastHandler(recorder->toasts());
     takeLog();
   }
 
@@ -130,7 +172,7 @@ class BattleTest : public ClientTest {
     for (CardView* view : cards) views->add(view);
     platform::Array* barriers = platform::Array::create();
     for (const int index : rocks) {
-      BarrierRecord* rock = BarrierRecord::create(kRock);
+      BarrierVO* rock = BarrierVO::create(kRock);
       rock->column = index % 5;
       rock->row = index / 5;
       barriers->add(rock);
@@ -148,6 +190,12 @@ class BattleTest : public ClientTest {
     const platform::Point centre{cell.origin.x + cell.size.width / 2, cell.origin.y + cell.size.height / 2};
     field->touchBeginHandler(centre);
     return field->touchEndedHandler(centre);
+  }
+
+  // What the board handed out, with the toasts shown since the last event.
+  Texts takeEvents() {
+    recorder->noteToasts();
+    return ClientTest::takeEvents();
   }
 
   // Runs the frames of so many seconds.

@@ -16,9 +16,9 @@ TEST_F(BoardInputTest, TouchesBecomeCommands) {
       {"own card, then a free cell, then the ghost", {12, 17, 17}, {"command 3 12 17 -2"}},
       {"own card, then a free cell, then an enemy in range of it", {12, 13, 8}, {"command 2 12 13 8"}},
       {"a face-down own card", {20}, {"command 4 20 -2 -2"}},
-      {"an enemy out of range", {12, 8}, {"toast cantSelectEnemy"}},
-      {"the selected card again", {12, 12, 7}, {"toast cantSelectEnemy"}},
-      {"a cell out of reach", {12, 24, 7}, {"toast cantSelectEnemy"}},
+      {"an enemy out of range", {12, 8}, {"toast Out of reach"}},
+      {"the selected card again", {12, 12, 7}, {"toast Out of reach"}},
+      {"a cell out of reach", {12, 24, 7}, {"toast Out of reach"}},
   };
   for (const Case& c : cases) {
     setUp({card("a", 12), card("b", 7, 2), card("e", 8, 2), card("c", 20, 1, true)});
@@ -39,7 +39,7 @@ TEST_F(BoardInputTest, AShieldedTargetAndACardWithoutMovesAreRefused) {
   tap(12);
   tap(7);
   tap(0);
-  EXPECT_EQ(takeEvents(), (Texts{"toast cantSelectShenShengHuDun", "toast cantSelectFrozonCard"}));
+  EXPECT_EQ(takeEvents(), (Texts{"toast Shielded", "toast Cannot act"}));
 }
 
 TEST_F(BoardInputTest, MovableCellsGoAroundBarriersWithinTheSteps) {
@@ -81,7 +81,7 @@ TEST_F(BoardInputTest, SpellsOfferTheCardsTheirTargetTypeAllows) {
   };
   const Case cases[] = {
       {"7 takes face-down cards of either side", 7, {20, 4}, {}},
-      {"33 offers nothing", 33, {}, {"toast haveNoAvailableMagicTiget", "cancel"}},
+      {"33 offers nothing", 33, {}, {"toast No target", "cancel"}},
       {"46 takes own hurt cards that may be healed", 46, {12}, {}},
   };
   for (const Case& c : cases) {

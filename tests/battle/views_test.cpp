@@ -38,8 +38,8 @@ TEST_F(BattleViewsTest, ABarrierMapGivesTheBarriersItNames) {
   map[9] = "404";
   const platform::Ref<platform::Array> barriers{BattleUtil::createBarrierByMap(map)};
   ASSERT_EQ(barriers->count(), 1);
-  EXPECT_EQ(barriers->at<BarrierRecord>(0)->column, 1);
-  EXPECT_EQ(barriers->at<BarrierRecord>(0)->row, 1);
+  EXPECT_EQ(barriers->at<BarrierVO>(0)->column, 1);
+  EXPECT_EQ(barriers->at<BarrierVO>(0)->row, 1);
   EXPECT_EQ(takeProblems(), Texts{"barrier 404 is not in the table"});
 }
 

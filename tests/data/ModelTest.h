@@ -5,15 +5,27 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
+#include "app/Alert.h"
+#include "app/GameNotificationManager.h"
+#include "app/NotificationViews.h"
+#include "app/OvLayer.h"
+#include "app/OvSceneManager.h"
 #include "app/OvTimeManager.h"
 #include "app/StaticData.h"
 #include "data/DataManager.h"
 #include "data/ModelHooks.h"
 #include "data/ViewUpdate.h"
+#include "kit/KitWidgets.h"
+#include "kit/OvButton.h"
+#include "kit/OvText.h"
+#include "kit/OvTileList.h"
 #include "platform/Containers.h"
 #include "platform/FileUtils.h"
 #include "platform/NotificationCenter.h"
 #include "support/client/ClientTest.h"
+#include "support/client/NotificationLayouts.h"
 
 // Notes every "updateViewNotification" code in the order posted.
 class ViewUpdateRecorder : public platform::Object {
@@ -37,11 +49,14 @@ class ViewUpdateRecorder : public platform::Object {
   std::vector<int> codes_;
 };
 
-// Stand-ins for the tutorial, the notification views, the alerts and the push service: each call is noted as text.
-class RecordingHooks : public GuideTriggers, public GainNotices, public ModelAlerts, public PushAlias {
+// Stand-ins for the tutorial, the panels the alerts open and the push service, each call noted as text, beside what
+// the models put on the current screen: toasts as "toast text", alerts as "alert buttons text", the level-up view as
+// "levelUp", gained cards as "gainCard" and "gainCards", gained things as "gainThings count". What is on screen
+// is noted by the next call or take, so that it keeps its place among the calls.
+class RecordingHooks : public GuideTriggers, public ModelPanels, public PushAlias {
  public:
   explicit RecordingHooks(Texts& events) : events_(events) {
-    ModelHooks::guide = this, ModelHooks::notices = this, ModelHooks::alerts = this, ModelHooks::push = this;
+    ModelHooks::guide = this, ModelHooks::panels = this, ModelHooks::push = this;
   }
   ~RecordingHooks() override { ModelHooks::reset(); }
 
@@ -50,28 +65,71 @@ class RecordingHooks : public GuideTriggers, public GainNotices, public ModelAle
   }
   bool isGuideSetUp() const override { return guideSetUp; }
   void finishSectionTriggeredBy(int type) override { note("finishSection " + std::to_string(type)); }
-  void showLevelUp(const platform::Callback<void()>& onExit) override {
-    note("levelUp");
-    levelUpExit = onExit;
-  }
-  void showGainCard(platform::Object*) override { note("gainCard"); }
-  void showGainCards(platform::Array* cards) override { note("gainCards " + std::to_string(cards->count())); }
-  void showGainThings(platform::Array* items) override { note("gainThings " + std::to_string(items->count())); }
-  void showToast(const std::string& text) override { note("toast " + text); }
-  void showAlert(int kind, const std::string& text, const platform::Callback<void(int)>& onClose) override {
-    note("alert " + std::to_string(kind) + " " + text);
-    alertClose = onClose;
-  }
   void showPanel(const std::string& panel, int queue) override { note("panel " + panel + " " + std::to_string(queue)); }
   void setAlias(const std::string& alias) override { note("alias " + alias); }
 
+  void noteScreen() {
+    platform::ui::Layout* root = OvSceneManager::sharedManager()->getCurrentRootWidget();
+    if (!root) return;
+    for (const auto& child : root->getChildren()) noteView(child.get());
+    // Queued notifications count from the moment they are queued.
+    for (const auto& data : *GameNotificationManager::getInstance()->getWaitingQueue()) {
+      noteView(static_cast<NotificationData*>(data.get())->getView());
+    }
+  }
+
+  // Closes the level-up view as a player would, or as its animation does.
+  void closeLevelUp() {
+    if (LevelUpNotification* view = levelUp.get()) GameNotificationManager::getInstance()->removeNotification(view);
+  }
+  // Presses a button of the newest alert.
+  void pressAlert(int button) {
+    noteScreen();
+    Alert* alert = lastAlert.get();
+    if (!alert) return;
+    OvButton* pressed = button == Alert::kYes  ? alert->getYesButton()
+                        : button == Alert::kNo ? alert->getNoButton()
+                                               : alert->getCancelButton();
+    alert->onButtonClick(pressed, platform::ui::TouchEventType::kEnded);
+  }
+
   bool guideSetUp = true;
-  platform::Callback<void()> levelUpExit;
-  platform::Callback<void(int)> alertClose;
+  platform::Weak<LevelUpNotification> levelUp;
+  platform::Weak<Alert> lastAlert;
 
  private:
-  void note(const std::string& text) { events_.push_back(text); }
+  static int count(platform::Array* list) { return list ? list->count() : 0; }
+
+  void noteView(platform::Node* node) {
+    if (std::ranges::any_of(noted_, [&](const auto& seen) { return seen.get() == node; })) return;
+    std::string text;
+    if (auto* toast = dynamic_cast<NotificationView*>(node)) {
+      text = "toast " + toast->getContentText()->getText();
+    } else if (auto* alert = dynamic_cast<Alert*>(node)) {
+      text = "alert " + std::to_string(alert->getButtonBits()) + " " + alert->getContentText()->getText();
+      lastAlert = alert;
+    } else if (auto* view = dynamic_cast<LevelUpNotification*>(node)) {
+      text = "levelUp";
+      levelUp = view;
+    } else if (dynamic_cast<GainCardNotification*>(node)) {
+      text = "gainCard";
+    } else if (dynamic_cast<Gain10CardsNotification*>(node)) {
+      text = "gainCards";
+    } else if (auto* things = dynamic_cast<GainSomethingNotification*>(node)) {
+      text = "gainThings " + std::to_string(count(things->getList()->getDataProvider()));
+    } else {
+      return;
+    }
+    noted_.emplace_back(node);
+    events_.push_back(text);
+  }
+  void note(const std::string& text) {
+    noteScreen();
+    events_.push_back(text);
+  }
+
   Texts& events_;
+  std::vector<platform::Weak<platform::Node>> noted_;
 };
 
 inline rapidjson::Document parseJson(const std::string& text) {
@@ -90,13 +148,27 @@ class ModelTest : public ClientTest {
                                                {"cardAttackIcon", "melee.png"},
                                                {"cardRangeMagicAttackIconSmall", "magic_s.png"},
                                                {"barrierCantBeDestoryImage", "rock_%s.png"},
-                                               {"barrierCanBeDestoryImage", "wall_%s_%d.png"}});
+                                               {"barrierCanBeDestoryImage", "wall_%s_%d.png"},
+                                               {"notificationStayTime", "2"}});
     writePropertyList("language1.plist", {{"gold", "Gold"},
                                           {"vipLevelIsNotEnough", "VIP %d needed"},
                                           {"openWhenLevelGet", "Opens at level %d"},
                                           {"APNotEnoughAskIfBuy", "Buy AP?"},
                                           {"itemType3_4", "Buff"}});
     OvLanguage::setLanguage(1);
+    // A screen for what the models show.
+    registerKitWidgets();
+    for (const auto& [name, layout] : notificationLayouts()) writeResource(name, layout);
+    platform::Scene* scene = platform::Scene::create();
+    scene->addChild(OvLayer::create());
+    OvSceneManager::sharedManager()->SetCurrentScene(scene, kSceneRun);
+    step();
+  }
+
+  // What the probes and the hooks noted, with what the models put on screen since.
+  Texts takeEvents() {
+    hooks.noteScreen();
+    return ClientTest::takeEvents();
   }
 
   // Small tables: two skills and a spell, one card template with three skills, growth, levels, privileges, items,

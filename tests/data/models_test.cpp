@@ -164,9 +164,10 @@ TEST_F(ModelsTest, EnergyPricesAndTheirFallback) {
   GameModel::getInstance()->getPlayer()->setVIPEXP(100);
   EXPECT_EQ(store->GetBuyAPMaxTimes(), 4);
   store->showAPNotEnoughAlert();
-  hooks.alertClose(2);
-  hooks.alertClose(1);
-  EXPECT_EQ(takeEvents(), (Texts{"alert 5 Buy AP?", "panel BuyAPPanel 68"}));
+  hooks.pressAlert(Alert::kCancel);
+  store->showAPNotEnoughAlert();
+  hooks.pressAlert(Alert::kYes);
+  EXPECT_EQ(takeEvents(), (Texts{"alert 5 Buy AP?", "alert 5 Buy AP?", "panel BuyAPPanel 68"}));
 
   TowerFunction::getInstance()->GetTrainTowerData(
       parseJson(R"({"record":12,"price":[5,9],"recorder":[{"name":"a","step":3},{"name":"b","step":2}]})"));

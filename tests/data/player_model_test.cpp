@@ -183,7 +183,7 @@ TEST_F(PlayerModelTest, LevelsAndPrivilegeLevelsFollowExperience) {
   EXPECT_EQ(player->getAP(), 120);
   EXPECT_EQ(updates->take(), (std::vector<int>{0, 12, 1}));
   EXPECT_EQ(takeEvents(), Texts{"levelUp"});
-  hooks.levelUpExit();
+  hooks.closeLevelUp();
   EXPECT_EQ(takeEvents(), Texts{"guide 2 10"});
 
   player->AddEXP(100000, false);  // the highest level of the table

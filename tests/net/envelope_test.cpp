@@ -150,11 +150,12 @@ TEST_F(EnvelopeTest, AForcedLogOutInASilentAnswerSilencesTheRequestInFlight) {
   server.setAnswer("10006", R"([{"status":0},{"o":"99999"}])");
   request("23000", "o=23000");
   request("23001", "o=23001");
+  // The two requests travel on threads of their own: the silent one leaves once the first has arrived.
+  ASSERT_TRUE(pumpUntil([&] { return !server.requests().empty(); }));
   request("10006", "o=10006", true);
   ASSERT_TRUE(awaitRequests(2));
   EXPECT_EQ(takeEvents(), Texts({"busy", "idle", "login scene 203", "alert kickOffLine"}));
-  // The two go out together, so the server may meet them in either order.
-  EXPECT_THAT(queries(), testing::UnorderedElementsAre("o=23000&key=K&opc=0", "o=10006&key=K&opc=0"));
+  EXPECT_EQ(queries(), Texts({"o=23000&key=K&opc=0", "o=10006&key=K&opc=0"}));
   EXPECT_EQ(GameNetWork::getPendingCount(), 0);
 }
 

@@ -1,5 +1,10 @@
 #include "NetTest.h"
+#include "app/OvLayer.h"
+#include "app/OvSceneManager.h"
+#include "app/TracePanel.h"
+#include "kit/KitWidgets.h"
 #include "net/NetLog.h"
+#include "support/client/TraceLayout.h"
 
 namespace {
 
@@ -59,6 +64,23 @@ class NetLogTest : public NetTest {
     for (const platform::LogEntry& entry : takeLog()) lines.push_back(entry.message);
     return lines;
   }
+
+  // The lines of the debug trace, as its panel shows them once opened on a screen.
+  Texts tracedLines() {
+    registerKitWidgets();
+    writeImage(kTraceInputImage, 300, 40);
+    writeResource(TracePanel::kLayoutFile, traceLayout());
+    platform::Scene* scene = platform::Scene::create();
+    scene->addChild(OvLayer::create());
+    OvSceneManager::sharedManager()->SetCurrentScene(scene, kSceneRun);
+    step();
+    OvSceneManager::sharedManager()->showTracePanel();
+    Texts lines;
+    if (TracePanel* panel = OvSceneManager::sharedManager()->getTracePanel()) {
+      for (const auto& line : *panel->getLog()) lines.push_back(static_cast<platform::String*>(line.get())->getValue());
+    }
+    return lines;
+  }
 };
 
 TEST_F(NetLogTest, TrafficIsLoggedWithoutItsSecrets) {
@@ -69,6 +91,10 @@ TEST_F(NetLogTest, TrafficIsLoggedWithoutItsSecrets) {
   EXPECT_EQ(loggedLines(), Texts({"----->>o=10001&plat=an&ver=1&account=alice&psw=***",
                                   "<<-----[{\"status\":0,\"key\":\"***\",\"sign\":\"***\"}]\n"}));
   EXPECT_EQ(net->getLastLog(), "<<-----[{\"status\":0,\"key\":\"***\",\"sign\":\"***\"}]\n");
+#if OV_DEBUG_TOOLS
+  EXPECT_EQ(tracedLines(), Texts({"----->>o=10001&plat=an&ver=1&account=alice&psw=***",
+                                  "<<-----[{\"status\":0,\"key\":\"***\",\"sign\":\"***\"}]\n"}));
+#endif
 }
 
 TEST_F(NetLogTest, WithoutTrafficLoggingOnlyFailuresAreLogged) {

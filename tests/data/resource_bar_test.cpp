@@ -1,9 +1,12 @@
+#include "ModelTest.h"
 #include "app/OvLayer.h"
 #include "app/OvPanel.h"
 #include "app/OvSceneManager.h"
 #include "app/OvTimeManager.h"
 #include "app/PopupManager.h"
 #include "app/StaticData.h"
+#include "data/GameModel.h"
+#include "data/PlayerVO.h"
 #include "kit/KitWidgets.h"
 #include "kit/OvButton.h"
 #include "kit/OvText.h"
@@ -15,20 +18,6 @@
 #include "support/client/LayoutBuilder.h"
 
 namespace {
-
-class FakePlayer : public ResourceBarModel {
- public:
-  int getGold() const override { return gold; }
-  int getDiamond() const override { return diamonds; }
-  int getAP() const override { return ap; }
-  int getMaxAP() const override { return 120; }
-  unsigned getAPTimeoutId() const override { return apTimeout; }
-
-  int gold = 500;
-  int diamonds = 20;
-  int ap = 37;
-  unsigned apTimeout = 0;
-};
 
 class NamedPanel : public OvPanel {
  public:
@@ -69,7 +58,6 @@ class ResourceBarTest : public ClientTest {
                                                 .json());
     writePropertyList("languagePack1", {{"MSTimeFormat", "%M:%S"}});
     OvLanguage::setLanguage(1);
-    ResourceBarModel::set(&player_);
     ResourceBarPanels::set(&panels_);
     platform::Scene* scene = platform::Scene::create();
     scene->setTag(kSceneMain);
@@ -77,11 +65,17 @@ class ResourceBarTest : public ClientTest {
     OvSceneManager::sharedManager()->SetCurrentScene(scene, kSceneRun);
     step();
     OvTimeManager::getInstance()->start();
+    login(500, 100);
   }
-  ~ResourceBarTest() override {
-    ResourceBarModel::set(nullptr);
-    ResourceBarPanels::set(nullptr);
+  ~ResourceBarTest() override { ResourceBarPanels::set(nullptr); }
+
+  // The login answer stores the resources without their own codes; its AP comes in 100 seconds.
+  static void login(int gold, int apRefreshSeconds) {
+    const rapidjson::Document answer = parseJson(platform::format(
+        R"({"level":1,"maxAP":120,"AP":37,"gold":%d,"diamond":20,"APRefreshTime":%d})", gold, apRefreshSeconds));
+    player()->InitWithJson(answer);
   }
+  static PlayerVO* player() { return GameModel::getInstance()->getPlayer(); }
 
   static platform::ui::Layout* root() { return OvSceneManager::sharedManager()->getCurrentRootWidget(); }
   // A bar in place of a placeholder on the screen.
@@ -102,7 +96,6 @@ class ResourceBarTest : public ClientTest {
     step();
   }
 
-  FakePlayer player_;
   PanelFactory panels_;
 };
 
@@ -113,25 +106,22 @@ TEST_F(ResourceBarTest, ItShowsTheResourcesAndFollowsTheirCodesOnlyOnTheStage) {
   EXPECT_EQ(bar->getAPText()->getText(), "37/120");
   EXPECT_EQ(bar->getGoldText()->getText(), "500");
 
-  player_.gold = 600;
-  player_.diamonds = 25;
-  post(1);  // Experience: not the bar's.
+  login(600, 100);  // "Everything changed" is not one of the bar's codes.
   EXPECT_EQ(bar->getGoldText()->getText(), "500");
   post(3);
   EXPECT_EQ(bar->getGoldText()->getText(), "600");
+  player()->setDiamond(25);
   EXPECT_EQ(bar->getDiamondText()->getText(), "25");
 
   const platform::Ref<ResourceBar2> kept{bar};
   bar->removeFromParent();
-  player_.gold = 700;
-  post(3);
+  player()->setGold(700);
   EXPECT_EQ(bar->getGoldText()->getText(), "600");
   root()->addChild(bar);  // Every entry brings it up to date.
   EXPECT_EQ(bar->getGoldText()->getText(), "700");
 }
 
 TEST_F(ResourceBarTest, TheCountDownFollowsTheAPTimeoutAndRestartsAtTheFullInterval) {
-  player_.apTimeout = OvTimeManager::getInstance()->setTimeout(100, {}, true);
   ResourceBar2* bar = placeBar();
   EXPECT_EQ(bar->getTimer()->getTime(), 100);
   EXPECT_EQ(bar->getTimer()->getName(), ResourceBar2::kTimerName);
@@ -139,8 +129,7 @@ TEST_F(ResourceBarTest, TheCountDownFollowsTheAPTimeoutAndRestartsAtTheFullInter
   EXPECT_EQ(bar->getTimer()->getTime(), 360);
   EXPECT_TRUE(bar->getTimer()->isRunning());
 
-  player_.apTimeout = OvTimeManager::getInstance()->setTimeout(42, {}, true);
-  post(28);
+  player()->resetPlayerInfo(37, 42, parseJson("[]"), false);
   EXPECT_EQ(bar->getTimer()->getTime(), 42);
   EXPECT_TRUE(bar->getTimer()->isRunning());
 }
