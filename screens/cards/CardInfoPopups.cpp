@@ -236,7 +236,9 @@ bool CardSourcePanel::init() {
 void CardSourcePanel::setData(CardVO* card) {
   if (!card || !layout_) return;
   DataManager* data = DataManager::getInstance();
-  if (!data->getCardSourceInfo(card->cid) && !data->getCardSourceInfo("")) data->loadCardSourceInfo();
+  // Read once: a card without sources must not read the table again.
+  if (data->getTableStatus("cardSourceXMLPath").state == DataManager::TableState::kNotLoaded)
+    data->loadCardSourceInfo();
   if (card_) card_->setVO(card);
   setText(layout_, "NameTF", card->getFullName());
   const std::vector<StructCardSource>* sources = data->getCardSourceInfo(card->cid);

@@ -219,3 +219,5 @@ void CardIntroduceLayer::showItemsIntroduce(platform::Object* item, Widget* pare
 void CardIntroduceLayer::showMagicIntroduce(platform::Object* spell, Widget* parent) {
   showMagicIntroduce(dynamic_cast<SkillVO*>(spell), parent, {});
 }
+
+void registerCardScreens() { CardIntroduceLayer::getInstance(); }

@@ -89,3 +89,7 @@ class CardIntroduceLayer : public ICardIntroducer {
 
   platform::Ref<CardIntroducePanel> panel_;
 };
+
+// At start-up, before the first screen: makes the card popups the ones the kit's thumbnails open. The shell cannot name
+// these screens, so the client's start calls this.
+void registerCardScreens();

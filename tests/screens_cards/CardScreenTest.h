@@ -49,7 +49,13 @@ class CardScreenTest : public ScreenFixture {
               {"cardSourceType0", "Hidden %d"},
               {"cardSourceType1", "Card store"},
               {"cardSourceType3", "Daily copy"},
-              {"pointHaventOpen", "Not reached"}});
+              {"pointHaventOpen", "Not reached"},
+              {"reincarnation", "Rebirth"},
+              {"cardAtkType0", "Blade"},
+              {"cardRangeType1", " near"},
+              {"singleTarget", "One foe"},
+              {"multiTarget", "All foes"},
+              {"itemType3_2", "Material"}});
     PopupManager::getInstance()->setConflictList({});
     loadTables();
     writeLayouts();
@@ -62,11 +68,12 @@ class CardScreenTest : public ScreenFixture {
   }
 
   // Knight (a hero with a card skill, a spell and a gift skill), its twin Knight II of the same name, Archer (a
-  // plain unit), Stone (a material) and Gold (a gold card).
+  // plain unit), Stone (a material), Gold (a gold card) and Mask (a face card).
   static void loadTables() {
     DataManager* data = DataManager::getInstance();
-    data->loadTableFromText("skillBaseXMLPath", rows("b", {"<sid>1</sid><stype>0</stype><star>1</star>",
-                                                           "<sid>2</sid><stype>1</stype><star>2</star>"}));
+    data->loadTableFromText("skillBaseXMLPath",
+                            rows("b", {"<sid>1</sid><stype>0</stype><star>1</star>",
+                                       "<sid>2</sid><stype>1</stype><star>2</star><stargetType>4</stargetType>"}));
     data->loadTableFromText("skillXMLPath",
                             rows("s", {"<subid>1001</subid><sid>1</sid><sname>Slash1</sname><desc>Cuts</desc>",
                                        "<subid>1002</subid><sid>1</sid><sname>Guard1</sname><desc>Blocks</desc>",
@@ -81,7 +88,8 @@ class CardScreenTest : public ScreenFixture {
                    "<cid>101</cid><cname>Knight</cname><star>4</star><ctype>0</ctype>" + unit,
                    "<cid>200</cid><cname>Archer</cname><star>5</star><ctype>0</ctype>" + unit,
                    "<cid>300</cid><cname>Stone</cname><star>2</star><ctype>2</ctype>" + unit,
-                   "<cid>400</cid><cname>Gold</cname><star>1</star><ctype>4</ctype>" + unit}));
+                   "<cid>400</cid><cname>Gold</cname><star>1</star><ctype>4</ctype>" + unit,
+                   "<cid>500</cid><cname>Mask</cname><star>1</star><ctype>3</ctype>" + unit}));
     data->loadTableFromText("cardLvUpExpXMLPath", rows("l", {"<level>1</level><EXPlimit>100</EXPlimit>"}));
     std::vector<std::string> levels;
     for (int level = 1; level <= 12; ++level) {
@@ -89,20 +97,22 @@ class CardScreenTest : public ScreenFixture {
                        "</EXPlimit>");
     }
     data->loadTableFromText("userLvUpXMLPath", rows("u", levels));
+    data->loadTableFromText("exploreXMLPath", rows("p", {"<passID>101</passID>", "<passID>102</passID>"}));
+    data->loadTableFromText("chapterXMLPath", rows("h", {"<hiddenName>A</hiddenName>"}));
     data->loadTableFromText("funcOpenXMLPath",
                             rows("f", {"<func>card4</func><level>20</level>", "<func>card5</func><level>30</level>",
                                        "<func>card6</func><level>40</level>"}));
   }
 
-  // A player of that level owning cards 11 (Knight), 12 (Knight II), 13 (Archer), 14 (Stone) and 15 (Gold), with
-  // team 0 holding the given positions and the other teams empty.
+  // A player of that level owning cards 11 (Knight), 12 (Knight II), 13 (Archer), 14 (Stone), 15 (Gold) and 16 (Mask),
+  // with team 0 holding the given positions and the other teams empty.
   void loginPlayer(int level, const std::string& team0, int current = 0) {
     loginWith(R"([{"o":10001,"status":0,"systime":1709179200,"key":"k","uid":"77","nickname":"Aria","level":)" +
               std::to_string(level) +
               R"(,"EXP":0,"gold":1000,"diamond":50,"maxAP":60,"AP":40,"cardLimit":50,"cards":[
                 {"ucid":"11","cid":"100","level":3,"star":3},{"ucid":"12","cid":"101","level":2},
                 {"ucid":"13","cid":"200","level":1},{"ucid":"14","cid":"300","level":1},
-                {"ucid":"15","cid":"400","level":1}],
+                {"ucid":"15","cid":"400","level":1},{"ucid":"16","cid":"500","level":1}],
                 "team":)" +
               std::to_string(current) + R"(,"teams":[{"tid":0,"ucids":")" + team0 +
               R"("},{"tid":1,"ucids":""},{"tid":2,"ucids":""}]}])");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/ArmyFunction.h"
 #include "kit/OvButton.h"
 #include "kit/OvCard.h"
@@ -132,6 +134,28 @@ TEST_F(ArmyLayerTest, TheEditorRefusesATeamOverItsLimitsBeforeAnyRequest) {
   EXPECT_TRUE(takeQueries().empty());
   EXPECT_EQ(team(0)[0], "11");
   EXPECT_EQ(editor(), nullptr);
+}
+
+TEST_F(ArmyLayerTest, AFullTeamIgnoresAFurtherCard) {
+  // Every open position taken.
+  loginPlayer(10, "11,13,14,15");
+  ArmyLayer* army = openArmy();
+  touchWidget(army->getPosition(0));
+  ASSERT_NE(editor(), nullptr);
+  const std::vector<std::string> full = editor()->getWorkingTeam();
+  ASSERT_EQ(std::count(full.begin(), full.end(), "0"), 0);
+  takeQueries();
+
+  touchRowOf("16");
+  EXPECT_EQ(editor()->getWorkingTeam(), full);
+  EXPECT_TRUE(toasts().empty());
+  for (const auto& object : *editor()->getList()->getSelectedItems()) {
+    auto* vo = dynamic_cast<CardVO*>(object.get());
+    EXPECT_TRUE(vo && vo->ucid != "16") << "the list keeps the refused card selected";
+  }
+  touch("closeBtn");
+  step();
+  EXPECT_TRUE(takeQueries().empty());
 }
 
 TEST_F(ArmyLayerTest, ClosingTheEditorWithoutChangesSendsNothing) {

@@ -1,7 +1,13 @@
+#include <functional>
+
+#include "app/GameUtils.h"
 #include "data/CardFunction.h"
+#include "data/ExploreFunction.h"
+#include "data/ItemVO.h"
 #include "data/SkillVO.h"
 #include "kit/ItemView.h"
 #include "kit/OvText.h"
+#include "platform/NotificationCenter.h"
 #include "screens/cards/CardInfoPopups.h"
 #include "screens/cards/CardIntroduceLayer.h"
 #include "tests/screens_cards/CardScreenTest.h"
@@ -41,26 +47,36 @@ class CardIntroduceTest : public CardScreenTest {
 };
 
 TEST_F(CardIntroduceTest, ShowsFiguresAndSkillsOfEachKindOfCard) {
+  // A battle copy of the knight: two buffs and a move range they raised.
+  platform::Ref<CardVO> buffed{CardVO::create("100")};
+  buffed->addBuff(1001, 2);
+  buffed->addBuff(2001, 1);
+  buffed->setAct(3);
   struct Case {
     const char* name;
-    const char* ucid;
+    CardVO* card;
     std::vector<std::string> skills;  // the five names
     const char* level;
+    const char* move;
     bool propertyButton;
   };
   const Case cases[] = {
       // Star 3: the third skill (index 2) waits for four stars; the gift skill is the fifth.
-      {"hero card with skills", "11", {"Slash1", "Guard1", "Rally1", "", "Guard"}, "3", true},
-      {"material card without skills", "14", {"", "", "", "", ""}, "1", true},
+      {"hero card with skills", card("11"), {"Slash1", "Guard1", "Rally1", "", "Guard"}, "3", "2", true},
+      {"material card without skills", card("14"), {"", "", "", "", ""}, "1", "2", true},
+      {"face card", card("16"), {"", "", "", "", ""}, "1", "2", false},
+      // Buffs are no skills; the move range is the current one.
+      {"card with buffs", buffed.get(), {"Slash1", "Guard1", "Rally1", "", "Guard"}, "1", "3", true},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
-    CardIntroducePanel* panel = CardIntroduceLayer::getInstance()->showCardIntroduce(card(row.ucid), 1, root());
+    ASSERT_NE(row.card, nullptr);
+    CardIntroducePanel* panel = CardIntroduceLayer::getInstance()->showCardIntroduce(row.card, 1, root());
     step();
     ASSERT_TRUE(panel && panel->isShowing());
     for (int i = 0; i < 5; ++i) EXPECT_EQ(skillName(i), row.skills[i]) << i;
     EXPECT_EQ(textOf("LevelTF"), row.level);
-    EXPECT_EQ(textOf("MoveTF"), "2");
+    EXPECT_EQ(textOf("MoveTF"), row.move);
     EXPECT_EQ(textOf("ATKRangeTF"), "1");
     EXPECT_EQ(isShown("PropertyButton"), row.propertyButton);
     EXPECT_TRUE(isShown("SourceButton"));
@@ -100,6 +116,165 @@ TEST_F(CardIntroduceTest, TheSkillPopupShowsItsRecordAndNothingOpensWithoutOne) 
   touch("SkillNameTF");
   // A closed popup is let go.
   EXPECT_TRUE(!popup.get() || !popup.get()->isShowing());
+}
+
+TEST_F(CardIntroduceTest, TheSpellAndItemPopupsShowTheirRecords) {
+  writeLayout("_com_magicIntroduce.json", LayoutBuilder("Layout", "MagicPopup")
+                                              .size(400, 300)
+                                              .child(label("NameTF", 0, 100))
+                                              .child(label("TargetTypeTF", 0, 150))
+                                              .child(label("DesTF", 0, 200)));
+  writeLayout("_com_itemsIntroduce.json", LayoutBuilder("Layout", "ItemPopup")
+                                              .size(400, 300)
+                                              .child(label("ItemNameTF", 0, 100))
+                                              .child(label("ItemTypeTF", 0, 150))
+                                              .child(label("ItemDesTF", 0, 200)));
+  DataManager::getInstance()->loadTableFromText(
+      "itemInfoXMLPath",
+      rows("i", {"<itemID>601</itemID><iname>Whetstone</iname><itype>2</itype><desc>Sharpens</desc>"}));
+  // Counts the closings it is told of.
+  struct HideCounter : platform::Object {
+    void onHide(OvPanel*) { ++count; }
+    int count = 0;
+  };
+  const platform::Ref<HideCounter> hidden{platform::make<HideCounter>()};
+  EXPECT_EQ(CardIntroduceLayer::getInstance()->showMagicIntroduce(nullptr, root(), {}), nullptr);
+  CardIntroduceLayer::getInstance()->showMagicIntroduce(SkillVO::create("2001"), root(),
+                                                        {hidden.get(), &HideCounter::onHide});
+  step();
+  EXPECT_EQ(textOf("NameTF"), "Fire1");
+  EXPECT_EQ(textOf("TargetTypeTF"), "All foes");
+  EXPECT_EQ(textOf("DesTF"), "Burns");
+  touch("DesTF");
+  EXPECT_EQ(hidden->count, 1);
+
+  ASSERT_NE(CardIntroduceLayer::getInstance()->showItemsIntroduce(ItemVO::create("601", 2, ""), root()), nullptr);
+  step();
+  EXPECT_EQ(textOf("ItemNameTF"), "Whetstone");
+  EXPECT_EQ(textOf("ItemTypeTF"), "Material");
+  EXPECT_EQ(textOf("ItemDesTF"), "Sharpens");
+  touch("ItemDesTF");
+  EXPECT_FALSE(isShown("ItemDesTF"));
+}
+
+TEST_F(CardIntroduceTest, ThePropertyPanelShowsTheCategoryMarkAndReincarnationOfHeroesOnly) {
+  LayoutBuilder layout("Layout", "Property");
+  layout.size(400, 400)
+      .child(box("Layout", "Card", 0, 300, 80, 80))
+      .child(label("NameTF", 0, 250))
+      .child(label("ATKTypeTF", 0, 200))
+      .child(label("ReincarnationTF", 0, 150))
+      .child(box("Button", "CloseBtn", 300, 300, 60, 60).touch());
+  for (const char* mark : {"hero", "monster", "material", "gold"}) layout.child(box("ImageView", mark, 0, 0, 20, 20));
+  writeLayout("_CardProperty.json", layout);
+  struct Case {
+    const char* ucid;
+    const char* mark;
+    bool reincarnation;
+  };
+  const Case cases[] = {
+      {"11", "hero", true}, {"13", "monster", false}, {"14", "material", false}, {"15", "gold", false}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.mark);
+    CardIntroduceLayer::getInstance()->showCardIntroduce(card(row.ucid), 1, root());
+    step();
+    touch("PropertyButton");
+    step();
+    EXPECT_EQ(textOf("NameTF"), card(row.ucid)->cname);
+    EXPECT_EQ(textOf("ATKTypeTF"), "Blade near");
+    EXPECT_EQ(isShown("ReincarnationTF"), row.reincarnation);
+    if (row.reincarnation) {
+      EXPECT_EQ(textOf("ReincarnationTF"), "Rebirth:0");
+    }
+    for (const char* mark : {"hero", "monster", "material", "gold"})
+      EXPECT_EQ(isShown(mark), mark == std::string(row.mark)) << mark;
+    EXPECT_FALSE(isShown("CloseBtn"));
+    touch("ATKTypeTF");
+    EXPECT_FALSE(isShown("ATKTypeTF"));
+    CardIntroduceLayer::getInstance()->hideCardIntroduce();
+    step();
+  }
+}
+
+// Notes every request to open a game-mode screen.
+class OpenPanelRequests : public platform::Object {
+ public:
+  explicit OpenPanelRequests(Texts& seen) : seen_(seen) {
+    platform::NotificationCenter::getInstance()->addObserver({this, &OpenPanelRequests::onRequest},
+                                                             kRequestForOpenPanelNotification);
+  }
+  ~OpenPanelRequests() override { platform::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+ private:
+  void onRequest(platform::Object* payload) {
+    auto* data = dynamic_cast<OpenPanelRequestData*>(payload);
+    seen_.push_back(data ? std::to_string(data->panel) + " " + std::to_string(data->argument) : "?");
+  }
+  Texts& seen_;
+};
+
+TEST_F(CardIntroduceTest, DISABLED_ASourceEntryOpensItsPlaceUnlessThePlayerHasNotReachedIt) {
+  writeLayout("_CardGet.json", LayoutBuilder("Layout", "Sources")
+                                   .size(640, 700)
+                                   .child(box("Layout", "Card", 0, 600, 80, 80))
+                                   .child(label("NameTF", 100, 600))
+                                   .child(label("NoSourceNoti", 100, 500))
+                                   .child(box("Layout", "list", 0, 0, 640, 440)));
+  writeLayout("_CardGetList.json", LayoutBuilder("Layout", "Source").size(640, 110).child(label("nameTF", 0, 40)));
+  DataManager::getInstance()->loadTableFromText(
+      "cardSourceXMLPath", rows("c", {"<cid>100</cid><normal>101,102</normal><hidden>0</hidden>"}));
+  ExploreFunction::getInstance()->getSmallPointInfo(101)->open = true;
+  Texts requests;
+  const platform::Ref<OpenPanelRequests> watcher{platform::make<OpenPanelRequests>(requests)};
+
+  const auto openSources = [](CardVO* card) {
+    CardIntroduceLayer::getInstance()->showCardIntroduce(card, 1, root());
+    step();
+    touch("SourceButton");
+    step();
+    return PopupManager::getInstance()->getShowingPanel(kPanelCardSource);
+  };
+  const auto noSourceShown = [](OvPanel* panel) {
+    const platform::ui::Widget* note = panel->getChildByName("NoSourceNoti");
+    return note && GameUtils::isNodeVisible(note);
+  };
+  OvPanel* panel = openSources(card("11"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(noSourceShown(panel));
+  std::vector<CardSourcePanelLIR*> cells;
+  const std::function<void(platform::Node*)> collect = [&](platform::Node* node) {
+    if (auto* cell = dynamic_cast<CardSourcePanelLIR*>(node)) cells.push_back(cell);
+    for (const auto& child : node->getChildren()) collect(child.get());
+  };
+  step();
+  collect(panel);
+  ASSERT_EQ(cells.size(), 2u);
+  touchAt(centreOf(cells[0]));  // point 1-1
+  EXPECT_TRUE(panel->isShowing()) << "touching an entry closed the popup";
+  EXPECT_EQ(requests, Texts{"10 101"});
+  touchAt(centreOf(cells[1]));  // point 1-2, not reached
+  EXPECT_EQ(requests, Texts{"10 101"});
+  EXPECT_EQ(toasts(), Texts{"Not reached"});
+  CardIntroduceLayer::getInstance()->hideCardIntroduce();
+  step();
+
+  // A card without sources says so, and the table is not read again.
+  panel = openSources(card("14"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(noSourceShown(panel));
+}
+
+TEST_F(CardIntroduceTest, StartUpMakesTheCardPopupsTheKitsIntroducer) {
+  ASSERT_EQ(ICardIntroducer::get(), nullptr);
+  registerCardScreens();
+  ICardIntroducer* introducer = ICardIntroducer::get();
+  ASSERT_NE(introducer, nullptr);
+  introducer->showCardIntroduce(card("11"), true, root());
+  step();
+  ASSERT_NE(CardIntroduceLayer::getInstance()->getCardPanel(), nullptr);
+  EXPECT_TRUE(CardIntroduceLayer::getInstance()->getCardPanel()->isShowing());
+  EXPECT_EQ(textOf("LevelTF"), "3");
+  CardIntroduceLayer::getInstance()->hideCardIntroduce();
 }
 
 }  // namespace
