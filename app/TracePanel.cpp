@@ -57,10 +57,8 @@ std::string TracePanelListItemRender::getText() const {
 bool TracePanel::init() {
   if (!Layout::init()) return false;
   log_ = Ref<Array>(Array::create());
-  Widget* layout = platform::ui::LayoutReader::getInstance()->widgetFromFile(kLayoutFile);
+  Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
   if (!layout) return true;  // Still traces; it shows nothing until the layout exists.
-  addChild(layout);
-  setSize(layout->getSize());
 
   if (auto* close = layout->requireChild<OvButton>("CloseBtn"))
     close->addTouchEventListener({this, &TracePanel::onClose});
