@@ -170,7 +170,10 @@ TEST_F(ArmyLayerTest, ClosingTheEditorWithoutChangesSendsNothing) {
   EXPECT_EQ(editor(), nullptr);
 }
 
-TEST(CardConfigOrder, InTeamThenCategoryThenStarThenLevelThenId) {
+// A client, so that the autoreleased rows are let go and counted.
+class CardConfigOrder : public ClientTest {};
+
+TEST_F(CardConfigOrder, InTeamThenCategoryThenStarThenLevelThenId) {
   struct Row {
     const char* name;
     bool inTeam;
