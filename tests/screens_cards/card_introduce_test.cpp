@@ -22,7 +22,6 @@ class CardIntroduceTest : public CardScreenTest {
     popup.size(640, 960)
         .child(box("Button", "closeBtn", 560, 900, 80, 60).touch())
         .child(box("Layout", "card", 20, 600, 200, 280))
-        .child(box("Layout", "DetailNode", 0, 0, 640, 960))
         .child(box("Layout", "ButtonPanel", 0, 100, 640, 80)
                    .child(box("Button", "SourceButton", 0, 0, 100, 60).touch())
                    .child(box("Button", "PropertyButton", 200, 0, 100, 60).touch()));
@@ -31,6 +30,8 @@ class CardIntroduceTest : public CardScreenTest {
       popup.child(box("Layout", "SkillView" + std::to_string(i), i * 120, 300, 100, 100))
           .child(label("SkillNameTF" + std::to_string(i), i * 120, 280));
     }
+    // Above its siblings, so the sub-popups it holds are drawn, and touched, over the skill views.
+    popup.child(box("Layout", "DetailNode", 0, 0, 640, 960).set("zOrder", 1));
     writeLayout("_com_newcardIntroduce.json", popup);
     writeLayout("_com_cardSkillIntroduce.json", LayoutBuilder("Layout", "SkillPopup")
                                                     .size(400, 300)
@@ -213,7 +214,7 @@ class OpenPanelRequests : public platform::Object {
   Texts& seen_;
 };
 
-TEST_F(CardIntroduceTest, DISABLED_ASourceEntryOpensItsPlaceUnlessThePlayerHasNotReachedIt) {
+TEST_F(CardIntroduceTest, ASourceEntryOpensItsPlaceUnlessThePlayerHasNotReachedIt) {
   writeLayout("_CardGet.json", LayoutBuilder("Layout", "Sources")
                                    .size(640, 700)
                                    .child(box("Layout", "Card", 0, 600, 80, 80))
@@ -223,7 +224,8 @@ TEST_F(CardIntroduceTest, DISABLED_ASourceEntryOpensItsPlaceUnlessThePlayerHasNo
   writeLayout("_CardGetList.json", LayoutBuilder("Layout", "Source").size(640, 110).child(label("nameTF", 0, 40)));
   DataManager::getInstance()->loadTableFromText(
       "cardSourceXMLPath", rows("c", {"<cid>100</cid><normal>101,102</normal><hidden>0</hidden>"}));
-  ExploreFunction::getInstance()->getSmallPointInfo(101)->open = true;
+  // The login, without a last pass, opened every point.
+  ExploreFunction::getInstance()->getSmallPointInfo(102)->open = false;
   Texts requests;
   const platform::Ref<OpenPanelRequests> watcher{platform::make<OpenPanelRequests>(requests)};
 
@@ -255,6 +257,10 @@ TEST_F(CardIntroduceTest, DISABLED_ASourceEntryOpensItsPlaceUnlessThePlayerHasNo
   touchAt(centreOf(cells[1]));  // point 1-2, not reached
   EXPECT_EQ(requests, Texts{"10 101"});
   EXPECT_EQ(toasts(), Texts{"Not reached"});
+  // Anywhere else on it closes it.
+  const platform::Weak<OvPanel> sources{panel};
+  touchAt(centreOf(panel->getChildByName("NameTF")));
+  EXPECT_TRUE(!sources.get() || !sources.get()->isShowing());
   CardIntroduceLayer::getInstance()->hideCardIntroduce();
   step();
 
