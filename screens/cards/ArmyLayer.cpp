@@ -52,10 +52,8 @@ bool ArmyLayer::init() {
 
 void ArmyLayer::initPanel() {
   OvPanel::initPanel();
-  Widget* layout = platform::ui::LayoutReader::getInstance()->widgetFromFile(kLayoutFile);
+  Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
   if (!layout) return;
-  addChild(layout);
-  setSize(layout->getSize());
   if (Widget* placeholder = layout->requireChild<Widget>("groupButtonPanel")) {
     groupBar_ = ToggleButtonBar::create(placeholder);
     for (int i = 0; groupBar_ && i < ArmyFunction::kTeamCount; ++i) {

@@ -40,10 +40,8 @@ CardAndCheckBoxLIR::~CardAndCheckBoxLIR() {
 bool CardAndCheckBoxLIR::init(bool deselectOnClick) {
   if (!OvListItemRender::init()) return false;
   deselectOnClick_ = deselectOnClick;
-  Widget* layout = platform::ui::LayoutReader::getInstance()->widgetFromFile(kLayoutFile);
+  Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
   if (!layout) return false;
-  addChild(layout);
-  setSize(layout->getSize());
   if (Widget* placeholder = layout->requireChild<Widget>("HeadIcon")) {
     headIcon_ = OvCard::create(CARD_SIZE::kSmall, placeholder);
     if (headIcon_) headIcon_->showIntroduceWhenClick(true);

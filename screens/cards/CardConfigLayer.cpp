@@ -58,10 +58,8 @@ bool CardConfigLayer::init(int team) {
 
 void CardConfigLayer::initPanel() {
   OvPanel::initPanel();
-  Widget* layout = platform::ui::LayoutReader::getInstance()->widgetFromFile(kLayoutFile);
+  Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
   if (!layout) return;
-  addChild(layout);
-  setSize(layout->getSize());
   for (int i = 0; i < kPositionCount; ++i) {
     Widget* placeholder = layout->requireChild<Widget>("Card" + std::to_string(i));
     OvCard* card = placeholder ? OvCard::create(CARD_SIZE::kSmall, placeholder) : nullptr;

@@ -31,10 +31,8 @@ void setText(Widget* layout, const char* name, const std::string& text) {
 }  // namespace
 
 Widget* InfoPopup::loadLayout(const char* file) {
-  layout_ = platform::ui::LayoutReader::getInstance()->widgetFromFile(file);
+  layout_ = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, file);
   if (!layout_) return nullptr;
-  addChild(layout_);
-  setSize(layout_->getSize());
   layout_->setTouchEnabled(true);
   layout_->addTouchEventListener({static_cast<OvPanel*>(this), &OvPanel::onCloseBtnClicked});
   return layout_;
@@ -154,10 +152,8 @@ void CardPropertyPanel::setData(CardVO* card) {
 
 bool CardSourcePanelLIR::init() {
   if (!OvListItemRender::init()) return false;
-  Widget* layout = platform::ui::LayoutReader::getInstance()->widgetFromFile(kLayoutFile);
+  Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
   if (!layout) return false;
-  addChild(layout);
-  setSize(layout->getSize());
   addTouchEventListener({this, &CardSourcePanelLIR::onTouch});
   return true;
 }

@@ -33,10 +33,8 @@ bool CardIntroducePanel::init() {
 
 void CardIntroducePanel::initPanel() {
   OvPanel::initPanel();
-  Widget* layout = platform::ui::LayoutReader::getInstance()->widgetFromFile(kLayoutFile);
+  Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
   if (!layout) return;
-  addChild(layout);
-  setSize(layout->getSize());
   if (auto* close = layout->requireChild<OvButton>("closeBtn")) {
     close->addTouchEventListener({this, &CardIntroducePanel::onCloseBtnClicked});
   }
