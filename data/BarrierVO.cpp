@@ -7,7 +7,7 @@
 
 BarrierVO* BarrierVO::create(const BarrierRow& row) {
   auto* barrier = platform::make<BarrierVO>();
-  barrier->assign(row);
+  static_cast<BarrierFields&>(*barrier) = row;
   return barrier;
 }
 
@@ -19,23 +19,7 @@ BarrierVO* BarrierVO::clone() const {
   return barrier;
 }
 
-void BarrierVO::copyProperty(const BarrierVO* other) { assign(*other); }
-
-template <class Barrier>
-void BarrierVO::assign(const Barrier& other) {
-  bid = other.bid;
-  isblock = other.isblock;
-  bname = other.bname;
-  maxHp = other.maxHp;
-  hp = other.hp;
-  enableTimes = other.enableTimes;
-  animate = other.animate;
-  desc = other.desc;
-  val = other.val;
-  sanimate = other.sanimate;
-  sanimatesound = other.sanimatesound;
-  btype = other.btype;
-}
+void BarrierVO::copyProperty(const BarrierVO* other) { static_cast<BarrierFields&>(*this) = *other; }
 
 std::string BarrierVO::getImageByCrtHP(bool useCurrent) const {
   const DynamicConfig* config = DynamicConfig::getInstance();

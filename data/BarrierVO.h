@@ -8,7 +8,7 @@
 
 // A battlefield barrier, copied from its row of the barrier table, with the cell the board puts it in. To the engine
 // it reads as that row does.
-class BarrierVO : public BindableVO, public IDataItem {
+class BarrierVO : public BindableVO, public IDataItem, public BarrierFields {
  public:
   static BarrierVO* create(const BarrierRow& row);
   // A copy of the table's barrier; null when the table has none.
@@ -24,22 +24,6 @@ class BarrierVO : public BindableVO, public IDataItem {
   bool Contains(const std::string& key) override;
   std::string getPropertyStr(const std::string& key) override;
 
-  std::string bid;
-  bool isblock = false;  // blocks movement
-  std::string bname;
-  int maxHp = 0;
-  int hp = 0;
-  int enableTimes = 0;
-  std::string animate;
-  std::string desc;
-  std::string val;
-  std::string sanimate;
-  std::string sanimatesound;
-  int btype = 0;
   int column = 0;
   int row = 0;
-
- private:
-  template <class Barrier>
-  void assign(const Barrier& other);
 };

@@ -59,14 +59,10 @@ class SkillRow final : public IDataItem {
 
 // A battlefield barrier. As a row of the engine's terrain table it answers "bid", "isblock", "bname", "hp",
 // "enableTimes", "animate", "desc", "disappear", "val" and "btype".
-class BarrierRow final : public IDataItem {
- public:
-  int Count() override;
-  bool Contains(const std::string& key) override;
-  std::string getPropertyStr(const std::string& key) override;
-
+// What the barrier table holds of a kind of terrain; its row and the board's barrier value object both carry it.
+struct BarrierFields {
   std::string bid;
-  bool isblock = false;
+  bool isblock = false;  // blocks movement
   std::string bname;
   int maxHp = 0;
   int hp = 0;
@@ -77,6 +73,13 @@ class BarrierRow final : public IDataItem {
   std::string sanimate;
   std::string sanimatesound;
   int btype = 0;
+};
+
+class BarrierRow final : public IDataItem, public BarrierFields {
+ public:
+  int Count() override;
+  bool Contains(const std::string& key) override;
+  std::string getPropertyStr(const std::string& key) override;
 };
 
 // What upgrades and quality add to a card of one quality; the file's percentages are held as factors.
