@@ -1,0 +1,2 @@
+#pragma once
+#include "tests/screens_cards/CardScreenTest.h"

@@ -1,0 +1,1 @@
+#include "tests/screens_shop/ShopScreenTest.h"
