@@ -110,6 +110,8 @@ void MiningPanel::HTTP_RECEIVE_getMiningInfo(const rapidjson::Value& answer, con
   const int status = intOf(answer, "status");
   if (status != 0) {
     card_screens::errorWarning("33000", status);
+    // The popup never appears, and its queue must not wait for it.
+    if (!getParent()) hide();
     return;
   }
   if (result_) result_->setText("");

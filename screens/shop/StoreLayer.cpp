@@ -90,10 +90,8 @@ void StoreLayer::onFirstShow() {
 void StoreLayer::onEnter() {
   OvPanel::onEnter();
   RemindFunction* remind = RemindFunction::getInstance();
-  if (remind->getFlag(kViewUpdateMysteryPoint)) {
-    remind->setFlag(kViewUpdateMysteryPoint, false);
-    postViewUpdate(kViewUpdateMysteryPoint);
-  }
+  // Clearing the flag posts its code.
+  if (remind->getFlag(kViewUpdateMysteryPoint)) remind->setFlag(kViewUpdateMysteryPoint, false);
   postViewUpdate(kViewUpdateAPMeal);
   refresh();
 }

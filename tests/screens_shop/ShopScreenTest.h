@@ -117,7 +117,44 @@ class ShopScreenTest : public CardScreenTest {
     return text;
   }
 
+  // Goods 11 (gold), 12 (diamonds) and 13 (too dear) of the trade table.
+  void loadTradeTable() {
+    DataManager::getInstance()->loadTableFromText(
+        "tradeXMLPath",
+        rows("t", {"<gid>11</gid><gname>Potion</gname><price_type>1</price_type><price>100</price><desc>Heals</desc>",
+                   "<gid>12</gid><gname>Gem</gname><price_type>2</price_type><price>30</price><desc>Shines</desc>",
+                   "<gid>13</gid><gname>Statue</gname><price_type>1</price_type><price>5000</price>"}));
+  }
+
   void writeShopLayouts() {
+    writeLayout("_st_element.json", LayoutBuilder("Layout", "Cell")
+                                        .size(300, 150)
+                                        .child(label("GoodsNameTF", 0, 120))
+                                        .child(box("Layout", "GoodsIcon", 0, 0, 95, 95))
+                                        .child(box("ImageView", "MoneyCoin", 100, 60, 20, 20))
+                                        .child(box("ImageView", "SoldOutIcon", 150, 60, 40, 40))
+                                        .child(label("MoneyTF", 100, 30))
+                                        .child(box("Button", "PurchaseButton", 200, 0, 100, 50).touch()));
+    LayoutBuilder introduce = box("Layout", "goodsIntroduce", 100, 300, 400, 300).set("zOrder", 10);
+    introduce.child(box("Layout", "GoodsIcon", 0, 0, 95, 95))
+        .child(label("GoodsNameTF", 100, 200))
+        .child(label("GoodsDesTF", 100, 100));
+    writeLayout("_store.json", LayoutBuilder("Layout", "Store")
+                                   .size(640, 960)
+                                   .child(box("Layout", "GoodsList", 0, 100, 640, 600))
+                                   .child(label("refreshTimeTF", 0, 800))
+                                   .child(box("Button", "refreshButton", 300, 800, 100, 60).touch())
+                                   .child(box("Button", "CloseButton", 560, 900, 80, 60).touch())
+                                   .child(introduce));
+    LayoutBuilder cards("Layout", "CardStore");
+    cards.size(640, 960).child(box("Button", "CloseButton", 560, 900, 80, 60).touch());
+    for (const char* text : {"Word_1", "Word_2", "Word_3", "Word_6", "Word_7"}) cards.child(label(text, 0, 850));
+    const char* draws[] = {"Button", "oneButton", "oneButton2", "tenButton"};
+    for (int i = 0; i < 4; ++i) cards.child(box("Button", draws[i], i * 150, 100, 140, 80).touch());
+    for (const char* mark : {"PropsIcon_1", "DiamondIcon2", "firstbuytips", "buycardtips"}) {
+      cards.child(box("ImageView", mark, 0, 700, 20, 20));
+    }
+    writeLayout("_buyCardNew.json", cards);
     writeLayout("_act_Chongzhi.json", LayoutBuilder("Layout", "Charge")
                                           .size(640, 960)
                                           .child(box("Button", "closeButton", 560, 900, 80, 60).touch())
