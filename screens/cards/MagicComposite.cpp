@@ -180,8 +180,10 @@ void MagicComposite::onCompositeResponse(const rapidjson::Value& answer, const s
 
 void MagicComposite::playAction() {
   DynamicConfig* config = DynamicConfig::getInstance();
-  if (Widget* result = slots_[kSlots]) {
-    platform::Sprite* effect = platform::Sprite::create(config->stringFromKey("magicActionA1_00"));
+  Widget* resultSlot = slots_[kSlots];
+  // Without its picture the effect is left out; the fades still run.
+  platform::Sprite* effect = resultSlot ? platform::Sprite::create(config->stringFromKey("magicActionA1_00")) : nullptr;
+  if (Widget* result = effect ? resultSlot : nullptr) {
     const platform::Size size = result->getSize();
     const platform::Point corner = result->getPosition();
     effect->setPosition({corner.x + size.width / 2, corner.y + size.height / 2});

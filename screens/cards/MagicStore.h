@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/OvPanel.h"
+#include "screens/cards/GoodsIntroducePanelProxy.h"
 
-class GoodsIntroducePanelProxy;
 class GoodsVO;
 class OvListItemRender;
 class OvTileList;

@@ -6,9 +6,9 @@
 
 #include "app/OvPanel.h"
 #include "net/StoreNetWork.h"
+#include "screens/cards/GoodsIntroducePanelProxy.h"
 #include "screens/guide/GuideComponent.h"
 
-class GoodsIntroducePanelProxy;
 class GoodsVO;
 class OvListItemRender;
 class OvTileList;
