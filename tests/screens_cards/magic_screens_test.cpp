@@ -3,10 +3,13 @@
 #include "data/SkillFunction.h"
 #include "data/SkillVO.h"
 #include "kit/OvButton.h"
+#include "kit/OvPageView.h"
 #include "kit/OvText.h"
 #include "kit/OvTileList.h"
+#include "kit/OvViewStack.h"
 #include "screens/cards/GoodsIntroducePanelProxy.h"
 #include "screens/cards/MagicComposite.h"
+#include "screens/cards/MagicPanel.h"
 #include "screens/cards/MagicStore.h"
 #include "screens/cards/OvListElementStore.h"
 #include "tests/screens_cards/CardScreenTest.h"
@@ -78,6 +81,21 @@ class MagicScreensTest : public CardScreenTest {
   }
 
   void writeMagicLayouts() {
+    writeLayout("_magic.json", LayoutBuilder("Layout", "Magic")
+                                   .size(640, 960)
+                                   .child(box("Layout", "ViewStack", 0, 0, 640, 860))
+                                   .child(box("Layout", "ButtonBar", 0, 860, 400, 100)
+                                              .child(box("Button", "MagicButton", 0, 0, 180, 100).touch())
+                                              .child(box("Button", "CompositeButton", 200, 0, 180, 100).touch()))
+                                   .child(box("Button", "CloseButton", 560, 900, 80, 60).touch()));
+    writeLayout("_magicListPanel.json",
+                LayoutBuilder("Layout", "Catalogue").size(640, 860).child(box("Layout", "List", 0, 0, 640, 800)));
+    writeLayout("_magic_InfoemationList.json", LayoutBuilder("Layout", "Cell")
+                                                   .size(300, 400)
+                                                   .child(box("Layout", "MagicIcon", 0, 200, 95, 95))
+                                                   .child(label("NameTF", 0, 100))
+                                                   .child(label("TargetTypeTF", 0, 60))
+                                                   .child(label("AmountTF", 0, 20)));
     LayoutBuilder normal("Layout", "NormalStatus");
     normal.size(95, 95)
         .child(LayoutBuilder("ImageView", "Icon"))
@@ -274,6 +292,24 @@ TEST_F(MagicScreensTest, BuyingASpellAddsItAndSellsOutItsCell) {
   EXPECT_TRUE(takeQueries().empty());
   EXPECT_EQ(takeProblems(), Texts{"layout _alertWindow.json is missing"});
   takeShownByEnvelope();
+}
+
+TEST_F(MagicScreensTest, TheCatalogueListsOwnedSpellsFirstAndTheTabsSwitch) {
+  loginWith(R"([{"o":10001,"status":0,"systime":1709179200,"key":"k","uid":"77","level":20,"cards":[],
+    "skills":[{"subid":"4001","amt":3},{"subid":"2001","amt":1}]}])");
+  MagicPanel* magic = open(MagicPanel::create(), kPanelMagic);
+  ASSERT_EQ(magic->getViewStack()->getSelectedIndex(), 0);
+  auto* catalogue = dynamic_cast<MagicListPanel*>(magic->getViewStack()->getSelectedView());
+  ASSERT_NE(catalogue, nullptr);
+  Texts order;
+  for (platform::Object* object : *catalogue->getList()->getDataProvider()) {
+    const auto* spell = static_cast<SkillVO*>(object);
+    order.push_back(spell->subid + " x" + std::to_string(spell->count));
+  }
+  EXPECT_EQ(order, (Texts{"2001 x1", "4001 x3", "3001 x0"}));
+  magic->setShowingPanelIndex(1);
+  EXPECT_NE(dynamic_cast<MagicComposite*>(magic->getViewStack()->getSelectedView()), nullptr);
+  takeProblems();
 }
 
 }  // namespace
