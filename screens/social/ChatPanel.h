@@ -6,8 +6,8 @@
 #include "kit/OvListProtocol.h"
 #include "platform/ui/Widget.h"
 #include "screens/social/ChatInfoVO.h"
+#include "screens/social/OtherPlayerLayer.h"
 
-class OtherPlayerLayer;
 class OvButton;
 class OvEditBox;
 class OvList;
