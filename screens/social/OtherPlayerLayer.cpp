@@ -20,7 +20,9 @@ using platform::ui::Widget;
 
 OtherPlayerLayer* OtherPlayerLayer::showPlayer(const std::string& uid, const char* notification) {
   OtherPlayerLayer* layer = create();
-  ShowWindowNotificationData::post(layer, kPanelCurrentQueue, true, notification);
+  // Over the caller's open window when there is one, else in a queue of its own.
+  const PanelName queue = PopupManager::getInstance()->hasActiveQueue() ? kPanelCurrentQueue : kPanelOtherPlayer;
+  ShowWindowNotificationData::post(layer, queue, true, notification);
   layer->setUserId(uid);
   return layer;
 }

@@ -22,7 +22,8 @@ class OtherPlayerLayer : public OvPanel {
   // A new popup; the panel is built on its first show.
   static OtherPlayerLayer* create() { return platform::makeInitialized<OtherPlayerLayer>(); }
   // The whole opening in one call: a new popup asked of the hub through the notification (the chat window uses
-  // "showWindowInChatPanelNotification"), then filled for that player.
+  // "showWindowInChatPanelNotification"), over the open window's queue (its own queue when none is open), then
+  // filled for that player.
   static OtherPlayerLayer* showPlayer(const std::string& uid,
                                       const char* notification = kShowWindowInMainLayerNotification);
 

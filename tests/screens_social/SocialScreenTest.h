@@ -65,7 +65,9 @@ class SocialScreenTest : public ScreenFixture {
     configure({{"chatInfoShowMaxmum", "50"},
                {"sendChatInfoInterval", "5"},
                {"getChatInfoShortInterval", "3"},
-               {"getChatInfoLongInterval", "30"}});
+               {"getChatInfoLongInterval", "30"},
+               {"cardResources", "cards/%gx%g/%s"},
+               {"friendLimit", "30"}});
     PopupManager::getInstance()->setConflictList({});
     DataManager::getInstance()->loadTableFromText(
         "cardXMLPath",

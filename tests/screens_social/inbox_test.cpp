@@ -59,8 +59,9 @@ class InboxTest : public SocialScreenTest {
   template <class T>
   T* open(T* panel, const std::string& code, const std::string& answer) {
     server.queueAnswer(code, answer);
+    const std::size_t before = server.requests().size();
     PopupManager::getInstance()->addPopup(panel, nullptr, panel->getPanelName());
-    EXPECT_TRUE(awaitRequests(server.requests().size() + 1));
+    EXPECT_TRUE(awaitRequests(before + 1));
     takeQueries();
     takeViewCodes();
     takeShownByEnvelope();
