@@ -10,12 +10,16 @@
 #include "data/CardFunction.h"
 #include "data/DataManager.h"
 #include "data/PlayersItemFunction.h"
+#include "data/SkillVO.h"
 #include "kit/GameActionFactory.h"
+#include "kit/ItemView.h"
 #include "kit/OvAssetsManager.h"
 #include "kit/OvText.h"
 #include "platform/Action.h"
 #include "platform/Sprite.h"
+#include "platform/Text.h"
 #include "platform/ui/Widget.h"
+#include "screens/cards/CardScreenTexts.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
 
@@ -166,6 +170,30 @@ void maskAndIndicate(platform::ui::Widget* target, const GuideData* step) {
 
 void pointAt(platform::ui::Widget* target, const GuideData* step) {
   if (target && step) GuideManager::getInstance()->showPointer(centreOf(target), step->text, step->textPos);
+}
+
+void showCardSkills(CardVO* card, platform::Array* views, platform::Array* names) {
+  platform::Array* skills = card ? card->getSkills() : nullptr;
+  SkillVO* gift = card ? card->getGiftSkill() : nullptr;
+  for (int i = 0; i < views->count(); ++i) {
+    auto* view = views->at<CardSkillView>(i);
+    auto* name = i < names->count() ? names->at<OvText>(i) : nullptr;
+    SkillVO* skill = skills && i < skills->count() ? skills->at<SkillVO>(i) : nullptr;
+    if (!skill || skill == gift || skill->gift) {
+      view->setVO(nullptr);
+      if (name) name->setText("");
+      continue;
+    }
+    const bool open = card->isSkillAvailable(skill);
+    view->setVO(skill);
+    view->setOpenCondition(open ? ""
+                                : platform::format(card_screens::languageText("cardSkillUnlock"),
+                                                   card_screens::languageText("star" + std::to_string(i + 2))));
+    if (name) {
+      name->setText(skill->sname);
+      name->showDisabledColor(!open);
+    }
+  }
 }
 
 void showShort(OvText* text, bool isShort) {

@@ -13,8 +13,9 @@ class GuideData;
 class ItemVO;
 class OvText;
 namespace platform {
+class Array;
 class Node;
-}
+}  // namespace platform
 namespace platform::ui {
 class Widget;
 }
@@ -66,6 +67,10 @@ platform::Point centreOf(const platform::ui::Widget* widget);
 void maskAndIndicate(platform::ui::Widget* target, const GuideData* step);
 // The tutorial's static pointer at the widget's centre.
 void pointAt(platform::ui::Widget* target, const GuideData* step);
+
+// The card's four ordinary skills on skill views (CardSkillView) and their names (OvText): a locked skill shows the
+// star that unlocks it and its name in the disabled colour; a position without a skill is empty.
+void showCardSkills(CardVO* card, platform::Array* views, platform::Array* names);
 
 // The text in its normal or its disabled colour.
 void showShort(OvText* text, bool isShort);

@@ -192,6 +192,48 @@ class PowerUpScreenTest : public CardScreenTest {
                                              .child(box("LoadingBar", "ProgressBar_Green", 0, 200, 400, 20))
                                              .child(box("LoadingBar", "ProgressBar_Red", 0, 200, 400, 20))
                                              .child(button("UpgradeBtn", 400, 50)));
+    writeLayout("_po_cardPingZhi.json", LayoutBuilder("Layout", "Quality")
+                                            .size(640, 860)
+                                            .child(box("Layout", "MeterialIcon", 20, 500, 200, 280))
+                                            .child(box("Layout", "NewCard", 400, 500, 200, 280))
+                                            .child(label("OrigiQuality", 0, 400))
+                                            .child(label("NewQuality", 200, 400))
+                                            .child(label("OrigiATK", 0, 370))
+                                            .child(label("NewATK", 200, 370))
+                                            .child(label("OrigiHP", 0, 340))
+                                            .child(label("NewHP", 200, 340))
+                                            .child(label("GoldCost", 0, 310))
+                                            .child(label("MeteriaTF", 0, 280))
+                                            .child(image("CardQualityAnimate"))
+                                            .child(button("PZButton", 400, 50)));
+    LayoutBuilder evolution("Layout", "Evolution");
+    evolution.size(640, 860)
+        .child(box("Layout", "Card-1", 20, 500, 200, 280))
+        .child(box("Layout", "Card-2", 400, 500, 200, 280));
+    for (int n = 1; n <= 4; ++n) {
+      evolution.child(box("Layout", "SkillIcon-" + std::to_string(n), n * 110, 380, 80, 80))
+          .child(label("Skillname-" + std::to_string(n), n * 110, 360));
+    }
+    evolution
+        .child(box("Layout", "CostPanel", 0, 150, 640, 200)
+                   .child(box("Layout", "MeterialIcon1", 0, 100, 80, 80))
+                   .child(box("Layout", "MeterialIcon2", 200, 100, 80, 80))
+                   .child(label("MeterialNum1", 0, 60))
+                   .child(label("MeterialNum2", 200, 60))
+                   .child(label("CostNum1", 100, 60))
+                   .child(label("CostNum2", 300, 60))
+                   .child(label("CostGoldTF", 400, 60)))
+        .child(image("CardStar"))
+        .child(image("CardLight"))
+        .child(image("SkillFrame"))
+        .child(image("ZoomFrame"))
+        .child(image("EvolutionFinishNoti"))
+        .child(button("XJButton", 400, 50));
+    writeLayout("_po_cardXingJi.json", evolution);
+    writeLayout("_noti_cardTopStar.json", LayoutBuilder("Layout", "TopStar")
+                                              .size(640, 960)
+                                              .child(box("Layout", "card", 170, 300, 300, 380))
+                                              .child(image("animate")));
     writeLayout("_po_ChooseCard.json", LayoutBuilder("Layout", "Chooser")
                                            .size(640, 960)
                                            .child(button("CloseButton", 500, 900))
