@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/OvPanel.h"
+#include "screens/cards/CardListPanel.h"
+#include "screens/cards/ItemListPanel.h"
 #include "screens/guide/GuideComponent.h"
 
-class CardListPanel;
-class ItemListPanel;
 class OvButton;
 class OvViewStack;
 class ToggleButtonBar;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Alert.h"
 #include "app/PopupManager.h"
 #include "data/CardFunction.h"
 #include "data/DataManager.h"
@@ -40,7 +41,7 @@ class PowerUpScreenTest : public CardScreenTest {
                {"monsterTypeIcon", "type_%d.png"},
                {"cardUpgradeGuideSectionIndex", "7"}});
     for (const auto& [file, content] : notificationLayouts()) {
-      if (file == "_alertWindow.json") writeResource(file, content);
+      if (file != "_noti_normal.json") writeResource(file, content);
     }
     writePowerUpLayouts();
   }
@@ -141,6 +142,13 @@ class PowerUpScreenTest : public CardScreenTest {
               R"(],"team":0,"teams":[{"tid":0,"ucids":"21,25"},{"tid":1,"ucids":""},{"tid":2,"ucids":""}]}])");
   }
   static CardVO* card(const std::string& ucid) { return CardFunction::getInstance()->GetCardByInstanceID(ucid); }
+  // The text of the alert on the screen, "" without one.
+  static std::string alertText() {
+    for (const auto& child : root()->getChildren()) {
+      if (auto* alert = dynamic_cast<Alert*>(child.get())) return alert->getContentText()->getText();
+    }
+    return "";
+  }
   static platform::ui::CheckBox* checkBox(const std::string& name) {
     return dynamic_cast<platform::ui::CheckBox*>(find(name));
   }
@@ -234,6 +242,69 @@ class PowerUpScreenTest : public CardScreenTest {
                                               .size(640, 960)
                                               .child(box("Layout", "card", 170, 300, 300, 380))
                                               .child(image("animate")));
+    writeLayout("_po_cardDebris.json",
+                LayoutBuilder("Layout", "Package")
+                    .size(640, 960)
+                    .child(box("Layout", "buttonpanel", 0, 880, 400, 80)
+                               .child(box("Button", "CardButton", 0, 0, 150, 70).touch().child(image("remind")))
+                               .child(box("Button", "ItemsButton", 200, 0, 150, 70).touch().child(image("remind"))))
+                    .child(button("CloseButton", 600, 900).size(40, 40))
+                    .child(box("Layout", "ViewStack", 0, 0, 640, 860)));
+    writeLayout("_po_cardDebrisSpecificPanel.json",
+                LayoutBuilder("Layout", "Cards")
+                    .size(640, 860)
+                    .child(button("sellButton", 500, 800))
+                    .child(box("Layout", "NormalPanel", 0, 0, 640, 790)
+                               .child(box("Layout", "List", 0, 100, 640, 680))
+                               .child(box("CheckBox", "onlyShowHeroCard", 0, 20, 50, 50))
+                               .child(label("cardLimitTF", 100, 30))
+                               .child(button("AddLimitBtn", 300, 20)))
+                    .child(box("Layout", "SellPanel", 0, 0, 640, 860)
+                               .child(label("SelectedCountTF", 0, 30))
+                               .child(label("TotalGoldTF", 100, 30))
+                               .child(box("Layout", "List", 0, 100, 640, 680))
+                               .child(button("BackButton", 300, 20))
+                               .child(button("SellButton", 480, 20))));
+    writeLayout("_po_cardDebrisSpecificElement.json", LayoutBuilder("Layout", "CardRow")
+                                                          .size(640, 110)
+                                                          .child(box("Layout", "Card", 0, 0, 100, 100))
+                                                          .child(label("nameText", 110, 60))
+                                                          .child(label("attackText", 110, 30))
+                                                          .child(label("hpText", 220, 30))
+                                                          .child(label("ScoreText", 330, 30))
+                                                          .child(image("Remind"))
+                                                          .child(box("ImageView", "AttackIcon", 440, 30, 20, 20))
+                                                          .child(box("ImageView", "monster_type", 470, 30, 20, 20))
+                                                          .child(button("powerUpButton", 510, 30)));
+    writeLayout("_cardSellLIR.json", LayoutBuilder("Layout", "SellRow")
+                                         .size(640, 110)
+                                         .child(box("Layout", "HeadIcon", 0, 0, 100, 100))
+                                         .child(label("cardname", 110, 60))
+                                         .child(label("ATK", 110, 30))
+                                         .child(label("HP", 220, 30))
+                                         .child(box("CheckBox", "CheckBox", 560, 30, 50, 50))
+                                         .child(box("ImageView", "AttackIcon", 330, 30, 20, 20))
+                                         .child(box("ImageView", "monster_type", 360, 30, 20, 20))
+                                         .child(label("price", 400, 30)));
+    writeLayout("_itemInfoPanel.json",
+                LayoutBuilder("Layout", "Items").size(640, 860).child(box("Layout", "List", 0, 0, 640, 860)));
+    writeLayout("_po_PropsList.json", LayoutBuilder("Layout", "ItemRow")
+                                          .size(640, 110)
+                                          .child(box("Layout", "PropsIcon", 0, 0, 100, 100))
+                                          .child(label("nameText", 110, 60))
+                                          .child(label("explainText", 110, 30))
+                                          .child(image("Remind"))
+                                          .child(button("UseButton", 360, 30))
+                                          .child(button("compositeButton", 500, 30)));
+    writeLayout("_po_PropsSynthesis.json", LayoutBuilder("Layout", "Synthesis")
+                                               .size(640, 960)
+                                               .child(button("CloseButton", 500, 900))
+                                               .child(box("Layout", "PropsIcon", 100, 500, 100, 100))
+                                               .child(box("Layout", "PropsIcon_1", 400, 500, 100, 100))
+                                               .child(label("sourceNumTF", 100, 450))
+                                               .child(label("targetNumTF", 400, 450))
+                                               .child(button("One_SynthesisButton", 100, 100))
+                                               .child(button("Ten_SynthesisButton", 400, 100)));
     writeLayout("_po_ChooseCard.json", LayoutBuilder("Layout", "Chooser")
                                            .size(640, 960)
                                            .child(button("CloseButton", 500, 900))
