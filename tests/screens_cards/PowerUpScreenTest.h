@@ -110,7 +110,8 @@ class PowerUpScreenTest : public CardScreenTest {
                    "<itemID>701</itemID><iname>Chest</iname><itype>2</itype>",
                    "<itemID>702</itemID><iname>Potion</iname><itype>3</itype>",
                    "<itemID>703</itemID><iname>Banner</iname><itype>4</itype><extra>1,3600,5</extra>",
-                   "<itemID>704</itemID><iname>Trophy</iname><itype>6</itype>"}));
+                   "<itemID>704</itemID><iname>Trophy</iname><itype>6</itype>",
+                   "<itemID>705</itemID><iname>Flag</iname><itype>4</itype><extra>1,7200,5</extra>"}));
     std::vector<std::string> levels;
     for (int level = 1; level <= 30; ++level) {
       levels.push_back("<ulevel>" + std::to_string(level) + "</ulevel><EXPlimit>" + std::to_string(level * 1000) +
