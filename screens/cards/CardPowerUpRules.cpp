@@ -124,15 +124,11 @@ bool sortCardVOByReincarnation(const CardVO* a, const CardVO* b) {
   return a->cid < b->cid;
 }
 
-namespace {
-
-// The configured name; a key without a value names nothing (the configuration would answer the key itself).
+// A key without a value names nothing (the configuration would answer the key itself).
 std::string animationName(const std::string& configKey) {
   std::string name = DynamicConfig::getInstance()->stringFromKey(configKey);
   return name == configKey ? "" : name;
 }
-
-}  // namespace
 
 void playAnimationThen(platform::ui::Widget* widget, const std::string& configKey, platform::Node* runner,
                        const platform::Callback<void()>& then) {

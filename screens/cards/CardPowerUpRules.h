@@ -55,6 +55,8 @@ std::vector<CardVO*> ownedCards();
 // widget) the callback runs on the runner's next frame, so an effect never waits for an animation that is not there.
 void playAnimationThen(platform::ui::Widget* widget, const std::string& configKey, platform::Node* runner,
                        const platform::Callback<void()>& then);
+// The configured animation's name; "" when the key has no value.
+std::string animationName(const std::string& configKey);
 // Loops the configured animation on the widget; nothing when none is configured.
 void loopAnimation(platform::ui::Widget* widget, const std::string& configKey);
 

@@ -53,13 +53,14 @@ class PowerUpScreenTest : public CardScreenTest {
   static void loadPowerUpTables() {
     DataManager* data = DataManager::getInstance();
     data->loadTableFromText("skillBaseXMLPath", rows("b", {"<sid>1</sid><stype>0</stype><star>1</star>",
-                                                           "<sid>2</sid><stype>0</stype><star>2</star>"}));
+                                                           "<sid>2</sid><stype>0</stype><star>2</star>",
+                                                           "<sid>3</sid><stype>0</stype><star>1</star>"}));
     data->loadTableFromText(
         "skillXMLPath",
         rows("s", {"<subid>1001</subid><sid>1</sid><sname>Slash1</sname><desc>Cuts</desc><next>1002</next>",
                    "<subid>1002</subid><sid>1</sid><sname>Slash2</sname><desc>Cuts more</desc><next>0</next>",
-                   "<subid>1101</subid><sid>1</sid><sname>Guard1</sname><desc>Blocks</desc><next>1120</next>",
-                   "<subid>1120</subid><sid>1</sid><sname>Guard20</sname><desc>Blocks all</desc>",
+                   "<subid>1101</subid><sid>3</sid><sname>Guard1</sname><desc>Blocks</desc><next>1120</next>",
+                   "<subid>1120</subid><sid>3</sid><sname>Guard20</sname><desc>Blocks all</desc>",
                    "<subid>2001</subid><sid>2</sid><sname>Fire1</sname><desc>Burns</desc><next>2002</next>",
                    "<subid>2002</subid><sid>2</sid><sname>Fire2</sname><desc>Burns more</desc>"}));
     data->loadTableFromText("cardPowerUpEffectXMLPath",
