@@ -307,6 +307,49 @@ class PowerUpScreenTest : public CardScreenTest {
                                                .child(label("targetNumTF", 400, 450))
                                                .child(button("One_SynthesisButton", 100, 100))
                                                .child(button("Ten_SynthesisButton", 400, 100)));
+    LayoutBuilder skills("Layout", "Skills");
+    skills.size(640, 860).child(box("Layout", "CardIcon", 20, 500, 200, 280));
+    for (int n = 1; n <= 4; ++n) {
+      skills.child(box("Layout", "Skill_" + std::to_string(n), 250 + (n - 1) * 95, 600, 80, 80).touch())
+          .child(label("SkillName_" + std::to_string(n), 250 + (n - 1) * 95, 570));
+    }
+    for (const char* name : {"SkillPointTF", "Word_1", "Word_7", "Word_3", "Word_10", "Word_6"}) {
+      skills.child(label(name, 0, 400));
+    }
+    skills
+        .child(box("Layout", "CostPanel", 0, 200, 640, 150)
+                   .child(label("Word_15", 0, 0))
+                   .child(label("Word_13", 150, 0))
+                   .child(label("Word_14", 300, 0)))
+        .child(image("SkillFinishNoti"))
+        .child(image("CardSkillSelected"))
+        .child(button("UpdateButton", 400, 50))
+        .child(button("AddButton", 100, 50));
+    writeLayout("_po_cardJingNeng.json", skills);
+    LayoutBuilder rebirth("Layout", "Rebirth");
+    rebirth.size(640, 860).child(box("Layout", "Card", 20, 600, 100, 100));
+    for (const char* name : {"ZS_Word", "NewQuality_0", "OrigiQuality", "NewQuality", "OrigiATK", "NewATK", "OrigiHP",
+                             "NewHP", "cardname1", "cardname2", "newcardname"}) {
+      rebirth.child(label(name, 0, 400));
+    }
+    for (int n = 1; n <= 5; ++n) rebirth.child(box("Layout", "XHCard_" + std::to_string(n), n * 105, 250, 100, 100));
+    rebirth.child(box("Layout", "newcard", 500, 600, 100, 100))
+        .child(image("helptips"))
+        .child(button("helpbutton", 0, 150))
+        .child(image("CardZhuanShen"))
+        .child(image("arrow1"))
+        .child(image("arrow2"))
+        .child(image("bg_1"))
+        .child(image("bg_2"))
+        .child(button("UpgradeBtn", 400, 50));
+    writeLayout("_po_cardZhuanShen.json", rebirth);
+    LayoutBuilder tips("Layout", "RebirthTips");
+    tips.size(640, 960).child(box("Layout", "cardicon", 20, 600, 100, 100));
+    for (const char* name : {"ZS_Word", "NewZS", "OrigiQuality", "NewQuality", "OrigiATK", "NewATK", "OrigiHP", "NewHP",
+                             "ATK", "NewCardATK", "HP", "NewCardHP"}) {
+      tips.child(label(name, 0, 400));
+    }
+    writeLayout("_po_cardZhuanShentips.json", tips);
     writeLayout("_po_ChooseCard.json", LayoutBuilder("Layout", "Chooser")
                                            .size(640, 960)
                                            .child(button("CloseButton", 500, 900))
