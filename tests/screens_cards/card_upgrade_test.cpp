@@ -72,8 +72,8 @@ TEST_F(CardUpgradeTest, TheHubOpensOnTheTabTheCardNeeds) {
 TEST_F(CardUpgradeTest, GatesOfTheHubAndItsHeroTabs) {
   // Below the skill level-up's level the hub itself is refused.
   loginPowerUpPlayer(7);
-  CardPowerUpPanel* refused = openHub("21");
-  EXPECT_FALSE(refused->isShowing());
+  openHub("21");
+  EXPECT_EQ(PopupManager::getInstance()->getShowingPanel(kPanelCardPowerUp), nullptr);
   EXPECT_EQ(toasts(), Texts{"Opens at level 8"});
 
   // A monster card may not evolve or reincarnate; a hero may.

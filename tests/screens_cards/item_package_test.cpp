@@ -132,9 +132,10 @@ TEST_F(ItemPackageTest, SynthesisButtonsFollowTheCountAndTenMakesTenAtOnce) {
     bool one, ten, shortText;
   };
   const Case cases[] = {{4, false, false, true}, {9, true, false, false}, {50, true, true, false}};
+  ItemListPanel* panel = nullptr;
   for (const Case& row : cases) {
     SCOPED_TRACE(row.count);
-    ItemListPanel* panel = openItems("[" + stack("c", "501", row.count) + "]");
+    panel = openItems("[" + stack("c", "501", row.count) + "," + stack("e", "701", 1) + "]");
     touchButton(rowOf(panel, "c"), "compositeButton");
     ASSERT_NE(synthesis(), nullptr);
     EXPECT_EQ(textOf("sourceNumTF"), std::to_string(row.count) + "/5");
@@ -158,6 +159,8 @@ TEST_F(ItemPackageTest, SynthesisButtonsFollowTheCountAndTenMakesTenAtOnce) {
   EXPECT_EQ(textOf("sourceNumTF"), "0/5");
   EXPECT_TRUE(PanelWatcher::getInstance()->hasDataChanged("ItemCountChanged"));
   EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 11012 0"}));
+  // The list below lost the used-up stack and took the new one in its place in the order.
+  EXPECT_EQ(pids(panel->getList()->getAvailableData()), (std::vector<std::string>{"e", "t"}));
 }
 
 TEST_F(ItemPackageTest, AFailedSynthesisChangesNoCount) {
