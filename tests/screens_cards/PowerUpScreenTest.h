@@ -9,7 +9,6 @@
 #include "data/DataManager.h"
 #include "data/PlayersItemFunction.h"
 #include "kit/OvText.h"
-#include "platform/ui/CheckBox.h"
 #include "screens/cards/CardPowerUpPanel.h"
 #include "support/client/NotificationLayouts.h"
 #include "tests/screens_cards/CardScreenTest.h"
@@ -150,9 +149,6 @@ class PowerUpScreenTest : public CardScreenTest {
       if (auto* alert = dynamic_cast<Alert*>(child.get())) return alert->getContentText()->getText();
     }
     return "";
-  }
-  static platform::ui::CheckBox* checkBox(const std::string& name) {
-    return dynamic_cast<platform::ui::CheckBox*>(find(name));
   }
   static bool isShort(const std::string& name) {
     auto* text = dynamic_cast<OvText*>(find(name));
