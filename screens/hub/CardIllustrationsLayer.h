@@ -28,6 +28,7 @@ class CardIllustrationsView : public platform::ui::Widget {
  public:
   static CardIllustrationsView* create(platform::ui::Widget* widget);
 
+  using platform::ui::Widget::init;
   virtual bool init(platform::ui::Widget* widget);
   void setData(CardIllustrationsListData* entry);
   CardIllustrationsListData* getData() const { return entry_; }

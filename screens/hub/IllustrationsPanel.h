@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/OvPanel.h"
+#include "platform/Containers.h"
 
 class OvViewStack;
 class ToggleButtonBar;
@@ -23,4 +24,5 @@ class IllustrationsPanel : public OvPanel {
  private:
   OvViewStack* viewStack_ = nullptr;
   ToggleButtonBar* tabBar_ = nullptr;
+  platform::Ref<platform::Array> tabs_{platform::Array::create()};
 };

@@ -28,6 +28,7 @@ class AvailabelIconView : public OvCardBase {
  public:
   static AvailabelIconView* create(CARD_SIZE size);
 
+  using OvCardBase::init;
   bool init(CARD_SIZE size) override;
   void updateView() override;
 
