@@ -331,7 +331,9 @@ void BattleScene::parseBattleJson(const rapidjson::Value& data) {
   const rapidjson::Value& map = GameUtils::SafeGetValue(data, "map");
   const bool hasDrop = data.IsObject() && data.HasMember("dropGot");
   initBattleInfo(GameUtils::SafeGetValue(data, "data"), GameUtils::SafeGetValue(data, "askill"), auid_, duid_,
-                 map.IsString() ? map.GetString() : GameUtils::jsonSerialize(map),
+                 map.IsString() ? map.GetString()
+                 : map.IsNull() ? ""
+                                : GameUtils::jsonSerialize(map),
                  hasDrop ? &data["dropGot"] : nullptr);
 }
 
