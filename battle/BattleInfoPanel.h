@@ -68,8 +68,8 @@ class BattleInfoPanel : public platform::ui::Layout {
   void onMagicCasted(const std::string& code);
 
   PageTileList* getMagicList() const { return magicList_; }
-  // The spell power left (the bar's value).
-  int getLeftMagicPower() const;
+  // The spell power left, which the bar shows.
+  int getLeftMagicPower() const { return leftMagicPower_; }
   // The first cell of the spell list, or null.
   BattleMagicLIR* getFirstMagicIR() const;
   // Flies a dropped item from the point (in world space) to its trophy counter, which then counts it.
@@ -114,6 +114,7 @@ class BattleInfoPanel : public platform::ui::Layout {
  private:
   void setBattleSpeed(float speed);
   void onGainItemArrived(platform::Node* icon);
+  void onBlackBGClick(platform::Object* sender, platform::ui::TouchEventType event);
 
   platform::Callback<void()> fallbackHandler_;
   int battleType_ = 0;
@@ -121,6 +122,7 @@ class BattleInfoPanel : public platform::ui::Layout {
   ArmyInfomationPanel* armyInfoPanel_ = nullptr;
   platform::ui::Widget* pausePanel_ = nullptr;
   OvUIBitmapNumber* roundTF_ = nullptr;
+  OvText* roundLabel_ = nullptr;
   OvText* progressTF_ = nullptr;
   OvButton* pauseButton_ = nullptr;
   platform::ui::Widget* blackBG_ = nullptr;
@@ -144,4 +146,5 @@ class BattleInfoPanel : public platform::ui::Layout {
   bool resultAllowed_ = false;
   bool magicPanelOpen_ = false;
   float magicPanelClosedY_ = 0;
+  int leftMagicPower_ = 0;
 };
