@@ -71,7 +71,11 @@ bool BattleInfoPanel::initByUI(Widget* layout) {
   if (Widget* round = layout->requireChild<Widget>("RoundTF")) {
     roundTF_ = OvUIBitmapNumber::create(round, DynamicConfig::getInstance()->stringFromKey("BattleRoundNumberName"));
     // Without its digits the round still shows, in the layout's own text.
-    if (!roundTF_) roundLabel_ = dynamic_cast<OvText*>(round);
+    if (roundTF_) {
+      roundTF_->setName("RoundTF");
+    } else {
+      roundLabel_ = dynamic_cast<OvText*>(round);
+    }
   }
   progressTF_ = layout->requireChild<OvText>("BattleProgress");
   const auto button = [&](const char* name, void (BattleInfoPanel::*handler)(platform::Object*, TouchEventType)) {
