@@ -114,8 +114,8 @@ void BattleFieldLayoutPanel::setData(int pointId, int type) {
   const std::string format = DynamicConfig::getInstance()->stringFromKey("battleBGFileFormat");
   grid_->loadTexture(platform::format(format, std::to_string(pointId / 100)));
   const platform::Size gridSize = grid_->getSize();
-  grid_->setPosition({(panelSize_.width - gridSize.width) * 0.5f,
-                      (panelSize_.height - gridSize.height) * 0.5f + kGridRaise});
+  grid_->setPosition(
+      {(panelSize_.width - gridSize.width) * 0.5f, (panelSize_.height - gridSize.height) * 0.5f + kGridRaise});
   if (indicatorContainer_) {
     indicatorContainer_->setAnchorPoint(grid_->getAnchorPoint());
     indicatorContainer_->setPosition(grid_->getPosition());
@@ -176,8 +176,8 @@ void BattleFieldLayoutPanel::onGetBattleFieldInfo(const rapidjson::Value& answer
   }
 
   const rapidjson::Value& scope = GameUtils::SafeGetValue(answer, "scope");
-  availableCells_ = scope.IsString() ? GameUtils::splitStringAndTransform2IntVector(scope.GetString(), ",")
-                                     : std::vector<int>();
+  availableCells_ =
+      scope.IsString() ? GameUtils::splitStringAndTransform2IntVector(scope.GetString(), ",") : std::vector<int>();
 
   if (indicatorLayer_) {
     indicatorLayer_->removeAllChildren();
@@ -185,8 +185,8 @@ void BattleFieldLayoutPanel::onGetBattleFieldInfo(const rapidjson::Value& answer
     for (int index = 0; index < BattleUtil::kColumns * BattleUtil::kRows; ++index) {
       const bool allowed = isAvailableCell(index);
       platform::Sprite* indicator = platform::Sprite::create();
-      BattleUtil::showPicture(indicator, config->stringFromKey(allowed ? "availablePosIndicator"
-                                                                       : "unavailablePosIndicator"));
+      BattleUtil::showPicture(indicator,
+                              config->stringFromKey(allowed ? "availablePosIndicator" : "unavailablePosIndicator"));
       indicator->setTag(allowed ? kAvailableTag : kUnavailableTag);
       indicator->setPosition(BattleUtil::index2xy(index, true));
       indicatorLayer_->addChild(indicator);
@@ -246,10 +246,10 @@ void BattleFieldLayoutPanel::showIndicatorContainer(bool show) {
   if (vo) selectionCard_->setPosition(cellCentre(vo->column, vo->row));
   selectionCard_->setVisible(true);
   const DynamicConfig* config = DynamicConfig::getInstance();
-  selectionCard_->playEffect(BattleUtil::frameAnimation(config->stringFromKey("cardSelectableIndicatorFile"),
-                                                        FramePlay::kForever,
-                                                        config->intFromKey("battleCardSelectableIndicatorFileFPS")),
-                             true);
+  selectionCard_->playEffect(
+      BattleUtil::frameAnimation(config->stringFromKey("cardSelectableIndicatorFile"), FramePlay::kForever,
+                                 config->intFromKey("battleCardSelectableIndicatorFileFPS")),
+      true);
 }
 
 void BattleFieldLayoutPanel::time2SetIndicatorContainerInvisible() {
@@ -327,7 +327,8 @@ void BattleFieldLayoutPanel::guideProcess(GuideData* step) {
     area = guide->getTargetAreaInGuideParent(card);
   } else if (step->subSeq == 2) {
     guide->setTargetWidget(indicatorContainer_.get());
-    if (platform::Sprite* indicator = getRandomAvailableIndicator()) area = guide->getTargetAreaInGuideParent(indicator);
+    if (platform::Sprite* indicator = getRandomAvailableIndicator())
+      area = guide->getTargetAreaInGuideParent(indicator);
   }
   guide->showScreenMask(area);
   guide->showClickIndicator({area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2}, step->text,
