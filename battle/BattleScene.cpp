@@ -146,6 +146,7 @@ bool BattleScene::init(platform::Object* data) {
   unscheduleUpdate();
   field_->setPosition(getRootWidget()->getPosition());
   addChild(field_, -1);
+  hud_->attach();
   return true;
 }
 

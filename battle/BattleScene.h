@@ -192,13 +192,15 @@ class BattleScene : public OvLayer, public GuideComponent {
   platform::Array* getSpellsCast() const { return spellsCast_; }
   int getPendingAnimations() const { return pendingAnimations_; }
 
- private:
   struct Hud;
+  Hud* getHud() const { return hud_.get(); }
 
+ private:
   void failStart(int status);
   void onNewRoundShown();
   void onEnemyTurnShown();
   void guideMaskOnCell(int cell, GuideData* step);
+  void guideMaskOnWidget(platform::ui::Widget* widget, GuideData* step);
   void leaveBattleScene();
   static platform::Scheduler* battleScheduler();
   // Plays the units of one command; a refused command of the computer's becomes a skip.
