@@ -1,12 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/NotificationViews.h"
 #include "app/PopupManager.h"
 #include "battle/BattleField.h"
 #include "battle/BattleScene.h"
 #include "data/DataManager.h"
 #include "engine/BattleEngine.h"
+#include "kit/OvText.h"
 #include "platform/FileUtils.h"
 #include "support/client/LayoutBuilder.h"
 #include "support/screen/ScreenFixture.h"
@@ -21,6 +26,19 @@ class BattleSceneFixture : public ScreenFixture {
     {"ucid":102,"uid":1,"cid":2,"index":22,"open":1,"level":1,"star":5,"hp":308,"hpLimit":440,"atk":95,"skill":"45001"},
     {"ucid":201,"uid":2,"cid":12,"index":2,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100,"skill":"71001"},
     {"ucid":202,"uid":2,"cid":20,"index":3,"open":1,"level":1,"star":5,"hp":252,"hpLimit":360,"atk":100,"skill":"31001"}]})";
+
+  // Side 1 holds one card of 1 HP against a strong one: a quick loss.
+  static constexpr char kLosing[] = R"({"bid":9,"btype":1,"data":[
+    {"ucid":101,"uid":1,"cid":5,"index":7,"open":1,"level":1,"star":5,"hp":1,"hpLimit":320,"atk":1,"skill":""},
+    {"ucid":201,"uid":2,"cid":12,"index":2,"open":1,"level":1,"star":5,"hp":338,"hpLimit":340,"atk":300,"skill":""}]})";
+
+  // The battle with another battle type and more members (e.g. R"("duid":"5",)").
+  static std::string withType(const std::string& battle, int btype, const std::string& members = "") {
+    std::string text = battle;
+    const std::size_t at = text.find("\"btype\":");
+    const std::size_t end = text.find(',', at);
+    return text.replace(at, end - at + 1, "\"btype\":" + std::to_string(btype) + "," + members);
+  }
 
   void SetUp() override {
     ScreenFixture::SetUp();
@@ -49,6 +67,16 @@ class BattleSceneFixture : public ScreenFixture {
                                          .child(LayoutBuilder("Label", "ATKTF"))
                                          .child(LayoutBuilder("Label", "HPTF"))
                                          .child(LayoutBuilder("ImageView", "Icon").size(112, 141)));
+    useTexts({{"cantSelectAnyCard", "No card to move"},
+              {"battleActionError2", "Bad target"},
+              {"towerRecoverEvery5", "Recovered"},
+              {"15009Error123", "Pay %d diamonds?"},
+              {"15009Error99", "Start refused"},
+              {"15013Error5", "No retreat"},
+              {"noMoreEnterTimes", "No more entries"},
+              {"haveNoAvailableMagicTiget", "No target"},
+              {"multiWaveBattleProgress", "Wave %d"},
+              {"endlessBattleProgress", "Floor %d"}});
     BattleEngine::Start(DataManager::getInstance());
     loginFromFixture();
     show(OvLayer::create(), kSceneMain);
@@ -76,17 +104,41 @@ class BattleSceneFixture : public ScreenFixture {
     awaitRequests(before + 1);
   }
 
+  // The toasts shown since the last call, noted frame by frame by play() and playUntilResult() (and by this call).
+  Texts takeToasts() {
+    noteToasts();
+    return std::exchange(toasts_, {});
+  }
+  void noteToasts() {
+    platform::ui::Layout* current = root();
+    if (!current) return;
+    for (const auto& child : current->getChildren()) {
+      auto* toast = dynamic_cast<NotificationView*>(child.get());
+      if (!toast || std::ranges::any_of(seen_, [&](const auto& seen) { return seen.get() == toast; })) continue;
+      seen_.emplace_back(toast);
+      toasts_.push_back(toast->getContentText()->getText());
+    }
+  }
+
   // Frames of 1/30 s until the battle has a result and its record went out (or a limit of game time).
   bool playUntilResult(float seconds = 600) {
     for (float t = 0; t < seconds; t += 1.0f / 30) {
       if (battleScene()->getBattleResult() != 0) return true;
       step(1.0f / 30);
+      noteToasts();
     }
     return battleScene()->getBattleResult() != 0;
   }
 
   // The frames of so many seconds of game time.
-  static void play(float seconds) {
-    for (float t = 0; t < seconds; t += 1.0f / 30) step(1.0f / 30);
+  void play(float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 30) {
+      step(1.0f / 30);
+      noteToasts();
+    }
   }
+
+ private:
+  Texts toasts_;
+  std::vector<platform::Weak<NotificationView>> seen_;
 };
