@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,17 +48,7 @@ class BattleSceneFixture : public ScreenFixture {
     DynamicConfig::getInstance()->init("dynamic_config.plist");
     ASSERT_TRUE(DataManager::getInstance()->loadGameInfo());
     files()->setSearchPaths(paths);
-    configure({{"battleWithAI", "true"},
-               {"cardMoveSpeed", "2000"},
-               {"battleAttackPrepareTime", "0.01"},
-               {"battleAttackRushTime", "0.01"},
-               {"battleAttackBackTime", "0.01"},
-               {"battleGetHurtByCardDuration", "0.02"},
-               {"battleGetHurtByBulletDuration", "0.02"},
-               {"bulletSpeed", "5000"},
-               {"battleSkillAnimateFPS", "60"},
-               {"notificationStayTime", "1"},
-               {"operationTime", "30"}});
+    configure(config_);
     writeLayout(
         "_noti_normal.json",
         LayoutBuilder("Layout", "toast").size(400, 80).child(LayoutBuilder("Label", "ContentTF").size(300, 40)));
@@ -68,7 +59,9 @@ class BattleSceneFixture : public ScreenFixture {
                                          .child(LayoutBuilder("Label", "HPTF"))
                                          .child(LayoutBuilder("ImageView", "Icon").size(112, 141)));
     useTexts({{"cantSelectAnyCard", "No card to move"},
+              {"battleActionError1", "Wrong side"},
               {"battleActionError2", "Bad target"},
+              {"battleActionError3", "Bad path"},
               {"towerRecoverEvery5", "Recovered"},
               {"15009Error123", "Pay %d diamonds?"},
               {"15009Error99", "Start refused"},
@@ -138,7 +131,24 @@ class BattleSceneFixture : public ScreenFixture {
     }
   }
 
+  // Changes one configuration value; the others stay the fixture's.
+  void setConfig(const std::string& key, const std::string& value) {
+    config_[key] = value;
+    configure(config_);
+  }
+
  private:
+  std::map<std::string, std::string> config_{{"battleWithAI", "true"},
+                                             {"cardMoveSpeed", "2000"},
+                                             {"battleAttackPrepareTime", "0.01"},
+                                             {"battleAttackRushTime", "0.01"},
+                                             {"battleAttackBackTime", "0.01"},
+                                             {"battleGetHurtByCardDuration", "0.02"},
+                                             {"battleGetHurtByBulletDuration", "0.02"},
+                                             {"bulletSpeed", "5000"},
+                                             {"battleSkillAnimateFPS", "60"},
+                                             {"notificationStayTime", "1"},
+                                             {"operationTime", "30"}};
   Texts toasts_;
   std::vector<platform::Weak<NotificationView>> seen_;
 };
