@@ -197,6 +197,7 @@ class BattleScene : public OvLayer, public GuideComponent {
 
  private:
   void failStart(int status);
+  void showStartFailure(float dt);
   void onNewRoundShown();
   void onEnemyTurnShown();
   void guideMaskOnCell(int cell, GuideData* step);
@@ -258,8 +259,9 @@ class BattleScene : public OvLayer, public GuideComponent {
   bool autoFight_ = false;
   int guideTargetCell_ = -1;
   bool observing_ = false;
-  bool continuing_ = false;      // the request in flight is a next wave's
-  int priceStatus_ = 0;          // the status that asked for the price
+  bool continuing_ = false;  // the request in flight is a next wave's
+  int priceStatus_ = 0;      // the status that asked for the price
+  int failedStatus_ = 0;
   bool startingGroups_ = false;  // nextBattleAction is starting groups
   bool touchIgnored_ = true;     // the current touch goes nowhere
 };

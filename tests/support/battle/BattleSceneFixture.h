@@ -73,6 +73,8 @@ class BattleSceneFixture : public ScreenFixture {
     BattleEngine::Start(DataManager::getInstance());
     loginFromFixture();
     show(OvLayer::create(), kSceneMain);
+    // Without "_battleField.json" the scene runs without its HUD (and logs that the layout is missing).
+    battleScene();
     takeLog();
   }
 
