@@ -4,6 +4,7 @@
 
 #include "battle/BattleSceneHud.h"
 #include "data/BattleFunction.h"
+#include "data/ExploreFunction.h"
 #include "support/battle/BattleSceneFixture.h"
 
 namespace {
@@ -260,6 +261,55 @@ TEST_F(BattleEnd, AReplayPlaysTheRecordWithoutUploadOrPopupAndLeavesTheOwnUnfini
   battleScene()->request4WatchBattleReplay(7, BATTLE_TYPE_CAMPAIGN);
   awaitRequests(sent + 3);
   EXPECT_FALSE(inBattle());
+  takeLog();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleEnd, ATurnCardMonsterIsComputedAndUploadedBeforeItPlays) {
+  const std::size_t uploads = queriesOf("15010").size();
+  startBattle(withType(kLesson, 9, R"("duid":"3",)"), BATTLE_TYPE_TURN_CARD_MONSTER, "3", "21:101");
+  step();
+  step();
+  // The whole battle is in the queue and went up before the board played a unit of it.
+  EXPECT_EQ(queriesOf("15010").size(), uploads + 1);
+  EXPECT_EQ(battleScene()->getBattleResult(), 0);
+  const int queued = battleScene()->getPlayQueue()->count();
+  EXPECT_GT(queued, 0);
+  EXPECT_EQ(battleScene()->getPlayQueue()->at<BattleActionVO>(queued - 1)->act, BATTLE_ACTION_CODE_FINISH);
+  settle();
+  for (int i = 0; i < 600 && battleScene()->getBattleResult() == 0; ++i) play(0.1f);
+  EXPECT_EQ(battleScene()->getBattleResult(), 1);
+  play(0.5f);
+  EXPECT_NE(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
+  EXPECT_EQ(queriesOf("15010").size(), uploads + 1);
+  takeLog();
+}
+
+TEST_F(BattleEnd, SkippingToTheResultComputesTheRestAndShowsThePanelAtOnce) {
+  startBattle(kLesson, BATTLE_TYPE_CAMPAIGN, "101", "21:101");
+  play(3);
+  ASSERT_EQ(battleScene()->getBattleResult(), 0);
+  platform::NotificationCenter::getInstance()->postNotification("showResultNotification");
+  play(0.5f);
+  EXPECT_NE(battleScene()->getBattleResult(), 0);
+  settle();
+  play(0.5f);
+  EXPECT_EQ(queriesOf("15010").size(), 1u);
+  EXPECT_NE(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
+  takeLog();
+}
+
+TEST_F(BattleEnd, AWonStageWithoutAResultStarIsRecordedWithNoStars) {
+  fightToTheEnd(withType(kLesson, 1, R"("duid":"101",)"), BATTLE_TYPE_CAMPAIGN, "101");
+  play(2);
+  closeResultPanel();
+  const SmallPoint* point = ExploreFunction::getInstance()->getSmallPointInfo(101);
+  ASSERT_NE(point, nullptr);
+  EXPECT_TRUE(point->getHasWin());
+  EXPECT_EQ(point->getStar(), 0);
   takeLog();
 }
 

@@ -182,3 +182,20 @@ TEST_F(BattlePlay, PausingMidGroupNeverStartsTheNextGroupEarly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattlePlay, ARefusedComputerCommandBecomesASkipInsteadOfALoop) {
+  // The board believes the enemy moves while the rules wait for the player: every enemy command is refused.
+  board()->setMovingSide(2);
+  battleScene()->playBattleActions(nullptr);
+  play(0.1f);
+  const auto log = takeLog();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& entry) {
+    return entry.level == platform::LogLevel::kError && entry.message.find("refused") != std::string::npos &&
+           entry.message.find("skipping") != std::string::npos;
+  }));
+  EXPECT_EQ(commandsIn(log), 2) << "the refused command and the skip, once each";
+}
+
+}  // namespace
