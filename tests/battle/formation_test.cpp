@@ -47,11 +47,12 @@ class FormationTest : public ResultTest {
   // The panel of stage 203 in its queue, its field answered.
   BattleFieldLayoutPanel* open(const std::string& answer = kField) {
     server.queueAnswer("15011", answer);
+    const std::size_t before = server.requests().size();
     BattleFieldLayoutPanel* panel = BattleFieldLayoutPanel::create();
     panel->addHideHandler(closed->handler());
     panel->setData(203, 1);
     PopupManager::getInstance()->addPopup(panel, nullptr, kPanelBattleFieldLayout);
-    awaitRequests(server.requests().size() + 1);
+    awaitRequests(before + 1);
     step();
     return panel;
   }
