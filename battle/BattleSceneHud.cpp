@@ -2,6 +2,9 @@
 
 #include "app/PanelName.h"
 #include "app/PopupManager.h"
+#include "battle/BattleLosePanel.h"
+#include "battle/BattleOverRewardVO.h"
+#include "battle/BattleWinPanel.h"
 
 BattleScene::Hud::Hud(BattleScene* owner) : scene(owner) {}
 
@@ -30,24 +33,37 @@ void BattleScene::Hud::setOperability(bool on) { operable = on; }
 void BattleScene::Hud::setAllButtonsEnabled(bool enabled) { buttonsEnabled = enabled; }
 void BattleScene::Hud::reset(bool) { ++resets; }
 
-void BattleScene::Hud::transformRewards(BattleActionExtraInfo*, platform::Array*) {}
-int BattleScene::Hud::resultStars(platform::Array*) { return 0; }
-void BattleScene::Hud::applyRewards(platform::Array*) {}
+void BattleScene::Hud::transformRewards(BattleActionExtraInfo* answer, platform::Array* rewards) {
+  BattleOverRewardVO::transformValueToRewardList(answer, rewards);
+}
 
-OvPanel* BattleScene::Hud::showWinPanel(platform::Array*, const PanelHideHandler& onHide) {
-  OvPanel* panel = OvPanel::create();
+int BattleScene::Hud::resultStars(platform::Array* rewards) {
+  const BattleOverRewardVO* stars = BattleOverRewardVO::findRewardVOInList(kBattleRewardResultStar, rewards);
+  return stars ? stars->amount : 0;
+}
+
+void BattleScene::Hud::applyRewards(platform::Array* rewards) { BattleOverRewardVO::getAllReward(rewards); }
+
+OvPanel* BattleScene::Hud::showWinPanel(platform::Array* rewards, const PanelHideHandler& onHide) {
+  BattleWinPanel* panel = BattleWinPanel::create();
   panel->setName("battleWinPanel");
   panel->addHideHandler(onHide);
   PopupManager::getInstance()->addPopup(panel, nullptr, kPanelBattleResults);
+  panel->setData(rewards);
   return panel;
 }
 
-OvPanel* BattleScene::Hud::showLosePanel(bool, int, platform::Array*, const PanelHideHandler& onHide) {
-  OvPanel* panel = OvPanel::create();
+OvPanel* BattleScene::Hud::showLosePanel(bool showRewards, int type, platform::Array* rewards,
+                                         const PanelHideHandler& onHide) {
+  BattleLosePanel* panel = BattleLosePanel::create(showRewards, rewards);
   panel->setName("battleLosePanel");
+  panel->setBattleType(type);
   panel->addHideHandler(onHide);
   PopupManager::getInstance()->addPopup(panel, nullptr, kPanelBattleResults);
   return panel;
 }
 
-int BattleScene::Hud::losePanelChoice(OvPanel*) { return 0; }
+int BattleScene::Hud::losePanelChoice(OvPanel* panel) {
+  const auto* lose = dynamic_cast<BattleLosePanel*>(panel);
+  return lose ? lose->getChosenTag() : 0;
+}
