@@ -157,7 +157,7 @@ TEST_F(FormationTest, NoOwnCardsGiveAnEmptyFormationAndAFailedAnswerAnEmptyBoard
 }
 
 TEST_F(FormationTest, PauseResumesOrFallsBackWithoutABattle) {
-  BattleFieldLayoutPanel* panel = open();
+  const platform::Ref<BattleFieldLayoutPanel> panel{open()};
   takeQueries();
   touch("PauseButton");
   EXPECT_TRUE(isShown("PausePanel"));
