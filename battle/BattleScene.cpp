@@ -146,6 +146,7 @@ bool BattleScene::init(platform::Object* data) {
   unscheduleUpdate();
   field_->setPosition(getRootWidget()->getPosition());
   addChild(field_, -1);
+  hud_->attach();
   return true;
 }
 
@@ -257,20 +258,31 @@ void BattleScene::beginBattleHandler(const rapidjson::Value& answer, const std::
     parseBattleJson(GameUtils::SafeGetValue(json, "data"));
     return;
   }
+  if (status == 4 || status == 123 || status == 182) {
+    // The player decides first; the failure callback waits for a refusal.
+    price_ = GameUtils::SafeGetInt(GameUtils::SafeGetValue(json, "price"));
+    const std::string text = platform::format(language("15009Error" + std::to_string(status)), price_);
+    targetId_ = GameNetWork::getParameter(query, "duid=");
+    battleType_ = static_cast<BattleType>(GameUtils::string2int(GameNetWork::getParameter(query, "type=")));
+    priceStatus_ = status;
+    AlertManager::getInstance()->show(text, kAlertYesAndCancel, {this, &BattleScene::onCostDiamondConfirm});
+    return;
+  }
+  if (continuing_) {
+    // A next wave that cannot start leaves the battle screen for the mode screen, which then shows why.
+    leaveBattleScene();
+    failedStatus_ = status;
+    battleScheduler()->scheduleOnce({this, &BattleScene::showStartFailure}, 0);
+    return;
+  }
+  failedStatus_ = status;
+  showStartFailure(0);
+}
+
+void BattleScene::showStartFailure(float) {
+  const int status = failedStatus_;
   GameNotificationManager* notices = GameNotificationManager::getInstance();
   switch (status) {
-    case 4:
-    case 123:
-    case 182: {
-      // The player decides first; the failure callback waits for a refusal.
-      price_ = GameUtils::SafeGetInt(GameUtils::SafeGetValue(json, "price"));
-      const std::string text = platform::format(language("15009Error" + std::to_string(status)), price_);
-      targetId_ = GameNetWork::getParameter(query, "duid=");
-      battleType_ = static_cast<BattleType>(GameUtils::string2int(GameNetWork::getParameter(query, "type=")));
-      priceStatus_ = status;
-      AlertManager::getInstance()->show(text, kAlertYesAndCancel, {this, &BattleScene::onCostDiamondConfirm});
-      return;
-    }
     case 122: StoreFunction::getInstance()->showAPNotEnoughAlert(); break;
     case 124: StoreFunction::getInstance()->showDiamondNotEnoughAlert(); break;
     case 144: notices->Warning("noMoreEnterTimes", true); break;
@@ -280,9 +292,8 @@ void BattleScene::beginBattleHandler(const rapidjson::Value& answer, const std::
 }
 
 void BattleScene::failStart(int status) {
+  continuing_ = false;
   callFailure(status);
-  // A next wave that cannot start leaves the battle screen for the mode screen, with the alert shown above.
-  if (std::exchange(continuing_, false)) leaveBattleScene();
 }
 
 void BattleScene::onCostDiamondConfirm(int button, platform::Object*) {

@@ -192,13 +192,16 @@ class BattleScene : public OvLayer, public GuideComponent {
   platform::Array* getSpellsCast() const { return spellsCast_; }
   int getPendingAnimations() const { return pendingAnimations_; }
 
- private:
   struct Hud;
+  Hud* getHud() const { return hud_.get(); }
 
+ private:
   void failStart(int status);
+  void showStartFailure(float dt);
   void onNewRoundShown();
   void onEnemyTurnShown();
   void guideMaskOnCell(int cell, GuideData* step);
+  void guideMaskOnWidget(platform::ui::Widget* widget, GuideData* step);
   void leaveBattleScene();
   static platform::Scheduler* battleScheduler();
   // Plays the units of one command; a refused command of the computer's becomes a skip.
@@ -256,8 +259,9 @@ class BattleScene : public OvLayer, public GuideComponent {
   bool autoFight_ = false;
   int guideTargetCell_ = -1;
   bool observing_ = false;
-  bool continuing_ = false;      // the request in flight is a next wave's
-  int priceStatus_ = 0;          // the status that asked for the price
+  bool continuing_ = false;  // the request in flight is a next wave's
+  int priceStatus_ = 0;      // the status that asked for the price
+  int failedStatus_ = 0;
   bool startingGroups_ = false;  // nextBattleAction is starting groups
   bool touchIgnored_ = true;     // the current touch goes nowhere
 };

@@ -1,14 +1,26 @@
 #include "battle/BattleSceneHud.h"
 
+#include "app/GameUtils.h"
 #include "app/PanelName.h"
 #include "app/PopupManager.h"
 #include "battle/BattleLosePanel.h"
+#include "battle/BattleMagicLIR.h"
 #include "battle/BattleOverRewardVO.h"
 #include "battle/BattleWinPanel.h"
+#include "kit/OvButton.h"
 
 BattleScene::Hud::Hud(BattleScene* owner) : scene(owner) {}
 
-void BattleScene::Hud::setBattleType(int type) { battleType = type; }
+void BattleScene::Hud::attach() {
+  if (panel) return;
+  panel = BattleInfoPanel::create(platform::Callback<void()>{scene, &BattleScene::onFallback});
+  if (panel) scene->addWidget(panel);
+}
+
+void BattleScene::Hud::setBattleType(int type) {
+  battleType = type;
+  if (panel) panel->setBattleType(type);
+}
 
 void BattleScene::Hud::setArmyInfo(platform::Array* armyCards, platform::Array* armySpells, bool autoShown,
                                    bool resultShown, int kind, int count, bool resetButtons,
@@ -22,16 +34,64 @@ void BattleScene::Hud::setArmyInfo(platform::Array* armyCards, platform::Array* 
   if (resetButtons) buttonsEnabled = true;
   progress = progressText;
   pauseAllowed = pause;
+  if (panel) {
+    panel->setArmyInfo(armyCards, armySpells, autoShown, resultShown, static_cast<ObjectType>(kind), count,
+                       resetButtons, progressText, pause);
+  }
 }
 
-void BattleScene::Hud::setOperationTime(int seconds) { operationTime = seconds; }
-void BattleScene::Hud::setRound(int number) { round = number; }
-void BattleScene::Hud::cardDead(const std::string&) {}
-void BattleScene::Hud::gainItems(const std::string&, platform::Point) {}
-void BattleScene::Hud::onMagicCasted(const std::string&) {}
-void BattleScene::Hud::setOperability(bool on) { operable = on; }
-void BattleScene::Hud::setAllButtonsEnabled(bool enabled) { buttonsEnabled = enabled; }
-void BattleScene::Hud::reset(bool) { ++resets; }
+void BattleScene::Hud::setOperationTime(int seconds) {
+  operationTime = seconds;
+  if (panel) panel->setLeftTime(seconds);
+}
+
+void BattleScene::Hud::setRound(int number) {
+  round = number;
+  if (panel) panel->setRound(number);
+}
+
+void BattleScene::Hud::cardDead(const std::string& id) {
+  if (panel) panel->cardDead(id);
+}
+
+void BattleScene::Hud::gainItems(const std::string& drop, platform::Point from) {
+  const RewardVector reward = GameUtils::splitStringAndTransform2IntVector(drop, ",");
+  if (!panel || reward.empty()) return;
+  if (ItemVO* item = ItemVO::create(reward)) panel->gainItem(item, from);
+}
+
+void BattleScene::Hud::onMagicCasted(const std::string& code) {
+  if (panel) panel->onMagicCasted(code);
+}
+
+void BattleScene::Hud::setOperability(bool on) {
+  operable = on;
+  if (panel) panel->setOperability(on);
+}
+
+void BattleScene::Hud::setAllButtonsEnabled(bool enabled) {
+  buttonsEnabled = enabled;
+  if (!panel) return;
+  if (enabled) {
+    panel->activeAllButtons();
+  } else {
+    panel->disableAllButtons();
+  }
+}
+
+void BattleScene::Hud::reset(bool nextWave) {
+  ++resets;
+  if (panel) panel->reset(!nextWave);
+}
+
+platform::ui::Widget* BattleScene::Hud::magicButton() const { return panel ? panel->getMagicButton() : nullptr; }
+platform::ui::Widget* BattleScene::Hud::firstMagic() const { return panel ? panel->getFirstMagicIR() : nullptr; }
+platform::ui::Widget* BattleScene::Hud::resultWidget() const { return panel ? panel->getResultButton() : nullptr; }
+
+platform::ui::Widget* BattleScene::Hud::shownAutoButton() const {
+  platform::ui::Widget* button = panel ? panel->getAutoFightButton() : nullptr;
+  return button && GameUtils::isNodeVisible(button) ? button : nullptr;
+}
 
 void BattleScene::Hud::transformRewards(BattleActionExtraInfo* answer, platform::Array* rewards) {
   BattleOverRewardVO::transformValueToRewardList(answer, rewards);
@@ -46,7 +106,6 @@ void BattleScene::Hud::applyRewards(platform::Array* rewards) { BattleOverReward
 
 OvPanel* BattleScene::Hud::showWinPanel(platform::Array* rewards, const PanelHideHandler& onHide) {
   BattleWinPanel* panel = BattleWinPanel::create();
-  panel->setName("battleWinPanel");
   panel->addHideHandler(onHide);
   PopupManager::getInstance()->addPopup(panel, nullptr, kPanelBattleResults);
   panel->setData(rewards);
@@ -56,7 +115,6 @@ OvPanel* BattleScene::Hud::showWinPanel(platform::Array* rewards, const PanelHid
 OvPanel* BattleScene::Hud::showLosePanel(bool showRewards, int type, platform::Array* rewards,
                                          const PanelHideHandler& onHide) {
   BattleLosePanel* panel = BattleLosePanel::create(showRewards, rewards);
-  panel->setName("battleLosePanel");
   panel->setBattleType(type);
   panel->addHideHandler(onHide);
   PopupManager::getInstance()->addPopup(panel, nullptr, kPanelBattleResults);

@@ -5,15 +5,17 @@
 #include <string>
 
 #include "app/OvPanel.h"
+#include "battle/BattleInfoPanel.h"
 #include "battle/BattleScene.h"
 #include "platform/Containers.h"
 #include "platform/Geometry.h"
 
-// Everything the scene asks of its HUD and of its result panels and rewards goes through here, so that the scene's
-// own code does not change with theirs. Until the HUD and the panels exist, it keeps what the scene told it (the
-// tests read it) and shows plain panels in the result queue.
+// Everything the scene asks of its HUD, its result panels and their rewards goes through here. It also keeps what the
+// scene told the HUD, which the tests read; without the HUD's layout file the scene runs without a HUD.
 struct BattleScene::Hud {
   explicit Hud(BattleScene* owner);
+  // Builds the HUD over its layout and puts it on the scene's widget layer.
+  void attach();
 
   // The HUD.
   void setBattleType(int type);
@@ -28,6 +30,12 @@ struct BattleScene::Hud {
   void setAllButtonsEnabled(bool enabled);
   void reset(bool nextWave);
   bool hasSpells() const { return spells && !spells->empty(); }
+  // The widgets the tutorial points at; null without a HUD.
+  platform::ui::Widget* magicButton() const;
+  platform::ui::Widget* firstMagic() const;
+  platform::ui::Widget* resultWidget() const;
+  // The auto-fight button when it is shown.
+  platform::ui::Widget* shownAutoButton() const;
 
   // Rewards and result panels.
   static void transformRewards(BattleActionExtraInfo* answer, platform::Array* rewards);
@@ -40,6 +48,7 @@ struct BattleScene::Hud {
   static int losePanelChoice(OvPanel* panel);
 
   BattleScene* scene;
+  platform::Ref<BattleInfoPanel> panel;
   int battleType = 0;
   platform::Ref<platform::Array> cards;
   platform::Ref<platform::Array> spells;

@@ -521,6 +521,16 @@ void BattleScene::guideMaskOnCell(int cell, GuideData* step) {
                                step->textPos, getRootWidget());
 }
 
+void BattleScene::guideMaskOnWidget(platform::ui::Widget* widget, GuideData* step) {
+  GuideManager* tutorial = guide();
+  if (!tutorial || !widget) return;
+  tutorial->setTargetWidget(widget);
+  tutorial->showScreenMask(widget, getRootWidget());
+  const platform::Rect box = widget->getWorldBoundingBox();
+  tutorial->showClickIndicator({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2}, step->text,
+                               step->textPos, getRootWidget());
+}
+
 void BattleScene::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
   guideTargetCell_ = -1;
@@ -595,13 +605,18 @@ void BattleScene::guideProcess(GuideData* step) {
         dialog->setDramaList(DramaLoader::getDrama(data));
       }
       break;
+    case 14: guideMaskOnWidget(hud_->resultWidget(), step); break;
     case 15:
       pauseBattleActions(false);
       nextBattleAction();
       advance = true;
       break;
     case 16:
-      if (!hud_->autoButton) advance = true;
+      if (platform::ui::Widget* button = hud_->shownAutoButton()) {
+        guideMaskOnWidget(button, step);
+      } else {
+        advance = true;
+      }
       break;
     case 17: tutorial->pause(6, data); break;
     default: break;

@@ -17,7 +17,9 @@
 #include "app/PopupManager.h"
 #include "app/SceneTag.h"
 #include "app/StaticData.h"
+#include "battle/BattleLosePanel.h"
 #include "battle/BattleScene.h"
+#include "battle/BattleWinPanel.h"
 #include "data/DataManager.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
@@ -68,7 +70,10 @@ struct Watch {
       std::printf("scene %d\n", tag);
     }
     OvPanel* shown = PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults);
-    const std::string name = shown ? shown->getName() : "";
+    const std::string name = dynamic_cast<BattleWinPanel*>(shown)    ? "BattleWinPanel"
+                             : dynamic_cast<BattleLosePanel*>(shown) ? "BattleLosePanel"
+                             : shown                                 ? "a panel"
+                                                                     : "";
     if (name != panel) {
       panel = name;
       if (!name.empty()) std::printf("panel %s in queue %d\n", name.c_str(), static_cast<int>(kPanelBattleResults));
