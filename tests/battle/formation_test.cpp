@@ -201,4 +201,6 @@ TEST_F(FormationTest, StartSendsTheFormationAsSelfAndNoSelfWhenEmpty) {
     step();
     takeShownByEnvelope();
   }
+  // The battle screen's own layout is not written here.
+  EXPECT_THAT(takeProblems(), testing::Each(testing::HasSubstr("_battleField.json")));
 }
