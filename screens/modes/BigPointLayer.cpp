@@ -6,6 +6,7 @@
 #include "app/OvTimeManager.h"
 #include "app/PopupManager.h"
 #include "app/StaticData.h"
+#include "battle/BattleScene.h"
 #include "data/ExploreFunction.h"
 #include "kit/OvAssetsManager.h"
 #include "kit/OvButton.h"
@@ -22,7 +23,6 @@
 #include "screens/guide/GuideManager.h"
 #include "screens/modes/BigPointSubLayer.h"
 #include "screens/modes/HideChapter.h"
-#include "screens/modes/ModeLinks.h"
 #include "screens/modes/ModeScreens.h"
 #include "screens/modes/PracticeCard.h"
 #include "screens/modes/SmallPointButtonProxy.h"
@@ -196,8 +196,8 @@ void BigPointLayer::startSecretPointBattle(platform::Object*, TouchEventType eve
     return;
   }
   if (mode_screens::freeCardSlots() > kSecretBattleFreeSlots) {
-    mode_links::beginBattle(std::to_string(ExploreFunction::getInstance()->getSecretPointID()),
-                            mode_links::kBattleSecretPoint, mode_links::kStartNormal);
+    BattleScene::getInstance()->request4BeginBattle(std::to_string(ExploreFunction::getInstance()->getSecretPointID()),
+                                                    BATTLE_TYPE_SECRET_POINT, BEGIN_BATTLE_NORMAL, "");
   } else {
     card_screens::toast(card_screens::languageText("bagAlmostFullError"));
   }

@@ -6,6 +6,7 @@
 #include "app/GameUtils.h"
 #include "app/OvSceneManager.h"
 #include "app/StaticData.h"
+#include "battle/BattleScene.h"
 #include "data/CardFunction.h"
 #include "data/CardVO.h"
 #include "data/DataManager.h"
@@ -28,7 +29,6 @@
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
-#include "screens/modes/ModeLinks.h"
 #include "screens/modes/ModeScreens.h"
 
 using platform::ui::TouchEventType;
@@ -268,8 +268,8 @@ void HideChapter::onClickBattle(platform::Object*, TouchEventType event) {
     card_screens::toast(card_screens::languageText("bagFullError"));
     return;
   }
-  mode_links::beginBattle(std::to_string(chapter->number), mode_links::kBattleHiddenChapter,
-                          mode_links::kStartHiddenChapter);
+  BattleScene::getInstance()->request4BeginBattle(std::to_string(chapter->number), BATTLE_TYPE_HIDDEN_CHAPTER,
+                                                  BEGIN_BATTLE_HIDDEN_CHAPTER, "");
 }
 
 void HideChapter::onHireBtnClicked(platform::Object*, TouchEventType event) {

@@ -4,6 +4,7 @@
 
 #include "app/GameUtils.h"
 #include "app/StaticData.h"
+#include "battle/BattleScene.h"
 #include "kit/OvButton.h"
 #include "kit/OvList.h"
 #include "kit/OvText.h"
@@ -13,7 +14,7 @@
 #include "platform/ui/LayoutReader.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/ShowWindowNotificationData.h"
-#include "screens/modes/ModeLinks.h"
+#include "screens/social/OtherPlayerLayer.h"
 
 using platform::ui::TouchEventType;
 using platform::ui::Widget;
@@ -105,7 +106,7 @@ void SmallPointHintLayer::initPanel() {
                                    SmallPointHintListItemRender::kShowFriendInfoEvent);
   }
   if (Widget* bar = layout->getChildByName("ResourceBar")) ResourceBar2::create(bar);
-  profile_ = mode_links::createProfile();
+  profile_ = OtherPlayerLayer::create();
 }
 
 void SmallPointHintLayer::setData(int pointId) {
@@ -123,12 +124,12 @@ void SmallPointHintLayer::onGetData(const rapidjson::Value& answer, const std::s
 
 void SmallPointHintLayer::ClickReplayButton(OvListItemRender* row) {
   const auto* record = dynamic_cast<SmallPointHintListData*>(row ? row->getData() : nullptr);
-  if (record) mode_links::watchReplay(record->battleID, mode_links::kBattleCampaign);
+  if (record) BattleScene::getInstance()->request4WatchBattleReplay(record->battleID, BATTLE_TYPE_CAMPAIGN);
 }
 
 void SmallPointHintLayer::checkFriendInfoEventHandler(OvListItemRender* row) {
   const auto* record = dynamic_cast<SmallPointHintListData*>(row ? row->getData() : nullptr);
   if (!record || !profile_) return;
   ShowWindowNotificationData::post(profile_.get(), kPanelCurrentQueue, true);
-  mode_links::setProfileUser(profile_.get(), record->userID);
+  profile_->setUserId(record->userID);
 }

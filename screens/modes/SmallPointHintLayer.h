@@ -6,6 +6,7 @@
 
 #include "app/OvPanel.h"
 #include "kit/OvListProtocol.h"
+#include "screens/social/OtherPlayerLayer.h"
 
 class OvList;
 class OvText;
@@ -74,9 +75,9 @@ class SmallPointHintLayer : public OvPanel {
   void checkFriendInfoEventHandler(OvListItemRender* row);
 
   OvList* getList() const { return list_; }
-  OvPanel* getProfile() const { return profile_.get(); }
+  OtherPlayerLayer* getProfile() const { return profile_.get(); }
 
  private:
   OvList* list_ = nullptr;
-  platform::Ref<OvPanel> profile_;
+  platform::Ref<OtherPlayerLayer> profile_;
 };

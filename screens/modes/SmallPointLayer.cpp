@@ -4,6 +4,8 @@
 #include "app/GameUtils.h"
 #include "app/PopupManager.h"
 #include "app/StaticData.h"
+#include "battle/BattleFieldLayoutPanel.h"
+#include "battle/BattleScene.h"
 #include "data/CardFunction.h"
 #include "data/CardVO.h"
 #include "data/DataManager.h"
@@ -27,7 +29,6 @@
 #include "screens/cards/ShowWindowNotificationData.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
-#include "screens/modes/ModeLinks.h"
 #include "screens/modes/ModeScreens.h"
 #include "screens/modes/SmallPointHintLayer.h"
 #include "screens/modes/StarCondition.h"
@@ -203,7 +204,8 @@ void SmallPointLayer::onBattleBtnPress(platform::Object*, TouchEventType event) 
     StoreFunction::getInstance()->showAPNotEnoughAlert();
     return;
   }
-  mode_links::beginBattle(std::to_string(point->getPID()), mode_links::kBattleCampaign, mode_links::kStartNormal);
+  BattleScene::getInstance()->request4BeginBattle(std::to_string(point->getPID()), BATTLE_TYPE_CAMPAIGN,
+                                                  BEGIN_BATTLE_NORMAL, "");
 }
 
 void SmallPointLayer::onLayoutBtnPress(platform::Object*, TouchEventType event) {
@@ -214,7 +216,10 @@ void SmallPointLayer::onLayoutBtnPress(platform::Object*, TouchEventType event) 
     StoreFunction::getInstance()->showAPNotEnoughAlert();
     return;
   }
-  mode_links::openFormation(point->getPID(), mode_links::kBattleCampaign);
+  BattleFieldLayoutPanel* formation = BattleFieldLayoutPanel::create();
+  if (!formation) return;
+  PopupManager::getInstance()->addPopup(formation, nullptr, kPanelBattleFieldLayout);
+  formation->setData(point->getPID(), BATTLE_TYPE_CAMPAIGN);
 }
 
 void SmallPointLayer::onSweepBtnClick(platform::Object*, TouchEventType event) {
