@@ -108,7 +108,9 @@ void HideChapter::initPanel() {
     diamondIcon_ = hireButton_->getChildByName("DiamondIcon");
     diamondText_ = hireButton_->getChild<OvText>("DiamondTF");
   }
-  revealSprite_ = platform::Sprite::create(config("hideChapterSL"));
+  const std::string reveal = config("hideChapterSL");
+  revealSprite_ = reveal.empty() ? platform::Sprite::create() : platform::Sprite::create(reveal);
+  if (!revealSprite_) revealSprite_ = platform::Sprite::create();
   revealSprite_->setPosition(revealPlace());
   addChild(revealSprite_.get());
 }
@@ -179,9 +181,9 @@ void HideChapter::resetViewState() {
     }
     if (border_) border_->runAction(repeatForever(sequence(borderShake())));
     if (revealSprite_) {
-      if (platform::Action* animation = OvAssetsManager::getAnimation(config("hideAction4"))) {
-        revealSprite_->runAction(repeatForever(animation));
-      }
+      // A missing animation has no length, and repeating it would never end a step.
+      platform::Action* animation = OvAssetsManager::getAnimation(config("hideAction4"));
+      if (animation && animation->getDuration() > 0) revealSprite_->runAction(repeatForever(animation));
       revealSprite_->setVisible(true);
     }
     if (hireButton_) hireButton_->setVisible(false);

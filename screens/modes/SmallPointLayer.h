@@ -4,14 +4,14 @@
 
 #include "app/OvPanel.h"
 #include "screens/guide/GuideComponent.h"
+#include "screens/modes/SmallPointHintLayer.h"
+#include "screens/modes/SweepPanel.h"
 
 class AutoIndentLayout;
 class OvButton;
 class OvText;
 class OvTileList;
 class SmallPoint;
-class SmallPointHintLayer;
-class SweepPanel;
 namespace platform::ui {
 class ImageView;
 }
