@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Alert.h"
 #include "app/PopupManager.h"
 #include "battle/BattleScene.h"
 #include "data/CardFunction.h"
@@ -144,9 +145,8 @@ class ModeScreenTest : public CardScreenTest {
   static Texts alerts() {
     Texts shown;
     for (const auto& child : root() ? root()->getChildren() : std::vector<platform::Ref<platform::Node>>{}) {
-      auto* view = dynamic_cast<platform::ui::Widget*>(child.get());
-      auto* box = view ? view->getChildByName("BtnContainer") : nullptr;
-      auto* text = box ? dynamic_cast<platform::ui::Label*>(view->getChildByName("ContentTF")) : nullptr;
+      auto* view = dynamic_cast<Alert*>(child.get());
+      auto* text = view ? dynamic_cast<platform::ui::Label*>(view->getChildByName("ContentTF")) : nullptr;
       if (text) shown.push_back(text->getText());
     }
     return shown;

@@ -53,7 +53,9 @@ TEST_F(StageTest, AFullBagAsksToSellCardsBeforeAnyBattle) {
   campaign.cardLimit = 6;
   loginCampaign(campaign);
   openStage(201);
-  touch("battleButton");
+  SmallPointLayer* stage = map_->getSmallPointLayer();
+  stage->onBattleBtnPress(nullptr, platform::ui::TouchEventType::kEnded);
+  step();
   EXPECT_EQ(alerts(), Texts{"Bag full"});
   EXPECT_TRUE(takeQueries().empty());
 }
