@@ -39,7 +39,7 @@ TEST_F(HiddenChapterTest, HiringTheHeroTakesItsFeeAndClosesThePanel) {
   Campaign campaign;
   campaign.hidden = "[[1,0,1,0,0]]";
   loginCampaign(campaign);
-  HideChapter* panel = openHidden(1);
+  const platform::Ref<HideChapter> panel{openHidden(1)};  // it closes, and goes, with the hire
   EXPECT_TRUE(panel->getHireButton()->isVisible());
   EXPECT_EQ(textOf("DiamondTF"), "20");
 
