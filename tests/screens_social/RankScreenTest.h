@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/OvTimeManager.h"
+#include "battle/BattleScene.h"
 #include "kit/OvList.h"
 #include "screens_cards/CardScreenTest.h"
 #include "support/client/NotificationLayouts.h"
@@ -51,9 +52,16 @@ class RankScreenTest : public CardScreenTest {
     OvTimeManager::getInstance()->setSystemTime(kNoon);
   }
 
+  // The battle screen lives while a player is logged in; the test's player logs out here.
+  void TearDown() override {
+    if (BattleScene::hasInstance()) BattleScene::destory();
+    CardScreenTest::TearDown();
+  }
+
   // The window over an empty hub screen, as the hub adds it.
   template <class Panel>
   Panel* open(Panel* panel, int queue) {
+    const platform::Ref<Panel> keepAlive{panel};  // the new screen's frame drains the pool
     show(OvLayer::create());
     PopupManager::getInstance()->addPopup(panel, nullptr, queue);
     step();
