@@ -7,7 +7,6 @@
 #include "screens/social/RankBattleLayer.h"
 #include "tests/screens_social/RankScreenTest.h"
 
-// The battle starts and the replay are off until the battle screen sends its requests.
 namespace {
 
 // Three records: a win the player started, a loss from a challenger, and a battle against uid "0".
@@ -75,7 +74,7 @@ TEST_F(BattleRecordTest, AnAnswerWithoutDataLeavesTheListEmptyAndClearsTheRedPoi
   EXPECT_FALSE(RemindFunction::getInstance()->getFlag(kViewUpdateRankBattle));
 }
 
-TEST_F(BattleRecordTest, DISABLED_ARevengeStartsARankedBattleAgainstTheRecordsPlayer) {
+TEST_F(BattleRecordTest, ARevengeStartsARankedBattleAgainstTheRecordsPlayer) {
   BattleRecordLayer* records = openRecords(1);
   takeProblems();
   OvListItemRender* second = listRows(records->getList())[1];
@@ -90,7 +89,7 @@ TEST_F(BattleRecordTest, WithoutBattlesLeftARevengeOnlyToasts) {
   EXPECT_TRUE(takeQueries().empty());
 }
 
-TEST_F(BattleRecordTest, DISABLED_AReplayAsksTheBattleScreenForTheStoredBattle) {
+TEST_F(BattleRecordTest, AReplayAsksTheBattleScreenForTheStoredBattle) {
   BattleRecordLayer* records = openRecords(0);
   takeProblems();
   OvListItemRender* third = listRows(records->getList())[2];
@@ -120,12 +119,12 @@ class RankedBattleStartTest : public BattleRecordTest {
   platform::Ref<RankBattleLayer> arena;
 };
 
-TEST_F(RankedBattleStartTest, DISABLED_ABattleStartsAtOnceWithoutACoolDown) {
+TEST_F(RankedBattleStartTest, ABattleStartsAtOnceWithoutACoolDown) {
   openArena(2, 0);
   EXPECT_EQ(battleQueries("15009", [&] { touchIn(row(1), "BattleButton"); }), Texts{"o=15009&type=7&duid=31&f=0"});
 }
 
-TEST_F(RankedBattleStartTest, DISABLED_DuringTheCoolDownTheBattleStartsOnlyOnceThePlayerAgreesToSkipIt) {
+TEST_F(RankedBattleStartTest, DuringTheCoolDownTheBattleStartsOnlyOnceThePlayerAgreesToSkipIt) {
   openArena(2, 300);
   touchIn(row(0), "BattleButton");
   EXPECT_EQ(textOf("ContentTF"), "Skip the wait?");
