@@ -27,13 +27,15 @@ class BattleRecordTest : public RankScreenTest {
     EXPECT_EQ(takeQueries(), Texts{"o=20002"});
     return records;
   }
-  // What a battle start or replay sent to the server; the server refuses it, so the battle screen stays away.
+  // What a battle start or replay sent to the server; the server refuses it, so the battle screen stays away. The
+  // battle screen is built without its layouts, which are not this suite's, and says so.
   Texts battleQueries(const std::string& code, const std::function<void()>& action) {
     server.queueAnswer(code, R"([{"o":)" + code + R"(,"status":1}])");
     mark();
     action();
     EXPECT_TRUE(awaitOne());
     takeShownByEnvelope();
+    takeProblems();
     return takeQueries();
   }
 };
