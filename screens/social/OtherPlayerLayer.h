@@ -9,6 +9,9 @@
 
 class OvText;
 class OvTileList;
+namespace platform::ui {
+class ImageView;
+}  // namespace platform::ui
 
 // The public profile of another player: head image, name, rank, level, privilege level and the cards of the
 // player's army, with a private chat and a friend request. It fills itself from the answer of 23009.
@@ -19,7 +22,8 @@ class OtherPlayerLayer : public OvPanel {
   // A new popup; the panel is built on its first show.
   static OtherPlayerLayer* create() { return platform::makeInitialized<OtherPlayerLayer>(); }
   // The whole opening in one call: a new popup asked of the hub through the notification (the chat window uses
-  // "showWindowInChatPanelNotification"), then filled for that player.
+  // "showWindowInChatPanelNotification"), over the open window's queue (its own queue when none is open), then
+  // filled for that player.
   static OtherPlayerLayer* showPlayer(const std::string& uid,
                                       const char* notification = kShowWindowInMainLayerNotification);
 
@@ -32,8 +36,21 @@ class OtherPlayerLayer : public OvPanel {
 
   const std::string& getUserId() const { return uid_; }
   const std::string& getNickname() const { return nickname_; }
+  OvTileList* getCardList() const { return cards_; }
 
  private:
+  void onClose(platform::Object* sender, platform::ui::TouchEventType event);
+  void onChat(platform::Object* sender, platform::ui::TouchEventType event);
+  void onFriendRequest(platform::Object* sender, platform::ui::TouchEventType event);
+  void onFriendRequestAnswer(const rapidjson::Value& answer, const std::string& query);
+
   std::string uid_;
   std::string nickname_;
+  OvText* name_ = nullptr;
+  OvText* rank_ = nullptr;
+  OvText* level_ = nullptr;
+  OvText* vip_ = nullptr;
+  platform::ui::ImageView* head_ = nullptr;
+  platform::ui::Widget* cardHead_ = nullptr;
+  OvTileList* cards_ = nullptr;
 };
