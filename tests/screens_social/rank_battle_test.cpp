@@ -209,6 +209,7 @@ TEST_F(RankBattleTest, TouchingAnOpponentsHeadOpensTheirProfile) {
   EXPECT_EQ(takeEvents(), Texts{"window 24 queue 0 toggle"});
   EXPECT_EQ(takeQueries(), Texts{"o=23009&f=31"});
   takeShownByEnvelope();
+  takeProblems();  // the profile's layout is not among this suite's files
 }
 
 }  // namespace
