@@ -152,6 +152,7 @@ class ResultTest : public ScreenFixture {
 
   // Shows the panel as the battle screen does: in queue 4 over an empty screen of its own, a probe noting its close.
   void showInQueue(OvPanel* panel) {
+    const platform::Ref<OvPanel> keep{panel};
     if (!layer()) show(OvLayer::create(), kSceneBattle);
     panel->addHideHandler(closed->handler());
     PopupManager::getInstance()->addPopup(panel, nullptr, kPanelBattleResults);
