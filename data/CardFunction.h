@@ -44,6 +44,8 @@ class CardFunction : public BaseFunction {
   bool haveTwoOrMoreCard(const std::string& cid) const;
   bool haveAnySkillBeLvUped() const;
   int getCardLimit() const { return cardLimit_; }
+  // After space was bought.
+  void setCardLimit(int limit) { cardLimit_ = limit; }
 
   void AddNewCard(CardVO* card);
   void InsertCard(CardVO* card);

@@ -35,6 +35,7 @@ class OvText : public platform::ui::Label {
   void changeNumTo(int target, float seconds);
   // Pure red while on; off brings back the colour from before.
   void showDisabledColor(bool on);
+  bool isShowingDisabledColor() const { return showingDisabledColor_; }
 
   void update(float seconds) override;
 

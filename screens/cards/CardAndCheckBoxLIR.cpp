@@ -40,7 +40,7 @@ CardAndCheckBoxLIR::~CardAndCheckBoxLIR() {
 bool CardAndCheckBoxLIR::init(bool deselectOnClick) {
   if (!OvListItemRender::init()) return false;
   deselectOnClick_ = deselectOnClick;
-  Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
+  Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, layoutFile());
   if (!layout) return false;
   if (Widget* placeholder = layout->requireChild<Widget>("HeadIcon")) {
     headIcon_ = OvCard::create(CARD_SIZE::kSmall, placeholder);

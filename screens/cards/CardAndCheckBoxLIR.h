@@ -60,6 +60,8 @@ class CardAndCheckBoxLIR : public OvListItemRender {
   using OvListItemRender::init;
   platform::ui::Widget* createCloneInstance() override;
   void copySpecialProperties(platform::ui::Widget* source) override;
+  // The layout the cell reads; a cell of another look names its own, with the same children.
+  virtual const char* layoutFile() const { return kLayoutFile; }
   CardAndCheckBoxLIRVO* getVO() const { return dynamic_cast<CardAndCheckBoxLIRVO*>(getData()); }
 
  private:

@@ -57,9 +57,11 @@ class CardScreenTest : public ScreenFixture {
               {"multiTarget", "All foes"},
               {"itemType3_2", "Material"}});
     PopupManager::getInstance()->setConflictList({});
-    loadTables();
+    loadCardTables();
     writeLayouts();
   }
+  // A table loads once per test, so a fixture with tables of its own loads them here instead.
+  virtual void loadCardTables() { loadTables(); }
 
   static std::string rows(const std::string& name, const std::vector<std::string>& contents) {
     std::string xml = "<rows>";
