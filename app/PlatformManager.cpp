@@ -1,6 +1,7 @@
 #include "app/PlatformManager.h"
 
 #include <sstream>
+#include <utility>
 
 #include "app/GameUtils.h"
 #include "app/StaticData.h"
@@ -135,8 +136,7 @@ std::string PlatformManager::getDeviceId() {
 namespace PlatformCallbacks {
 
 void finishReqProductList(const std::string& products) {
-  AndroidManager* android = PlatformManager::getInstance()->getAndroidManager();
-  platform::Array* list = android ? android->getProductList() : nullptr;
+  platform::Array* list = PlatformManager::getInstance()->getCurrentPlatformImplementer()->getProductList();
   if (list) list->clear();
   if (!products.empty() && list) {
     // The list carries the store's prices and names only, but it is logged by size to keep the log short and clean.
@@ -184,7 +184,25 @@ void finishLogin(const std::string& result) {
 
 }  // namespace PlatformCallbacks
 
+namespace {
+
+std::string desktopPurchase(const std::string& productId) {
+  return "{\"productId\":\"" + productId + "\",\"receipt\":\"desktop\"}";
+}
+
+}  // namespace
+
 void DesktopPlatformImplementer::BuyProduct(const std::string& productId, int, platform::Object*,
                                             const ProductHandler&) {
-  PlatformCallbacks::finishConsume(1, productId, "{\"productId\":\"" + productId + "\",\"receipt\":\"desktop\"}");
+  if (holdPurchases) {
+    heldPurchases.push_back(productId);
+    return;
+  }
+  PlatformCallbacks::finishConsume(1, productId, desktopPurchase(productId));
+}
+
+void DesktopPlatformImplementer::finishHeldPurchases() {
+  for (const std::string& productId : std::exchange(heldPurchases, {})) {
+    PlatformCallbacks::finishConsume(1, productId, desktopPurchase(productId));
+  }
 }

@@ -23,6 +23,8 @@ class PlatformImplementer {
   virtual void BuyProduct(const std::string&, int, platform::Object*, const ProductHandler&) {}
   virtual void playVideo(const std::string&) {}
   virtual void setAlias(const std::string&) {}
+  // The store's products the shell last listed (ChargeListData); null on a platform without a store list.
+  virtual platform::Array* getProductList() const { return nullptr; }
   virtual void checkOBBupDate(int, int) {}
   virtual void startOBBDownLoad() {}
   virtual void pauseOBBDownLoad() {}
@@ -81,7 +83,7 @@ class AndroidManager : public PlatformImplementer {
   void playVideo(const std::string& name) override;
   void setAlias(const std::string& alias) override;
 
-  virtual platform::Array* getProductList() const { return productList_.get(); }
+  platform::Array* getProductList() const override { return productList_.get(); }
   virtual void setProductList(platform::Array* list) { productList_ = platform::Ref<platform::Array>(list); }
   virtual void BuyProductType2(const std::string& uid, const std::string& nickname, int price, int serverId);
   virtual void SdkLogin(int);
@@ -126,17 +128,25 @@ void finishLogin(const std::string& result);
 }  // namespace PlatformCallbacks
 
 // Answers for the desktop build and the tests: a device id, recorded videos and aliases, purchases that succeed at
-// once and a channel login that reports the given text.
+// once (or, held, when finishHeldPurchases() says so, as a store whose payment screens take their time) and a channel
+// login that reports the given text.
 class DesktopPlatformImplementer : public PlatformImplementer {
  public:
   std::string deviceId;
   std::string channelLoginResult;
   std::vector<std::string> videos;
   std::vector<std::string> aliases;
+  bool holdPurchases = false;
+  std::vector<std::string> heldPurchases;  // product ids, oldest first
+  // Filled by PlatformCallbacks::finishReqProductList, as the shell's list is.
+  platform::Ref<platform::Array> productList{platform::Array::create()};
 
   std::string GetIMEI() override { return deviceId; }
+  platform::Array* getProductList() const override { return productList.get(); }
   void BuyProduct(const std::string& productId, int, platform::Object*, const ProductHandler&) override;
   void playVideo(const std::string& name) override { videos.push_back(name); }
   void setAlias(const std::string& alias) override { aliases.push_back(alias); }
   void sdkLogin() { PlatformCallbacks::finishLogin(channelLoginResult); }
+  // Reports every held purchase finished, oldest first.
+  void finishHeldPurchases();
 };

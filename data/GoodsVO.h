@@ -24,6 +24,12 @@ class GoodsVO : public platform::Object, public GoodsRow {
   // Whether the player's gold or diamonds, by the price type, reach the price; false for any other price type.
   bool hasEnoughMoney() const;
 
+  // Set by the shops when the offer is used up; a copy starts unsold.
+  bool isSoldOut() const { return soldOut_; }
+  void setSoldOut(bool soldOut) { soldOut_ = soldOut; }
+
  private:
   void setContent(const std::string& content);
+
+  bool soldOut_ = false;
 };

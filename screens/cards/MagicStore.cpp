@@ -1,0 +1,185 @@
+#include "screens/cards/MagicStore.h"
+
+#include <rapidjson/document.h>
+
+#include "app/Alert.h"
+#include "app/GameUtils.h"
+#include "data/GameModel.h"
+#include "data/GoodsVO.h"
+#include "data/PlayerVO.h"
+#include "data/RemindFunction.h"
+#include "data/StoreFunction.h"
+#include "data/ViewUpdate.h"
+#include "kit/OvButton.h"
+#include "kit/OvText.h"
+#include "kit/OvTileList.h"
+#include "kit/ResourceBar2.h"
+#include "net/PowerUpNetWork.h"
+#include "platform/Text.h"
+#include "platform/ui/LayoutReader.h"
+#include "screens/cards/CardScreenTexts.h"
+#include "screens/cards/GoodsIntroducePanelProxy.h"
+#include "screens/cards/OvListElementStore.h"
+
+using platform::ui::TouchEventType;
+using platform::ui::Widget;
+
+namespace {
+
+PlayerVO* player() { return GameModel::getInstance()->getPlayer(); }
+
+int intOf(const rapidjson::Value& answer, const char* key) {
+  return GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, key));
+}
+
+}  // namespace
+
+MagicStore::~MagicStore() = default;
+
+void MagicStore::initPanel() {
+  OvPanel::initPanel();
+  Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
+  if (!layout) return;
+  refreshText_ = layout->requireChild<OvText>("Word");
+  refreshButton_ = layout->requireChild<OvButton>("RefreshButton");
+  if (refreshButton_) refreshButton_->addTouchEventListener({this, &MagicStore::onClickRefreshBtn});
+  if (auto* back = layout->requireChild<OvButton>("BackButton")) {
+    back->addTouchEventListener({this, &MagicStore::onCloseBtnClicked});
+  }
+  if (Widget* placeholder = layout->requireChild<Widget>("MagicList")) {
+    list_ = OvTileList::create(OvListElementStore::create(), placeholder, kColumns, OvListDirection::kVertical, true);
+    if (list_) {
+      list_->setListElemEventHandler({this, &MagicStore::onClickBuyBtn}, OvListElementStore::kPurchaseEvent);
+      list_->setListElemEventHandler({this, &MagicStore::onShowGoodsIntroduce}, OvListElementStore::kIntroduceEvent);
+    }
+  }
+  if (Widget* bar = layout->getChildByName("ResourceBar")) ResourceBar2::create(bar);
+  if (Widget* overlay = layout->requireChild<Widget>("goodsIntroduce_0")) {
+    introduce_ = platform::Ref<GoodsIntroducePanelProxy>(GoodsIntroducePanelProxy::create(overlay));
+    if (introduce_) introduce_->setVisible(false);
+  }
+}
+
+void MagicStore::onEnter() {
+  OvPanel::onEnter();
+  AcademyNetWork::getInstance()->enterMagicStore({this, &MagicStore::onEnterResponse});
+}
+
+void MagicStore::showGoods(const rapidjson::Value& answer) {
+  feeDiamond_ = intOf(answer, "feeDiamond");
+  feeCnt_ = intOf(answer, "feeCnt");
+  platform::Array* goods = platform::Array::create();
+  const rapidjson::Value& data = GameUtils::SafeGetValue(answer, "data");
+  if (data.IsArray()) {
+    for (const rapidjson::Value& entry : data.GetArray()) {
+      GoodsVO* offer =
+          GoodsVO::createWithSpellMall(GameUtils::SafeGetString(GameUtils::SafeGetValue(entry, "id")),
+                                       GameUtils::SafeGetString(GameUtils::SafeGetValue(entry, "content")));
+      if (!offer) continue;
+      offer->setSoldOut(intOf(entry, "amt") == 0);
+      goods->add(offer);
+    }
+  }
+  if (list_) list_->setDataProvider(goods);
+  updateInfo();
+}
+
+void MagicStore::onEnterResponse(const rapidjson::Value& answer, const std::string&) {
+  const int status = intOf(answer, "status");
+  if (status != 0) {
+    card_screens::errorWarning("24009", status);
+    return;
+  }
+  freeTimes_ = intOf(answer, "freeTimes");
+  showGoods(answer);
+}
+
+void MagicStore::onRefreshResponse(const rapidjson::Value& answer, const std::string&) {
+  const int status = intOf(answer, "status");
+  if (status != 0) {
+    card_screens::errorWarning("24010", status);
+    return;
+  }
+  player()->setDiamond(intOf(answer, "diamond"));
+  if (freeTimes_ > 0) --freeTimes_;
+  showGoods(answer);
+}
+
+void MagicStore::updateInfo() {
+  if (refreshText_) {
+    refreshText_->setText(platform::format(card_screens::languageText("reFreshCntLast"), freeTimes_));
+  }
+  const bool canRefresh = player()->getVIPLevel() > kRefreshVIPLevel;
+  if (refreshText_) refreshText_->setVisible(canRefresh);
+  if (refreshButton_) refreshButton_->setVisible(canRefresh);
+}
+
+// A free refresh goes at once; only with none left is the player asked to pay, and with no paid one left either the
+// store says so and sends nothing.
+void MagicStore::onClickRefreshBtn(platform::Object*, TouchEventType event) {
+  if (event != TouchEventType::kEnded) return;
+  if (freeTimes_ > 0) {
+    refreshStore(false);
+    return;
+  }
+  if (feeCnt_ < 1) {
+    card_screens::toast(card_screens::languageText("noMoreRefreshChances"));
+    return;
+  }
+  std::string text = card_screens::languageText("magicStoreNot");
+  GameUtils::stringReplace(text, "%A", std::to_string(feeDiamond_));
+  GameUtils::stringReplace(text, "%B", std::to_string(player()->getVIPLevel()));
+  GameUtils::stringReplace(text, "%C", std::to_string(feeCnt_));
+  AlertManager::getInstance()->show(text, Alert::kYes | Alert::kCancel, {this, &MagicStore::configRefresh});
+}
+
+void MagicStore::configRefresh(int button, platform::Object*) {
+  if (button == Alert::kYes) refreshStore(true);
+}
+
+void MagicStore::refreshStore(bool paid) {
+  if (paid && player()->getDiamond() < feeDiamond_) {
+    StoreFunction::getInstance()->showDiamondNotEnoughAlert();
+    return;
+  }
+  AcademyNetWork::getInstance()->refreshMagicStore({this, &MagicStore::onRefreshResponse});
+}
+
+void MagicStore::onClickBuyBtn(OvListItemRender* cell) {
+  auto* goods = cell ? dynamic_cast<GoodsVO*>(cell->getData()) : nullptr;
+  if (!goods) return;
+  buying_ = platform::Ref<GoodsVO>(goods);
+  if (goods->hasEnoughMoney()) {
+    AcademyNetWork::getInstance()->buyMagic(goods->id, {this, &MagicStore::onBuyResponse});
+  } else if (goods->priceType == GoodsVO::kPriceGold) {
+    card_screens::toast(card_screens::languageText("MoneyNotEnough"));
+  } else {
+    StoreFunction::getInstance()->showDiamondNotEnoughAlert();
+  }
+}
+
+void MagicStore::onBuyResponse(const rapidjson::Value& answer, const std::string&) {
+  const int status = intOf(answer, "status");
+  if (status != 0) {
+    card_screens::errorWarning("24011", status);
+    return;
+  }
+  const rapidjson::Value& head = GameUtils::GetOInJson(answer, 24011);
+  PlayerVO* vo = player();
+  if (head.IsObject() && head.HasMember("gold")) vo->setGold(intOf(head, "gold"));
+  if (head.IsObject() && head.HasMember("diamond")) vo->setDiamond(intOf(head, "diamond"));
+  vo->getThingsByJson(GameUtils::SafeGetValue(answer, "get"), false, false);
+  // Storing a new deadline posts its code.
+  if (const int deadline = intOf(answer, "mallDeadTime"); deadline != 0) {
+    RemindFunction::getInstance()->setMagicStoreTime(deadline);
+  }
+  if (buying_) buying_->setSoldOut(true);
+  if (list_) list_->refresh();
+}
+
+void MagicStore::onShowGoodsIntroduce(OvListItemRender* cell) {
+  auto* goods = cell ? dynamic_cast<GoodsVO*>(cell->getData()) : nullptr;
+  if (!goods || !introduce_) return;
+  introduce_->setData(goods);
+  introduce_->setVisible(true);
+}

@@ -1,0 +1,213 @@
+#include "screens/shop/StoreLayer.h"
+
+#include <rapidjson/document.h>
+
+#include "app/Alert.h"
+#include "app/GameUtils.h"
+#include "data/GameModel.h"
+#include "data/GoodsVO.h"
+#include "data/PlayerVO.h"
+#include "data/RemindFunction.h"
+#include "data/StoreFunction.h"
+#include "data/ViewUpdate.h"
+#include "kit/OvButton.h"
+#include "kit/OvText.h"
+#include "kit/OvTileList.h"
+#include "kit/OvTimer.h"
+#include "kit/ResourceBar2.h"
+#include "platform/Text.h"
+#include "platform/ui/LayoutReader.h"
+#include "screens/cards/CardScreenTexts.h"
+#include "screens/cards/GoodsIntroducePanelProxy.h"
+#include "screens/cards/OvListElementStore.h"
+
+using platform::ui::TouchEventType;
+using platform::ui::Widget;
+
+namespace {
+
+PlayerVO* player() { return GameModel::getInstance()->getPlayer(); }
+
+int intOf(const rapidjson::Value& answer, const char* key) {
+  return GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, key));
+}
+
+}  // namespace
+
+StoreLayer::~StoreLayer() { unregisterGuideComponent(); }
+
+bool StoreLayer::init() {
+  if (!OvPanel::init()) return false;
+  panelName_ = kPanelStore;
+  setComponentName("StoreLayer");
+  return true;
+}
+
+bool StoreLayer::canShow() {
+  const std::string warning = player()->getGameFuctionUnavailableWarning(GameFuction::kTrader);
+  if (!warning.empty()) {
+    card_screens::toast(warning);
+    return false;
+  }
+  return OvPanel::canShow();
+}
+
+void StoreLayer::initPanel() {
+  OvPanel::initPanel();
+  Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
+  if (!layout) return;
+  if (Widget* placeholder = layout->requireChild<Widget>("GoodsList")) {
+    goodsList_ =
+        OvTileList::create(OvListElementStore::create(), placeholder, kColumns, OvListDirection::kVertical, false);
+    if (goodsList_) {
+      goodsList_->setListElemEventHandler({this, &StoreLayer::onPurchase}, OvListElementStore::kPurchaseEvent);
+      goodsList_->setListElemEventHandler({this, &StoreLayer::onShowGoodsIntroduce},
+                                          OvListElementStore::kIntroduceEvent);
+    }
+  }
+  if (Widget* text = layout->requireChild<Widget>("refreshTimeTF")) {
+    clock_ = OvTimer::create(text);
+    if (clock_) clock_->textFormatter = {this, &StoreLayer::theTimerFuction};
+  }
+  if (auto* button = layout->requireChild<OvButton>("refreshButton")) {
+    button->addTouchEventListener({this, &StoreLayer::onRefreshButton});
+  }
+  if (auto* close = layout->getChild<OvButton>("CloseButton")) {
+    close->addTouchEventListener({this, &StoreLayer::onCloseBtnClicked});
+  }
+  if (Widget* overlay = layout->requireChild<Widget>("goodsIntroduce")) {
+    introduce_ = platform::Ref<GoodsIntroducePanelProxy>(GoodsIntroducePanelProxy::create(overlay));
+    if (introduce_) introduce_->setVisible(false);
+  }
+  if (Widget* bar = layout->getChildByName("ResourceBar")) ResourceBar2::create(bar);
+}
+
+void StoreLayer::onFirstShow() {
+  OvPanel::onFirstShow();
+  registerGuideComponent();
+}
+
+void StoreLayer::onEnter() {
+  OvPanel::onEnter();
+  RemindFunction* remind = RemindFunction::getInstance();
+  // Clearing the flag posts its code.
+  if (remind->getFlag(kViewUpdateMysteryPoint)) remind->setFlag(kViewUpdateMysteryPoint, false);
+  postViewUpdate(kViewUpdateAPMeal);
+  refresh();
+}
+
+void StoreLayer::refresh() {
+  network_->newStoreGetStoreInfo({this, &StoreLayer::onGetStoreInfo}, {this, &StoreLayer::onStoreFailed}, {});
+}
+
+void StoreLayer::onStoreFailed(const std::string& code) { onHttpRequestFail(code); }
+
+void StoreLayer::showGoods(const rapidjson::Value& data) {
+  platform::Array* goods = platform::Array::create();
+  if (data.IsArray()) {
+    for (const rapidjson::Value& entry : data.GetArray()) {
+      GoodsVO* offer = GoodsVO::create(GameUtils::SafeGetString(GameUtils::SafeGetValue(entry, "id")),
+                                       GameUtils::SafeGetString(GameUtils::SafeGetValue(entry, "content")));
+      if (!offer) continue;
+      offer->setSoldOut(intOf(entry, "amt") == 0);
+      goods->add(offer);
+    }
+  }
+  if (goodsList_) goodsList_->setDataProvider(goods);
+}
+
+void StoreLayer::onGetStoreInfo(const rapidjson::Value& answer, const std::string&) {
+  const int status = intOf(answer, "status");
+  if (status != 0) {
+    card_screens::errorWarning("24006", status);
+    onHttpRequestFail("24006");
+    return;
+  }
+  showGoods(GameUtils::SafeGetValue(answer, "data"));
+  if (clock_) {
+    clock_->startTimer(false);
+    clock_->setTime(intOf(answer, "refreshTime"));
+    clock_->startTimer(true, kTimerCountDown, {this, &StoreLayer::time2Refresh}, -1);
+  }
+  feeDiamond_ = intOf(answer, "feeDiamond");
+  leftRefreshTimes_ = intOf(answer, "leftRefreshTimes");
+  time2Show();
+}
+
+std::string StoreLayer::theTimerFuction(const std::string& time) {
+  return platform::format(card_screens::languageText("nextFreshTime"), time);
+}
+
+void StoreLayer::time2Refresh(OvTimer*) { refresh(); }
+
+void StoreLayer::onRefreshButton(platform::Object*, TouchEventType event) {
+  if (event != TouchEventType::kEnded) return;
+  if (leftRefreshTimes_ <= 0) {
+    card_screens::toast(card_screens::languageText("noMoreRefreshChances"));
+    return;
+  }
+  std::string text = card_screens::languageText("feeDiamond");
+  GameUtils::stringReplace(text, "%D", std::to_string(feeDiamond_));
+  GameUtils::stringReplace(text, "%V", std::to_string(player()->getVIPLevel()));
+  GameUtils::stringReplace(text, "%T", std::to_string(leftRefreshTimes_));
+  AlertManager::getInstance()->show(text, Alert::kYes | Alert::kNo, {this, &StoreLayer::forceRefreshConfirm});
+}
+
+void StoreLayer::forceRefreshConfirm(int button, platform::Object*) {
+  if (button != Alert::kYes) return;
+  if (player()->getDiamond() < feeDiamond_) {
+    StoreFunction::getInstance()->showDiamondNotEnoughAlert();
+    return;
+  }
+  HTTP_SEND_refreshStore();
+}
+
+void StoreLayer::HTTP_SEND_refreshStore() {
+  network_->newStoreRefreshStore({this, &StoreLayer::HTTP_RECEIVE_refreshStore});
+}
+
+void StoreLayer::HTTP_RECEIVE_refreshStore(const rapidjson::Value& answer, const std::string&) {
+  const int status = intOf(answer, "status");
+  if (status != 0) {
+    card_screens::errorWarning("24007", status);
+    return;
+  }
+  showGoods(GameUtils::SafeGetValue(answer, "data"));
+  player()->setDiamond(intOf(answer, "diamond"));
+  feeDiamond_ = intOf(answer, "feeDiamond");
+  --leftRefreshTimes_;
+}
+
+void StoreLayer::onPurchase(OvListItemRender* cell) {
+  auto* goods = cell ? dynamic_cast<GoodsVO*>(cell->getData()) : nullptr;
+  if (!goods) return;
+  chosenGoods_ = platform::Ref<GoodsVO>(goods);
+  if (goods->hasEnoughMoney()) {
+    network_->newStorePurchaseGoods(goods->id, {this, &StoreLayer::onPurchaseGoods});
+  } else if (goods->priceType == GoodsVO::kPriceDiamond) {
+    StoreFunction::getInstance()->showDiamondNotEnoughAlert();
+  } else {
+    card_screens::toast(card_screens::languageText("MoneyNotEnough"));
+  }
+}
+
+void StoreLayer::onPurchaseGoods(const rapidjson::Value& answer, const std::string&) {
+  const int status = intOf(answer, "status");
+  if (status == 0) {
+    PlayerVO* vo = player();
+    const rapidjson::Value& head = GameUtils::GetOInJson(answer, 24008);
+    if (head.IsObject() && head.HasMember("gold")) vo->setGold(intOf(head, "gold"));
+    if (head.IsObject() && head.HasMember("diamond")) vo->setDiamond(intOf(head, "diamond"));
+    vo->getThingsByJson(GameUtils::SafeGetValue(answer, "get"), false, true);
+    if (chosenGoods_) chosenGoods_->setSoldOut(true);
+    if (goodsList_) goodsList_->refresh();
+  }
+  card_screens::errorWarning("24008", status);
+}
+
+void StoreLayer::onShowGoodsIntroduce(OvListItemRender* cell) {
+  auto* goods = cell ? dynamic_cast<GoodsVO*>(cell->getData()) : nullptr;
+  if (!goods || !introduce_) return;
+  introduce_->setData(goods);
+  introduce_->setVisible(true);
+}

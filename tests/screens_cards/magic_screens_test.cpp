@@ -1,0 +1,315 @@
+#include "data/GoodsVO.h"
+#include "data/RemindFunction.h"
+#include "data/SkillFunction.h"
+#include "data/SkillVO.h"
+#include "kit/OvButton.h"
+#include "kit/OvPageView.h"
+#include "kit/OvText.h"
+#include "kit/OvTileList.h"
+#include "kit/OvViewStack.h"
+#include "screens/cards/GoodsIntroducePanelProxy.h"
+#include "screens/cards/MagicComposite.h"
+#include "screens/cards/MagicPanel.h"
+#include "screens/cards/MagicStore.h"
+#include "screens/cards/OvListElementStore.h"
+#include "tests/screens_cards/CardScreenTest.h"
+
+namespace {
+
+class MagicScreensTest : public CardScreenTest {
+ protected:
+  void SetUp() override {
+    CardScreenTest::SetUp();
+    useTexts({{"magicCntError", "Choose four"},
+              {"magicComposite", "Up to %d stars"},
+              {"reFreshCntLast", "%d free"},
+              {"magicStoreNot", "Pay %A (VIP%B, %C left)?"},
+              {"noMoreRefreshChances", "No refresh left"},
+              {"MoneyNotEnough", "Not enough gold"}});
+    // Tables load once: these spells replace the card screens' ones.
+    platform::Singleton<DataManager>::destroy();
+    DataManager* data = DataManager::getInstance();
+    data->loadTableFromText("skillBaseXMLPath", rows("b", {"<sid>2</sid><stype>1</stype><star>1</star>",
+                                                           "<sid>3</sid><stype>1</stype><star>2</star>",
+                                                           "<sid>4</sid><stype>1</stype><star>3</star>"}));
+    data->loadTableFromText("skillXMLPath", rows("s", {"<subid>2001</subid><sid>2</sid><sname>Spark</sname>",
+                                                       "<subid>3001</subid><sid>3</sid><sname>Flame</sname>",
+                                                       "<subid>4001</subid><sid>4</sid><sname>Blaze</sname>"}));
+    data->loadTableFromText("spellComposeXMLPath",
+                            rows("c", {"<star>1123</star><gold>500</gold><star1>0</star1><star2>60</star2>"
+                                       "<star3>40</star3><star4>0</star4><star5>0</star5>"}));
+    data->loadTableFromText(
+        "spellMallXMLPath",
+        rows("m", {"<id>1</id><priceType>1</priceType><price>100</price><prizeFix>4,2001,1</prizeFix>",
+                   "<id>2</id><priceType>2</priceType><price>30</price><prizeFix>4,3001,1</prizeFix>"}));
+    writeMagicLayouts();
+    show(OvLayer::create());
+  }
+
+  // Two units of Spark (1 star), one of Flame (2) and one of Blaze (3), at that privilege level.
+  void loginMage(int vip = 0, int diamonds = 50) {
+    loginWith(R"([{"o":10001,"status":0,"systime":1709179200,"key":"k","uid":"77","nickname":"Aria","level":20,)"
+              R"("gold":1000,"maxAP":60,"AP":40,"cardLimit":50,"cards":[],"vip":)" +
+              std::to_string(vip) + R"(,"diamond":)" + std::to_string(diamonds) +
+              R"(,"skills":[{"subid":"2001","amt":2},{"subid":"3001","amt":1},{"subid":"4001","amt":1}]}])");
+  }
+
+  template <class Panel>
+  Panel* open(Panel* panel, int queue) {
+    PopupManager::getInstance()->addPopup(panel, nullptr, queue);
+    step();
+    return panel;
+  }
+  static void touchWidget(platform::ui::Widget* widget) { touchAt(centreOf(widget)); }
+  // The picker's cell of that unit.
+  static OvListItemRender* unitCell(MagicChooseMagic* picker, const std::string& subid, int copy) {
+    for (const auto& object : *picker->getList()->getAllItemRenders()) {
+      auto* cell = dynamic_cast<OvListItemRender*>(object.get());
+      auto* spell = cell ? dynamic_cast<SkillVO*>(cell->getData()) : nullptr;
+      if (spell && spell->subid == subid && spell->getCurrentEXP() == copy) return cell;
+    }
+    ADD_FAILURE() << "no cell of " << subid << " #" << copy;
+    return nullptr;
+  }
+  static Texts slotSpells(MagicComposite* composite) {
+    Texts spells;
+    for (int slot = 1; slot <= 5; ++slot) {
+      SkillVO* spell = composite->getSlotSpell(slot);
+      spells.push_back(spell ? spell->subid + "#" + std::to_string(spell->getCurrentEXP()) : "-");
+    }
+    return spells;
+  }
+
+  void writeMagicLayouts() {
+    writeLayout("_magic.json", LayoutBuilder("Layout", "Magic")
+                                   .size(640, 960)
+                                   .child(box("Layout", "ViewStack", 0, 0, 640, 860))
+                                   .child(box("Layout", "ButtonBar", 0, 860, 400, 100)
+                                              .child(box("Button", "MagicButton", 0, 0, 180, 100).touch())
+                                              .child(box("Button", "CompositeButton", 200, 0, 180, 100).touch()))
+                                   .child(box("Button", "CloseButton", 560, 900, 80, 60).touch()));
+    writeLayout("_magicListPanel.json",
+                LayoutBuilder("Layout", "Catalogue").size(640, 860).child(box("Layout", "List", 0, 0, 640, 800)));
+    writeLayout("_magic_InfoemationList.json", LayoutBuilder("Layout", "Cell")
+                                                   .size(300, 400)
+                                                   .child(box("Layout", "MagicIcon", 0, 200, 95, 95))
+                                                   .child(label("NameTF", 0, 100))
+                                                   .child(label("TargetTypeTF", 0, 60))
+                                                   .child(label("AmountTF", 0, 20)));
+    LayoutBuilder normal("Layout", "NormalStatus");
+    normal.size(95, 95)
+        .child(LayoutBuilder("ImageView", "Icon"))
+        .child(LayoutBuilder("Label", "NameTF"))
+        .child(LayoutBuilder("Label", "CountTF"));
+    writeLayout(
+        "_skill95x95.json",
+        LayoutBuilder("Layout", "Root").size(95, 95).child(normal).child(LayoutBuilder("ImageView", "OtherStatus")));
+    LayoutBuilder composite("Layout", "Composite");
+    composite.size(640, 960)
+        .child(label("Word_2", 0, 900))
+        .child(label("Word_4", 0, 870))
+        .child(label("Word_5", 0, 840))
+        .child(box("CheckBox", "CheckBox_11", 400, 900, 50, 50).touch())
+        .child(box("Button", "CompositeButton", 200, 0, 200, 80).touch());
+    for (int slot = 1; slot <= 5; ++slot) {
+      composite.child(box("Layout", "MagicIcon_" + std::to_string(slot), (slot - 1) * 120, 400, 100, 100));
+    }
+    writeLayout("_magic_Composite.json", composite);
+    writeLayout("_magic_ChooseMagic.json", LayoutBuilder("Layout", "Choose")
+                                               .size(640, 960)
+                                               .child(box("Button", "CloseButton", 560, 900, 80, 60).touch())
+                                               .child(box("Layout", "Panel_8", 0, 100, 640, 700)));
+    writeLayout("_magic_ChooseMagicList.json", LayoutBuilder("Layout", "Cell")
+                                                   .size(150, 150)
+                                                   .child(box("ImageView", "MagicBG", 0, 0, 150, 150))
+                                                   .child(box("Layout", "MagicIcon", 10, 40, 100, 100))
+                                                   .child(label("Word_3", 0, 0))
+                                                   .child(box("ImageView", "Image_11", 120, 120, 20, 20)));
+    writeLayout("_st_element.json", LayoutBuilder("Layout", "Cell")
+                                        .size(300, 150)
+                                        .child(label("GoodsNameTF", 0, 120))
+                                        .child(box("Layout", "GoodsIcon", 0, 0, 95, 95))
+                                        .child(box("ImageView", "MoneyCoin", 100, 60, 20, 20))
+                                        .child(box("ImageView", "SoldOutIcon", 150, 60, 40, 40))
+                                        .child(label("MoneyTF", 100, 30))
+                                        .child(box("Button", "PurchaseButton", 200, 0, 100, 50).touch()));
+    LayoutBuilder introduce = box("Layout", "goodsIntroduce_0", 100, 300, 400, 300).set("zOrder", 10);
+    introduce.child(box("Layout", "GoodsIcon", 0, 0, 95, 95))
+        .child(label("GoodsNameTF", 100, 200))
+        .child(label("GoodsDesTF", 100, 100));
+    writeLayout("_BuyMagic.json", LayoutBuilder("Layout", "BuyMagic")
+                                      .size(640, 960)
+                                      .child(label("Word", 0, 850))
+                                      .child(box("Button", "RefreshButton", 300, 850, 100, 60).touch())
+                                      .child(box("Button", "BackButton", 560, 900, 80, 60).touch())
+                                      .child(box("Layout", "MagicList", 0, 100, 640, 600))
+                                      .child(introduce));
+  }
+};
+
+TEST_F(MagicScreensTest, FourChosenUnitsComposeIntoANewSpell) {
+  loginMage();
+  MagicComposite* composite = open(MagicComposite::create(), kPanelMagicComposite);
+  EXPECT_EQ(textOf("Word_2"), "0");
+  touch("MagicIcon_1");
+  MagicChooseMagic* picker = composite->getPicker();
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(picker->isShowing());
+  EXPECT_EQ(picker->getList()->getAvailableData()->count(), 4) << "one cell per owned unit";
+
+  // Two units of one spell differ by their copy; freeing one frees exactly that one.
+  touchWidget(unitCell(picker, "2001", 0));
+  touchWidget(unitCell(picker, "2001", 1));
+  touchWidget(unitCell(picker, "2001", 0));
+  EXPECT_EQ(slotSpells(composite), (Texts{"2001#1", "-", "-", "-", "-"}));
+  EXPECT_EQ(picker->getListCnt("2001"), 1);
+  EXPECT_FALSE(picker->isInList(unitCell(picker, "2001", 0)));
+
+  touchWidget(unitCell(picker, "2001", 0));
+  touchWidget(unitCell(picker, "3001", 0));
+  EXPECT_FALSE(isShown("Word_4")) << "no cost before four";
+  touchWidget(unitCell(picker, "4001", 0));
+  EXPECT_FALSE(picker->isShowing()) << "the fourth pick closes the picker";
+  EXPECT_EQ(slotSpells(composite), (Texts{"2001#1", "2001#0", "3001#0", "4001#0", "-"}));
+  // Stars 1, 1, 2, 3 in slot order.
+  EXPECT_EQ(textOf("Word_2"), "500");
+  EXPECT_EQ(textOf("Word_4"), "Up to 3 stars");
+
+  server.queueAnswer("16007", R"([{"o":16007,"status":0,"gold":500,"subid":"4001"}])");
+  touch("CompositeButton");
+  ASSERT_TRUE(awaitRequests(1));
+  EXPECT_EQ(takeQueries(), Texts{"o=16007&m=2001,2001,3001,4001"});
+  EXPECT_EQ(player()->getGold(), 500);
+  SkillFunction* spells = SkillFunction::getInstance();
+  EXPECT_EQ(spells->getMagicCount("2001"), 0);
+  EXPECT_EQ(spells->getMagic("3001"), nullptr) << "a spell used up leaves the model";
+  EXPECT_EQ(spells->getMagicCount("4001"), 1) << "one consumed, one received";
+  EXPECT_EQ(textOf("Word_5"), "Blaze");
+  step(1);
+  EXPECT_EQ(slotSpells(composite), (Texts{"-", "-", "-", "-", "4001#0"})) << "the result stays";
+  EXPECT_TRUE(isShown("Word_5"));
+  EXPECT_EQ(composite->getChosen()->count(), 0);
+  takeProblems();  // the test has no sheets for the effect
+}
+
+TEST_F(MagicScreensTest, ComposingNeedsFourAndARefusalChangesNothing) {
+  loginMage();
+  MagicComposite* composite = open(MagicComposite::create(), kPanelMagicComposite);
+  touch("CompositeButton");
+  EXPECT_EQ(toasts(), Texts{"Choose four"});
+  EXPECT_TRUE(takeQueries().empty());
+
+  // The auto-fill box takes the first four owned units.
+  touch("CheckBox_11");
+  ASSERT_EQ(composite->getChosen()->count(), 4);
+  server.queueAnswer("16007", R"([{"o":16007,"status":3}])");
+  touch("CompositeButton");
+  ASSERT_TRUE(awaitRequests(1));
+  EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 16007 3"}));
+  EXPECT_EQ(SkillFunction::getInstance()->getMagicCount("2001"), 2);
+  EXPECT_EQ(composite->getChosen()->count(), 4);
+  EXPECT_EQ(player()->getGold(), 1000);
+}
+
+TEST_F(MagicScreensTest, TheRefreshIsForPrivilegeLevelsAboveEight) {
+  for (const int vip : {8, 9}) {
+    SCOPED_TRACE(vip);
+    loginMage(vip);
+    server.queueAnswer("24009", R"([{"o":24009,"status":0,"freeTimes":2,"feeDiamond":10,"feeCnt":1,"data":[]}])");
+    const std::size_t before = server.requests().size();
+    MagicStore* store = open(MagicStore::create(), kPanelQueue75);
+    ASSERT_TRUE(awaitRequests(before + 1));
+    EXPECT_EQ(isShown("RefreshButton"), vip > 8);
+    EXPECT_EQ(isShown("Word"), vip > 8);
+    EXPECT_EQ(textOf("Word"), "2 free");
+    store->beforeHide();
+    step();
+  }
+}
+
+TEST_F(MagicScreensTest, OnlyARefreshWithNoFreeOneLeftAsksToPay) {
+  loginMage(9, 50);
+  server.queueAnswer("24009", R"([{"o":24009,"status":0,"freeTimes":1,"feeDiamond":10,"feeCnt":0,"data":[]}])");
+  MagicStore* store = open(MagicStore::create(), kPanelQueue75);
+  ASSERT_TRUE(awaitRequests(1));
+  takeQueries();
+
+  // A free refresh goes at once, even with no paid one left.
+  server.queueAnswer("24010", R"([{"o":24010,"status":0,"diamond":50,"feeDiamond":10,"feeCnt":2,
+    "data":[{"id":"2","content":"4,3001,1","amt":1}]}])");
+  touch("RefreshButton");
+  ASSERT_TRUE(awaitRequests(2));
+  EXPECT_EQ(takeQueries(), Texts{"o=24010"});
+  EXPECT_EQ(takeProblems(), Texts{}) << "no alert";
+  EXPECT_EQ(store->getFreeTimes(), 0);
+  EXPECT_EQ(textOf("Word"), "0 free");
+  EXPECT_EQ(store->getList()->getAvailableData()->count(), 1);
+
+  // None free: the player is asked, and only a yes sends.
+  touch("RefreshButton");
+  EXPECT_EQ(takeProblems(), Texts{"layout _alertWindow.json is missing"}) << "the fee is asked about";
+  EXPECT_TRUE(takeQueries().empty());
+  server.queueAnswer("24010", R"([{"o":24010,"status":0,"diamond":40,"feeDiamond":20,"feeCnt":0,"data":[]}])");
+  store->configRefresh(1, nullptr);
+  ASSERT_TRUE(awaitRequests(3));
+  EXPECT_EQ(player()->getDiamond(), 40);
+  EXPECT_EQ(store->getFeeCnt(), 0);
+
+  // Neither free nor paid left: nothing to ask.
+  touch("RefreshButton");
+  EXPECT_EQ(toasts(), Texts{"No refresh left"});
+  EXPECT_TRUE(takeQueries().size() == 1);  // the paid refresh above
+}
+
+TEST_F(MagicScreensTest, BuyingASpellAddsItAndSellsOutItsCell) {
+  loginMage(0);
+  server.queueAnswer("24009", R"([{"o":24009,"status":0,"freeTimes":0,"feeDiamond":10,"feeCnt":0,
+    "data":[{"id":"1","content":"4,2001,1","amt":1},{"id":"2","content":"4,3001,1","amt":1}]}])");
+  MagicStore* store = open(MagicStore::create(), kPanelQueue75);
+  ASSERT_TRUE(awaitRequests(1));
+  takeQueries();
+  takeViewCodes();
+  auto* cell = store->getList()->getAllItemRenders()->at<OvListElementStore>(0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->getChild<OvText>("GoodsNameTF")->getText(), "Spark");
+
+  server.queueAnswer("24011", R"([{"o":24011,"status":0,"gold":900,"get":{"ns":[{"subid":"2001","addAmt":1}]},
+    "mallDeadTime":1709200000}])");
+  touchWidget(cell->getPurchaseButton());
+  ASSERT_TRUE(awaitRequests(2));
+  EXPECT_EQ(takeQueries(), Texts{"o=24011&gid=1"});
+  EXPECT_EQ(player()->getGold(), 900);
+  EXPECT_EQ(SkillFunction::getInstance()->getMagicCount("2001"), 3);
+  EXPECT_EQ(RemindFunction::getInstance()->getMagicStoreTime(), 1709200000);
+  const std::vector<int> codes = takeViewCodes();
+  EXPECT_NE(std::find(codes.begin(), codes.end(), kViewUpdateMagicStore), codes.end());
+  EXPECT_TRUE(cell->getGoods()->isSoldOut()) << "without reloading the store";
+  EXPECT_FALSE(cell->getPurchaseButton()->isTouchEnabled());
+
+  // Diamonds short: the shop's alert, nothing sent.
+  player()->setDiamond(0);
+  touchWidget(store->getList()->getAllItemRenders()->at<OvListElementStore>(1)->getPurchaseButton());
+  EXPECT_TRUE(takeQueries().empty());
+  EXPECT_EQ(takeProblems(), Texts{"layout _alertWindow.json is missing"});
+  takeShownByEnvelope();
+}
+
+TEST_F(MagicScreensTest, TheCatalogueListsOwnedSpellsFirstAndTheTabsSwitch) {
+  loginWith(R"([{"o":10001,"status":0,"systime":1709179200,"key":"k","uid":"77","level":20,"cards":[],
+    "skills":[{"subid":"4001","amt":3},{"subid":"2001","amt":1}]}])");
+  MagicPanel* magic = open(MagicPanel::create(), kPanelMagic);
+  ASSERT_EQ(magic->getViewStack()->getSelectedIndex(), 0);
+  auto* catalogue = dynamic_cast<MagicListPanel*>(magic->getViewStack()->getSelectedView());
+  ASSERT_NE(catalogue, nullptr);
+  Texts order;
+  for (platform::Object* object : *catalogue->getList()->getDataProvider()) {
+    const auto* spell = static_cast<SkillVO*>(object);
+    order.push_back(spell->subid + " x" + std::to_string(spell->count));
+  }
+  EXPECT_EQ(order, (Texts{"2001 x1", "4001 x3", "3001 x0"}));
+  magic->setShowingPanelIndex(1);
+  EXPECT_NE(dynamic_cast<MagicComposite*>(magic->getViewStack()->getSelectedView()), nullptr);
+  takeProblems();
+}
+
+}  // namespace
