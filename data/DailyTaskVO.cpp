@@ -10,5 +10,7 @@ DailyTaskVO* DailyTaskVO::clone() const {
   DailyTaskVO* task = create(*this);
   task->progress = progress;
   task->level = level;
+  task->claimable = claimable;
+  task->claimed = claimed;
   return task;
 }

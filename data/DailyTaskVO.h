@@ -11,4 +11,6 @@ class DailyTaskVO : public platform::Object, public DailyTaskRow {
 
   int progress = 0;
   int level = 0;
+  bool claimable = false;  // done, its reward not yet taken
+  bool claimed = false;
 };

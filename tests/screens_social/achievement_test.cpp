@@ -1,0 +1,131 @@
+#include <string>
+#include <vector>
+
+#include "data/RemindFunction.h"
+#include "kit/OvButton.h"
+#include "kit/ToggleButtonBar.h"
+#include "screens/social/AchievementPanel.h"
+#include "tests/screens_social/RankScreenTest.h"
+
+namespace {
+
+// Two claimable achievements in category 2 and one to count in category 1.
+const std::string kAchievements = R"([{"o":34000,"data":[
+  {"id":"a3","s":0,"p":4},{"id":"a2","s":1,"p":0},{"id":"a1","s":1,"p":0},{"id":"zz","s":1}]}])";
+
+class AchievementTest : public RankScreenTest {
+ protected:
+  void SetUp() override {
+    RankScreenTest::SetUp();
+    const auto row = [](const char* tid, int btype, int type, const char* prize) {
+      return std::string("<tid>") + tid + "</tid><title>T" + tid + "</title><desc>D</desc><btype>" +
+             std::to_string(btype) + "</btype><type>" + std::to_string(type) + "</type><picture>3</picture>" +
+             "<prizeFix>" + prize + "</prizeFix><val>10</val>";
+    };
+    DataManager::getInstance()->loadTableFromText(
+        "achievementXMLPath",
+        rows("a", {row("a1", 2, 2, "6,5"), row("a2", 2, 1, "2,100"), row("a3", 1, 2, "2,50"), row("a4", 2, 6, "6,9")}));
+  }
+
+  AchievementPanel* openAchievements() {
+    server.queueAnswer("34000", kAchievements);
+    AchievementPanel* panel = AchievementPanel::create();
+    mark();
+    open(panel, kPanelAchievement);
+    EXPECT_TRUE(awaitOne());
+    EXPECT_EQ(takeQueries(), Texts{"o=34000"});
+    takeProblems();  // the icons are not among the test's files
+    return panel;
+  }
+  static Texts ids(platform::Array* achievements) {
+    Texts shown;
+    for (platform::Object* object : *achievements) shown.push_back(static_cast<AchievementVO*>(object)->tid);
+    return shown;
+  }
+  void selectTab(AchievementPanel* panel, int index) { touchAt(centreOf(panel->getTabBar()->getButtonAt(index))); }
+  static std::vector<bool> reminds(AchievementPanel* panel) {
+    std::vector<bool> shown;
+    for (int i = 0; i < AchievementPanel::kCategoryCount; ++i) shown.push_back(panel->getTabRemind(i)->isVisible());
+    return shown;
+  }
+};
+
+TEST_F(AchievementTest, TabsFilterTheSortedListAndCarryTheRedPointsOfTheirClaimableAchievements) {
+  AchievementPanel* panel = openAchievements();
+  // The unknown "zz" is left out; claimable first, then by condition type.
+  EXPECT_EQ(ids(panel->getData()), (Texts{"a2", "a1", "a3"}));
+  EXPECT_EQ(reminds(panel), (std::vector<bool>{false, true, false, false}));
+  EXPECT_TRUE(RemindFunction::getInstance()->getFlag(kViewUpdateAchievement));
+
+  EXPECT_EQ(ids(panel->getList()->getAvailableData()), Texts{"a3"});
+  OvListItemRender* counting = listRows(panel->getList())[0];
+  EXPECT_FALSE(static_cast<AchievementListItemRender*>(counting)->getRewardButton()->isTouchEnabled());
+  EXPECT_TRUE(shownIn(counting, "progressBarBG"));
+  EXPECT_EQ(textIn(counting, "RewardNumTF"), "x50");
+
+  selectTab(panel, 1);
+  EXPECT_EQ(panel->getSelectedCategory(), 2);
+  EXPECT_EQ(ids(panel->getList()->getAvailableData()), (Texts{"a2", "a1"}));
+  EXPECT_FALSE(shownIn(listRows(panel->getList())[0], "progressBarBG"));
+}
+
+TEST_F(AchievementTest, AClaimSendsOnceAndMakesWayForTheFollowUp) {
+  AchievementPanel* panel = openAchievements();
+  selectTab(panel, 1);
+  OvListItemRender* first = listRows(panel->getList())[0];
+  server.queueAnswer("34001", R"([{"o":34001,"status":0,"addDiamond":0,"next":{"id":"a4","s":0,"p":2}}])");
+  mark();
+  touchIn(first, "GetRewardBtn");
+  touchIn(first, "GetRewardBtn");
+  ASSERT_TRUE(awaitOne());
+  for (int i = 0; i < 5; ++i) step(0.1f);
+  EXPECT_EQ(takeQueries(), Texts{"o=34001&id=a2"}) << "one claim at a time";
+  EXPECT_EQ(ids(panel->getData()), (Texts{"a1", "a3", "a4"}));
+  EXPECT_FALSE(panel->isClaiming());
+  EXPECT_TRUE(layer()->isTouchEnabled()) << "the claim animation gave the touches back";
+  // a1 is still claimable in tab 2.
+  EXPECT_EQ(reminds(panel), (std::vector<bool>{false, true, false, false}));
+  takeShownByEnvelope();
+  takeProblems();  // the claim animation's sheet is not among the test's files
+}
+
+TEST_F(AchievementTest, AFailedClaimChangesNothingAndCanBeTriedAgainAtOnce) {
+  AchievementPanel* panel = openAchievements();
+  selectTab(panel, 1);
+  takeShownByEnvelope();
+  server.queueAnswer("34001", R"([{"o":34001,"status":3}])");
+  mark();
+  touchIn(listRows(panel->getList())[0], "GetRewardBtn");
+  ASSERT_TRUE(awaitOne());
+  EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 34001 3"}));
+  EXPECT_EQ(ids(panel->getData()), (Texts{"a2", "a1", "a3"}));
+  EXPECT_FALSE(panel->isClaiming());
+
+  server.queueAnswer("34001", R"([{"o":34001,"status":3}])");
+  mark();
+  touchIn(listRows(panel->getList())[0], "GetRewardBtn");
+  ASSERT_TRUE(awaitOne());
+  EXPECT_EQ(takeQueries(), (Texts{"o=34001&id=a2", "o=34001&id=a2"}));
+  takeShownByEnvelope();
+}
+
+TEST_F(AchievementTest, ClaimingTheOnlyClaimableOneOfATabHidesItsRedPoint) {
+  server.queueAnswer("34000", R"([{"o":34000,"data":[{"id":"a1","s":1},{"id":"a3","s":0,"p":1}]}])");
+  AchievementPanel* panel = AchievementPanel::create();
+  mark();
+  open(panel, kPanelAchievement);
+  ASSERT_TRUE(awaitOne());
+  selectTab(panel, 1);
+  EXPECT_EQ(reminds(panel), (std::vector<bool>{false, true, false, false}));
+  server.queueAnswer("34001", R"([{"o":34001,"status":0}])");
+  mark();
+  touchIn(listRows(panel->getList())[0], "GetRewardBtn");
+  ASSERT_TRUE(awaitOne());
+  for (int i = 0; i < 5; ++i) step(0.1f);
+  EXPECT_EQ(reminds(panel), (std::vector<bool>{false, false, false, false}));
+  EXPECT_FALSE(RemindFunction::getInstance()->getFlag(kViewUpdateAchievement));
+  takeShownByEnvelope();
+  takeProblems();
+}
+
+}  // namespace
