@@ -36,6 +36,8 @@ class SmallPoint : public BindableVO {
 
   bool open = false;
   SmallPoint* next = nullptr;  // in campaign order; not owned
+  // The stage panel played its before-battle drama since the game started; never stored.
+  bool dramaShown = false;
 
  private:
   int star_ = 0;
@@ -65,6 +67,8 @@ class ChapterVO : public BindableVO {
 
   int number = 0;
   bool opened = false;
+  // The hidden-chapter panel played its before-battle drama since the game started; never stored.
+  bool dramaShown = false;
 
  private:
   void onPointChanged(const std::string& property);

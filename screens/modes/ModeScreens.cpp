@@ -1,0 +1,53 @@
+#include "screens/modes/ModeScreens.h"
+
+#include "app/OvSceneManager.h"
+#include "data/CardFunction.h"
+#include "data/DataManager.h"
+#include "kit/RGBALayout.h"
+#include "platform/ui/Layout.h"
+#include "screens/guide/DialogView.h"
+#include "screens/guide/GuideData.h"
+#include "screens/guide/GuideManager.h"
+
+namespace mode_screens {
+
+namespace {
+
+void playLines(platform::Array* lines, platform::ui::Widget* parent, const platform::Callback<void()>& finished) {
+  if (!parent) parent = OvSceneManager::sharedManager()->getCurrentRootWidget();
+  DialogView* dialog = DialogView::create();
+  if (parent) parent->addChild(dialog, DialogView::kZOrder);
+  dialog->setFinishCallback(finished);
+  dialog->setDramaList(lines);
+}
+
+}  // namespace
+
+bool playDrama(const std::string& key, platform::ui::Widget* parent, const platform::Callback<void()>& finished) {
+  platform::Dictionary* dramas = DataManager::getInstance()->getDramaDictionary();
+  const std::string dramaId = dramas ? dramas->getString(key) : "";
+  if (dramaId.empty()) return true;
+  playLines(DramaLoader::getDrama(dramaId), parent, finished);
+  return false;
+}
+
+void playDramaById(const std::string& dramaId, const platform::Callback<void()>& finished) {
+  playLines(DramaLoader::getDrama(dramaId), nullptr, finished);
+}
+
+void showGuideMask(platform::ui::Widget* target, const GuideData* step) {
+  GuideManager* guide = GuideManager::getInstance();
+  guide->setTargetWidget(target);
+  if (!target || !step) return;
+  guide->showScreenMask(target, nullptr);
+  const platform::Rect hole = guide->getMaskedArea();
+  guide->showClickIndicator({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2}, step->text,
+                            step->textPos);
+}
+
+int freeCardSlots() {
+  CardFunction* cards = CardFunction::getInstance();
+  return cards->getCardLimit() - cards->getAllCards()->count();
+}
+
+}  // namespace mode_screens

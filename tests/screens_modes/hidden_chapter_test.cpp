@@ -1,0 +1,111 @@
+#include "app/Alert.h"
+#include "kit/OvButton.h"
+#include "kit/OvList.h"
+#include "screens/modes/HideChapter.h"
+#include "screens/modes/PracticeCard.h"
+#include "tests/screens_modes/ModeScreenTest.h"
+
+namespace {
+
+using platform::ui::TouchEventType;
+
+class HiddenChapterTest : public ModeScreenTest {
+ protected:
+  HideChapter* openHidden(int chapter) {
+    show(OvLayer::create());
+    HideChapter* panel = HideChapter::create();
+    panel->initPanel();
+    panel->setData(explore()->getChapterInfo(chapter));
+    ShowWindowNotificationData::post(panel, kPanelBigPoint, true);
+    panel->resetViewState();
+    step();
+    takeEvents();
+    return panel;
+  }
+};
+
+TEST_F(HiddenChapterTest, TheFightIsRefusedWithoutEveryStar) {
+  Campaign campaign;
+  campaign.explore = "[111,111,111,111,111,111,111,111,111,110,100]";  // point 110 lacks a star
+  loginCampaign(campaign);
+  HideChapter* panel = openHidden(1);
+  EXPECT_TRUE(panel->getFightButton()->isVisible());
+  panel->onClickBattle(nullptr, TouchEventType::kEnded);
+  step();
+  EXPECT_EQ(toasts(), Texts{"Need all stars"});
+}
+
+TEST_F(HiddenChapterTest, HiringTheHeroTakesItsFeeAndClosesThePanel) {
+  Campaign campaign;
+  campaign.hidden = "[[1,0,1,0,0]]";
+  loginCampaign(campaign);
+  const platform::Ref<HideChapter> panel{openHidden(1)};  // it closes, and goes, with the hire
+  EXPECT_TRUE(panel->getHireButton()->isVisible());
+  EXPECT_EQ(textOf("DiamondTF"), "20");
+
+  server.queueAnswer("17008", R"([{"o":17008,"status":0,"diamond":30}])");
+  const std::size_t before = server.requests().size();
+  panel->onHireBtnClicked(nullptr, TouchEventType::kEnded);
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=17008&tid=1"});
+  EXPECT_EQ(player()->getDiamond(), 30);
+  EXPECT_TRUE(explore()->getChapterInfo(1)->getHaveHeroBeHired());
+  EXPECT_FALSE(panel->isShowing());
+}
+
+class PracticeTest : public ModeScreenTest {};
+
+TEST_F(PracticeTest, TheChooserLeavesOutCardsAtThePlayerLevelAndMaterials) {
+  Campaign campaign;
+  campaign.hidden = "[[1,0,1,0,0]]";
+  loginCampaign(campaign);
+  show(OvLayer::create());
+  pcChooseCard* chooser = pcChooseCard::create();
+  chooser->setChapter(1);
+  ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);
+  step();
+  Texts shown;
+  for (const auto& object : *chooser->getList()->getDataProvider())
+    shown.push_back(static_cast<CardVO*>(object.get())->ucid);
+  // 14 and 15 are a material and a gold card, 16 stands at the player's level; the team's card leads, then the
+  // higher star.
+  EXPECT_EQ(shown, (Texts{"11", "13", "12"}));
+}
+
+TEST_F(PracticeTest, ACoolingDownPracticeOffersThePaidSkipWhichSendsTheForceFlag) {
+  Campaign campaign;
+  campaign.hidden = "[[1,0,1," + std::to_string(kNow) + ",0]]";
+  loginCampaign(campaign);
+  show(OvLayer::create());
+  pcChooseCard* chooser = pcChooseCard::create();
+  chooser->setChapter(1);
+  ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);
+  step();
+  auto* cell = dynamic_cast<pcChooseCardList*>(chooser->getList()->getAllItemRenders()->at(0));
+  ASSERT_NE(cell, nullptr);
+  chooser->onClickList(cell);
+  step();
+  auto* practice = lastOf<PracticeCard>(kPanelBigPoint);
+  ASSERT_NE(practice, nullptr);
+  EXPECT_EQ(practice->getCurrentChapter(), 1);
+
+  server.queueAnswer("17007", R"([{"o":17007,"status":2,"price":"10"}])");
+  std::size_t before = server.requests().size();
+  practice->onClickPractice(nullptr, TouchEventType::kEnded);
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=17007&tid=1&ucid=11&f=0"});
+  EXPECT_EQ(alerts(), Texts{"Skip for 10?"});
+
+  server.queueAnswer("17007", R"([{"o":17007,"status":0,"diamond":40,"uc":{"cEXP":420,"level":0}}])");
+  before = server.requests().size();
+  practice->forceIn(Alert::kYes, nullptr);
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=17007&tid=1&ucid=11&f=1"});
+  EXPECT_EQ(player()->getDiamond(), 40);
+  EXPECT_EQ(CardFunction::getInstance()->GetCardByInstanceID("11")->cEXP, 420);
+  // From level 3 the bar passes two level boundaries, raising the level shown twice.
+  for (int i = 0; i < 10; ++i) step(0.1f);
+  EXPECT_EQ(practice->getShownLevel(), 5);
+}
+
+}  // namespace

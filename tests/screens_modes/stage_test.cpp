@@ -1,0 +1,171 @@
+#include "app/Alert.h"
+#include "battle/BattleFieldLayoutPanel.h"
+#include "kit/OvList.h"
+#include "kit/OvText.h"
+#include "kit/OvTileList.h"
+#include "kit/UILoadingBarProxy.h"
+#include "screens/modes/BigPointLayer.h"
+#include "screens/modes/SmallPointHintLayer.h"
+#include "screens/modes/SmallPointLayer.h"
+#include "screens/modes/SweepPanel.h"
+#include "screens/modes/SweepResultView.h"
+#include "tests/screens_modes/ModeScreenTest.h"
+
+namespace {
+
+class StageTest : public ModeScreenTest {
+ protected:
+  // The map with the stage panel of that point open over it.
+  SmallPointLayer* openStage(int id) {
+    show(OvLayer::create());
+    map_ = BigPointLayer::create();
+    ShowWindowNotificationData::post(map_.get(), kPanelBigPoint, false);
+    step();
+    map_->openSmallPointPanel(id);
+    step();
+    takeEvents();
+    return map_->getSmallPointLayer();
+  }
+  // Plays the sweep records back to their end.
+  void playBack() {
+    for (int i = 0; i < 200 && map_->getSmallPointLayer()->getSweepPanel()->isPlaying(); ++i) step(0.1f);
+  }
+
+  platform::Ref<BigPointLayer> map_;
+};
+
+TEST_F(StageTest, ShowsThePointAndOffersTheSweepOnlyOnceWon) {
+  loginCampaign({});
+  SmallPointLayer* stage = openStage(201);
+  EXPECT_EQ(textOf("nameText"), "Point 201");
+  EXPECT_EQ(textOf("goldText"), "30");
+  EXPECT_EQ(textOf("battleAPText"), "6");
+  EXPECT_EQ(stage->getMonsterList()->getAvailableData()->count(), 2);
+  EXPECT_FALSE(isShown("SweepPanel"));
+  stage->beforeHide();
+
+  openStage(105);
+  EXPECT_TRUE(isShown("SweepPanel"));
+}
+
+TEST_F(StageTest, AFullBagAsksToSellCardsBeforeAnyBattle) {
+  Campaign campaign;
+  campaign.cardLimit = 6;
+  loginCampaign(campaign);
+  openStage(201);
+  SmallPointLayer* stage = map_->getSmallPointLayer();
+  stage->onBattleBtnPress(nullptr, platform::ui::TouchEventType::kEnded);
+  step();
+  EXPECT_EQ(alerts(), Texts{"Bag full"});
+  EXPECT_TRUE(takeQueries().empty());
+}
+
+TEST_F(StageTest, TheFormationButtonOpensTheFormationScreenForACampaignBattle) {
+  Campaign campaign;
+  campaign.level = 40;  // the formation function is open
+  loginCampaign(campaign);
+  openStage(201);
+  touch("layoutButton");
+  auto* formation = showing<BattleFieldLayoutPanel>(kPanelBattleFieldLayout);
+  ASSERT_NE(formation, nullptr);
+  EXPECT_EQ(formation->getPointId(), 201);
+  EXPECT_EQ(formation->getBattleType(), BATTLE_TYPE_CAMPAIGN);
+}
+
+TEST_F(StageTest, TenSweepsAddUpToTheAnswerAndPlayBackWithTouchesHeld) {
+  Campaign campaign;
+  campaign.ap = 100;
+  loginCampaign(campaign);
+  const int ap = player()->getAP();
+  SmallPointLayer* stage = openStage(105);
+  touch("SweepButton");
+  EXPECT_EQ(takeEvents(), Texts{"window 13 queue 11 toggle"});
+  SweepPanel* sweep = stage->getSweepPanel();
+  EXPECT_EQ(textOf("N_2"), "60");
+  touch("ShiCi");
+  EXPECT_EQ(sweep->getSweepCount(), 10);
+
+  // 105 EXP and 1003 gold do not split evenly: the last sweep takes the rest.
+  server.queueAnswer("17005", R"([{"o":17005,"status":0,"EXP":105,"gold":1003,
+      "got":[{"nc":[{"ucid":"21","cid":"200","level":1}]}],"c":[{"ucid":"11","cEXP":290,"warning":0}]}])");
+  const int gold = player()->getGold();
+  const int exp = player()->getEXP();
+  const std::size_t before = server.requests().size();
+  touch("SweepBtn");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=17005&tid=105&t=10"});
+  ASSERT_TRUE(sweep->isPlaying());
+  EXPECT_FALSE(layer()->isTouchEnabled());
+  EXPECT_EQ(player()->getGold(), gold + 1003) << "gold comes before the playback";
+  EXPECT_EQ(player()->getEXP(), exp) << "EXP after it";
+  EXPECT_EQ(player()->getAP(), ap - 60) << "sixty energy";
+
+  platform::Array* rows = sweep->getList()->getAllItemRenders();
+  ASSERT_EQ(rows->count(), 11) << "ten records and the summary";
+  int expSum = 0;
+  int goldSum = 0;
+  for (int i = 0; i < 10; ++i) {
+    SweepResultVO* record = rows->at<SweepResultView>(i)->getRecord();
+    expSum += record->exp;
+    goldSum += record->gold;
+  }
+  EXPECT_EQ(rows->at<SweepResultView>(0)->getRecord()->exp, 10);
+  EXPECT_EQ(rows->at<SweepResultView>(9)->getRecord()->exp, 15);
+  EXPECT_EQ(rows->at<SweepResultView>(9)->getRecord()->gold, 103);
+  EXPECT_EQ(expSum, 105);
+  EXPECT_EQ(goldSum, 1003);
+  SweepResultVO* summary = rows->at<SweepResultView>(10)->getRecord();
+  EXPECT_TRUE(summary->isSummary);
+  EXPECT_EQ(summary->exp, 105);
+  EXPECT_EQ(summary->gold, 1003);
+  EXPECT_NE(CardFunction::getInstance()->GetCardByInstanceID("21"), nullptr) << "the gained card joins the collection";
+
+  playBack();
+  EXPECT_FALSE(sweep->isPlaying());
+  EXPECT_TRUE(layer()->isTouchEnabled());
+  EXPECT_EQ(player()->getEXP(), exp + 105);
+  EXPECT_EQ(CardFunction::getInstance()->GetCardByInstanceID("11")->cEXP, 290);
+}
+
+TEST_F(StageTest, ARefusedSweepChangesNothing) {
+  loginCampaign({});
+  SmallPointLayer* stage = openStage(105);
+  touch("SweepButton");
+  server.queueAnswer("17005", R"([{"o":17005,"status":5}])");
+  const int gold = player()->getGold();
+  const std::size_t before = server.requests().size();
+  touch("SweepBtn");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=17005&tid=105&t=1"});
+  EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 17005 5"}));
+  EXPECT_FALSE(stage->getSweepPanel()->isPlaying());
+  EXPECT_EQ(player()->getGold(), gold);
+  EXPECT_EQ(player()->getAP(), 40);
+}
+
+TEST_F(StageTest, ClearHintsListOtherPlayersAndOpenTheirProfiles) {
+  loginCampaign({});
+  SmallPointLayer* stage = openStage(105);
+  server.queueAnswer("17003", R"([{"o":17003,"status":0,"data":[
+      {"userID":"501","userlevel":12,"userName":"Bo","battleID":9,"battleRound":4,"deadCardNumber":1,"passlevel":3}]}])");
+  const std::size_t before = server.requests().size();
+  touch("HintButton");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=17003&pid=105"});
+  EXPECT_EQ(takeEvents(), Texts{"window 12 queue 11 toggle"});
+  SmallPointHintLayer* hints = stage->getHintLayer();
+  platform::Array* rows = hints->getList()->getAllItemRenders();
+  ASSERT_GE(rows->count(), 1);
+  auto* row = rows->at<SmallPointHintListItemRender>(0);
+  ASSERT_NE(row->getRecord(), nullptr);
+  EXPECT_EQ(row->getRecord()->userName, "Bo");
+  EXPECT_EQ(textOf("roundText"), "Rounds:4");
+
+  server.queueAnswer("23009", R"([{"o":23009,"status":0,"n":"Bo","l":12,"vip":0,"r":3,"data":[]}])");
+  row->excuteListElemEvent(SmallPointHintListItemRender::kShowFriendInfoEvent);
+  ASSERT_TRUE(awaitRequests(before + 2));
+  EXPECT_EQ(takeEvents(), Texts{"window 24 queue 0 toggle"});
+  EXPECT_EQ(takeQueries(), Texts{"o=23009&f=501"});
+}
+
+}  // namespace
