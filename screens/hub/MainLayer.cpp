@@ -542,11 +542,18 @@ void MainLayer::handleNewChatInfoDownloaded(platform::Object*) {
 // Story dialogs.
 
 void MainLayer::showDialog(const std::string& dramaId, const platform::Callback<void()>& onClose) {
+  const platform::Callback<void()> finish =
+      onClose ? onClose : platform::Callback<void()>{this, &MainLayer::defaultDialogCloseHandler};
+  platform::Array* lines = DramaLoader::getDrama(dramaId);
+  // A drama that is not there ends at once, so a tutorial step waiting for it goes on.
+  if (!lines || lines->empty()) {
+    finish();
+    return;
+  }
   DialogView* dialog = DialogView::create();
   getRootWidget()->addChild(dialog, DialogView::kZOrder);
-  dialog->setFinishCallback(onClose ? onClose
-                                    : platform::Callback<void()>{this, &MainLayer::defaultDialogCloseHandler});
-  dialog->setDramaList(DramaLoader::getDrama(dramaId));
+  dialog->setFinishCallback(finish);
+  dialog->setDramaList(lines);
 }
 
 void MainLayer::onDialogClose() {

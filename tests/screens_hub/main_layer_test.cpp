@@ -31,15 +31,22 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
   showHub();
   includeEveryButton();
   PopupManager* popups = PopupManager::getInstance();
-  // Opens the row's window and closes it again; answers whether it was shown, or asked the server for its content
-  // (the panels' own suites answer those requests).
+  // Opens the row's window as its button does and closes it again; answers whether it was shown, or asked the server
+  // for its content (the panels' own suites answer those requests).
   bool lastShown = false;
   auto openAndClose = [&](const HubButton& row) {
-    const std::size_t requests = server.requests().size();
-    touchButton(row.widget);
+    settle();
+    takeQueries();
+    includeEveryButton();
+    hub()->openButton(row);
+    step();
     settle();
     OvPanel* shown = popups->getLastPanelFromQueue(row.queue);
-    const bool asked = server.requests().size() > requests;
+    // The hub's own player update (10010, when the last window closes) and chat download do not count.
+    bool asked = false;
+    for (const std::string& query : takeQueries()) {
+      asked = asked || (query.rfind("o=10010", 0) != 0 && query.rfind("o=19000", 0) != 0);
+    }
     if (shown) shown->beforeHide();
     // A kept panel still waiting for its content is called off.
     if (OvPanel* kept = hub()->getKeptPanel(row.queue); !shown && kept && kept->isShowing()) kept->hide();
@@ -49,7 +56,7 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
     takeProblems();  // the panels' own layouts are not written here: their suites show their content
     takeShownByEnvelope();
     EXPECT_EQ(popups->getLastPanelFromQueue(row.queue), nullptr);
-    lastShown = shown != nullptr;
+    lastShown = shown != nullptr && !asked;  // an answer may fill a model that outlives the window
     return shown != nullptr || asked;
   };
   for (const HubButton& row : hubButtons()) {
