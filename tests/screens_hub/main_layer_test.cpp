@@ -234,3 +234,38 @@ TEST_F(MainLayerTest, QuickOpenOfATaskOpensItsScreenAndUnknownTypesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class UnfinishedBattleTest : public MainLayerTest {
+ protected:
+  static void leaveBattleUnfinished() {
+    rapidjson::Document data;
+    data.Parse(R"({"bid":"31","btype":8})");
+    BattleFunction::getInstance()->InitData(data);
+  }
+};
+
+TEST_F(UnfinishedBattleTest, CancelChangesTheModelOnlyWhenTheServerAgrees) {
+  showHub();
+  leaveBattleUnfinished();
+  server.queueAnswer("28003", R"([{"o":28003,"status":3}])");
+  hub()->GoOnBattle(2, nullptr);
+  awaitRequests(server.requests().size() + 1);
+  EXPECT_TRUE(BattleFunction::getInstance()->HasUnfinishedBattle()) << "a refused cancel keeps the battle";
+  EXPECT_EQ(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
+
+  server.queueAnswer("28003", R"([{"o":28003,"status":0,"addGold":5}])");
+  const int gold = player()->getGold();
+  hub()->GoOnBattle(2, nullptr);
+  awaitRequests(server.requests().size() + 1);
+  EXPECT_FALSE(BattleFunction::getInstance()->HasUnfinishedBattle());
+  EXPECT_NE(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
+  EXPECT_EQ(player()->getGold(), gold + 5);
+  PopupManager::getInstance()->removeAllPopup();
+  settle();
+  takeProblems();
+  takeShownByEnvelope();
+}
+
+}  // namespace
