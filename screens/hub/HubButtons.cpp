@@ -10,6 +10,10 @@
 #include "screens/cards/MagicPanel.h"
 #include "screens/cards/MagicStore.h"
 #include "screens/cards/PlayerPackagePanel.h"
+#include "screens/hub/ApTipsPanel.h"
+#include "screens/hub/BuffPanel.h"
+#include "screens/hub/IllustrationsPanel.h"
+#include "screens/hub/PlayerIntroduceLayer.h"
 #include "screens/modes/BigPointLayer.h"
 #include "screens/modes/SmallPointLayer.h"
 #include "screens/shop/BuyAPPanel.h"
@@ -37,13 +41,13 @@ using enum HubOpen;
 using enum HubPanelLife;
 
 constexpr HubButton kButtons[] = {
-    {"PlayerIcon", "PlayerIntroduceLayer", kPanelPlayerIntroduce, kPost, kKept, kNotInThisBuild},
+    {"PlayerIcon", "PlayerIntroduceLayer", kPanelPlayerIntroduce, kPost, kKept, make<PlayerIntroduceLayer>},
     {"vipButton", "VIPLayer", kPanelVIP, kDirect, kNew, make<VIPLayer>},
     {"plusGoldButton", "MiningPanel", kPanelMining, kDirect, kNew, make<MiningPanel>},
     {"plusDiamondButton", "ChargeLayer", kPanelCharge, kDirect, kNew, make<ChargeLayer>},
     {"plusAPButton", "BuyAPPanel", kPanelBuyAP, kDirect, kNew, make<BuyAPPanel>},
-    {"APTimer", "ApTipsPanel", kPanelApTips, kWhilePressed, kNew, kNotInThisBuild},
-    {"buffbutton", "BuffPanel", kPanelBuff, kDirect, kNew, kNotInThisBuild},
+    {"APTimer", "ApTipsPanel", kPanelApTips, kWhilePressed, kNew, make<ApTipsPanel>},
+    {"buffbutton", "BuffPanel", kPanelBuff, kDirect, kNew, make<BuffPanel>},
     {"FirstChargeButton", "FirstCharge", kPanelQueue29, kDirect, kNew, make<FirstCharge>},
     {"excitingActivitiesButton", "ExcitingActivitiesPanel", kPanelExcitingActivities, kPost, kNew, kNotInThisBuild},
     {"turnCardButton", "TurnCard", kPanelTurnCard, kPost, kNew, kNotInThisBuild},

@@ -61,6 +61,7 @@ class ShopScreenTest : public CardScreenTest {
     loadShopTables();
     writeShopLayouts();
     server.setAnswer("97000", R"([{"o":97000,"status":0}])");
+    server.setAnswer("24004", R"([{"o":24004,"status":0,"data":[]}])");
     show(OvLayer::create());
   }
   void TearDown() override {

@@ -195,6 +195,7 @@ TEST_F(ChargeTest, PrivilegesListWhatEachLevelBringsAndThePanelsLeadToEachOther)
   EXPECT_EQ(takeEvents(), Texts{"window 28 queue 28"});
   EXPECT_EQ(showing<VIPLayer>(kPanelVIP), nullptr);
   ASSERT_NE(showing<ChargeLayer>(kPanelCharge), nullptr);
+  ASSERT_TRUE(awaitRequests(1));
   touch("vipbutton");
   EXPECT_EQ(takeEvents(), Texts{"window 60 queue 60 toggle"});
   EXPECT_NE(showing<VIPLayer>(kPanelVIP), nullptr);
@@ -216,6 +217,7 @@ TEST_F(ChargeTest, TheFirstChargeOfferLeadsToTheTopUp) {
   touch("RechargeButton");
   EXPECT_EQ(takeEvents(), Texts{"window 28 queue 28"});
   EXPECT_NE(showing<ChargeLayer>(kPanelCharge), nullptr);
+  ASSERT_TRUE(awaitRequests(1));
   EXPECT_EQ(PopupManager::getInstance()->getLastPanelFromQueue(kPanelQueue29), nullptr);
 }
 
@@ -227,6 +229,7 @@ TEST_F(ChargeTest, TheModelsAlertsOpenTheShopsPanels) {
   ModelHooks::panels->showPanel("ChargeLayer", StoreFunction::kChargeQueue);
   step();
   EXPECT_NE(showing<ChargeLayer>(StoreFunction::kChargeQueue), nullptr);
+  ASSERT_TRUE(awaitRequests(1));
   ModelHooks::panels->showPanel("Other", 3);
   EXPECT_EQ(takeProblems(), Texts{"ShopScreens::showPanel no panel Other"});
 }

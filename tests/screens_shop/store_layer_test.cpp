@@ -262,10 +262,12 @@ TEST_F(StoreTest, MiningShowsOnlyWithItsInfoAndAddsTheGoldMined) {
 TEST_F(StoreTest, AFailedMiningInfoKeepsThePopupAway) {
   loginShopper();
   server.queueAnswer("33000", R"([{"o":33000,"status":9}])");
-  MiningPanel* mining = open(MiningPanel::create(), kPanelMining);
+  const platform::Weak<MiningPanel> mining{open(MiningPanel::create(), kPanelMining)};
   ASSERT_TRUE(awaitRequests(1));
-  EXPECT_EQ(mining->getParent(), nullptr);
-  EXPECT_FALSE(mining->isShowing());
+  step();
+  // Nothing waits for it any more: it is gone, and its queue is free.
+  EXPECT_EQ(mining.get(), nullptr);
+  EXPECT_EQ(PopupManager::getInstance()->getLastPanelFromQueue(kPanelMining), nullptr);
   EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 33000 9"}));
 }
 
