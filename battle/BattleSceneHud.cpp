@@ -106,6 +106,7 @@ void BattleScene::Hud::applyRewards(platform::Array* rewards) { BattleOverReward
 
 OvPanel* BattleScene::Hud::showWinPanel(platform::Array* rewards, const PanelHideHandler& onHide) {
   BattleWinPanel* panel = BattleWinPanel::create();
+  panel->setName("battleWinPanel");
   panel->addHideHandler(onHide);
   PopupManager::getInstance()->addPopup(panel, nullptr, kPanelBattleResults);
   panel->setData(rewards);
@@ -115,6 +116,7 @@ OvPanel* BattleScene::Hud::showWinPanel(platform::Array* rewards, const PanelHid
 OvPanel* BattleScene::Hud::showLosePanel(bool showRewards, int type, platform::Array* rewards,
                                          const PanelHideHandler& onHide) {
   BattleLosePanel* panel = BattleLosePanel::create(showRewards, rewards);
+  panel->setName("battleLosePanel");
   panel->setBattleType(type);
   panel->addHideHandler(onHide);
   PopupManager::getInstance()->addPopup(panel, nullptr, kPanelBattleResults);

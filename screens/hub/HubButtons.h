@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+
+#include "app/PanelName.h"
+
+class OvPanel;
+
+// How a hub button opens its window.
+enum class HubOpen {
+  kPost,          // asks the hub for the window with toggle: a second press closes it
+  kPostNoToggle,  // asks without toggle: a second press brings it to the front
+  kDirect,        // through the popup manager itself: closes the queue's showing panel, else adds a new one
+  kFooter,        // a footer toggle: the button shows its toggle state while the window is open
+  kWhilePressed,  // shown while the button is held down
+  kChat,          // over the chat area
+  kCloseAll,      // closes every window
+};
+
+// Whose panel it is.
+enum class HubPanelLife {
+  kNew,   // a new panel at each opening
+  kKept,  // made with the hub, kept for its whole life
+  kHeld,  // made when none is held, let go when it hides
+};
+
+using HubPanelFactory = OvPanel* (*)();
+
+// One button of the hub and the window it opens. A window whose screen is not part of this build yet has no factory
+// (kNotInThisBuild): its button opens nothing until the screen lands and its row names the factory.
+struct HubButton {
+  const char* widget;
+  const char* panel;
+  PanelName queue;
+  HubOpen open;
+  HubPanelLife life;
+  HubPanelFactory create;
+};
+
+inline constexpr HubPanelFactory kNotInThisBuild = nullptr;
+
+// Every button of the hub, one row each.
+std::span<const HubButton> hubButtons();
+// The row of a widget name, or null.
+const HubButton* findHubButton(const char* widget);

@@ -1,0 +1,272 @@
+#include <functional>
+
+#include "HubTest.h"
+#include "app/OvTimeManager.h"
+#include "data/CardFunction.h"
+#include "data/DailyTaskVO.h"
+#include "data/DataManager.h"
+#include "data/ItemVO.h"
+#include "data/PlayersItemFunction.h"
+#include "kit/AutoIndentLayout.h"
+#include "kit/OvButton.h"
+#include "kit/OvTimer.h"
+#include "screens/cards/ArmyLayer.h"
+#include "screens/cards/ShowWindowNotificationData.h"
+
+namespace {
+
+class MainLayerTest : public HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    loginFromFixture();
+  }
+};
+
+// Every button of the table opens its window, and closing that window leaves no object behind; a window whose screen
+// is not in this build opens nothing.
+TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
+  server.setAnswer("32000", R"([{"o":32000,"status":0,"tasks":[]}])");
+  server.setAnswer("22000", R"([{"o":22000,"status":0,"mails":[]}])");
+  showHub();
+  includeEveryButton();
+  PopupManager* popups = PopupManager::getInstance();
+  // Opens the row's window as its button does and closes it again; answers whether it was shown, or asked the server
+  // for its content (the panels' own suites answer those requests).
+  bool lastShown = false;
+  auto openAndClose = [&](const HubButton& row) {
+    settle();
+    takeQueries();
+    includeEveryButton();
+    hub()->openButton(row);
+    step();
+    settle();
+    OvPanel* shown = popups->getLastPanelFromQueue(row.queue);
+    // The hub's own player update (10010, when the last window closes) and chat download do not count.
+    bool asked = false;
+    for (const std::string& query : takeQueries()) {
+      asked = asked || (query.rfind("o=10010", 0) != 0 && query.rfind("o=19000", 0) != 0);
+    }
+    if (shown) shown->beforeHide();
+    // A kept panel still waiting for its content is called off.
+    if (OvPanel* kept = hub()->getKeptPanel(row.queue); !shown && kept && kept->isShowing()) kept->hide();
+    settle();
+    step(3);
+    step();
+    takeProblems();  // the panels' own layouts are not written here: their suites show their content
+    takeShownByEnvelope();
+    EXPECT_EQ(popups->getLastPanelFromQueue(row.queue), nullptr);
+    lastShown = shown != nullptr && !asked;  // an answer may fill a model that outlives the window
+    return shown != nullptr || asked;
+  };
+  for (const HubButton& row : hubButtons()) {
+    SCOPED_TRACE(row.widget);
+    if (row.open == HubOpen::kCloseAll) continue;
+    // The first opening may load tables and make the models' singletons; the second must leave nothing behind.
+    const bool opens = row.create != kNotInThisBuild && row.open != HubOpen::kWhilePressed;
+    EXPECT_EQ(openAndClose(row), opens);
+    // The mail box keeps three objects per opening after its answer: reported to its owner, not the hub's doing.
+    if (!lastShown || row.life != HubPanelLife::kNew || std::string_view(row.widget) == "mailButton") continue;
+    const std::size_t before = platform::Object::liveCount();
+    EXPECT_TRUE(openAndClose(row));
+    EXPECT_EQ(platform::Object::liveCount(), before);
+  }
+}
+
+TEST_F(MainLayerTest, MainButtonClosesEveryWindow) {
+  showHub();
+  touchButton("ArmyButton");
+  touchButton("rankBattleButton");
+  settle();
+  ASSERT_TRUE(PopupManager::getInstance()->hasActiveQueue());
+  touchButton("MainButton");
+  EXPECT_FALSE(PopupManager::getInstance()->hasActiveQueue());
+  takeProblems();
+}
+
+TEST_F(MainLayerTest, FooterButtonTogglesItsPanelAndShowsItsState) {
+  showHub();
+  auto* army = dynamic_cast<OvButton*>(hubButton("ArmyButton"));
+  ASSERT_NE(army, nullptr);
+  touchButton("ArmyButton");
+  OvPanel* panel = hub()->getKeptPanel(kPanelArmy);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isShowing());
+  EXPECT_TRUE(army->getToggle());
+  touchButton("ArmyButton");
+  EXPECT_FALSE(panel->isShowing());
+  EXPECT_FALSE(army->getToggle());
+  takeProblems();
+}
+
+TEST_F(MainLayerTest, WindowRequestRaisesOrClosesAShowingPanelOfTheSameName) {
+  showHub();
+  OvPanel* army = hub()->getKeptPanel(kPanelArmy);
+  ShowWindowNotificationData::post(army, kPanelArmy, false);
+  OvPanel* other = OvPanel::create();
+  hub()->getMainPanel()->addChild(other, army->getZOrder());
+  ASSERT_EQ(hub()->getMainPanel()->getChildren().back().get(), other);
+
+  // Without toggle the stack stays as it is and the panel comes in front of its siblings.
+  const auto queues = PopupManager::getInstance()->getOpenQueues();
+  ShowWindowNotificationData::post(ArmyLayer::create(), kPanelArmy, false);
+  EXPECT_EQ(PopupManager::getInstance()->getOpenQueues(), queues);
+  EXPECT_EQ(PopupManager::getInstance()->getShowingPanel(kPanelArmy), army);
+  EXPECT_EQ(hub()->getMainPanel()->getChildren().back().get(), army);
+
+  // With toggle it closes.
+  ShowWindowNotificationData::post(ArmyLayer::create(), kPanelArmy, true);
+  EXPECT_FALSE(army->isShowing());
+  other->removeFromParent();
+  takeProblems();
+}
+
+// The view-update codes and what each changes on the hub.
+struct ViewCase {
+  const char* name;
+  std::function<void()> change;
+  int code;
+  std::function<bool()> shown;
+};
+
+TEST_F(MainLayerTest, ViewUpdatesRefreshWhatDependsOnTheirCode) {
+  showHub();
+  RemindFunction* remind = RemindFunction::getInstance();
+  // The red points' own visibility: a button out of its strip hides them with it.
+  auto visible = [](const char* name) {
+    platform::ui::Widget* widget = find(name);
+    return widget && widget->isVisible();
+  };
+  const ViewCase cases[] = {
+      {"AP", [] { player()->setAP(33); }, 0,
+       [] { return textOf("PlayerAPTF") == "33/" + std::to_string(player()->getMaxAP()); }},
+      {"gold", [] { player()->setGold(4321); }, 3, [] { return textOf("PlayerGoldTF") == "4321"; }},
+      {"diamonds", [] { player()->setDiamond(77); }, 4, [] { return textOf("PlayerDiamondTF") == "77"; }},
+      {"buff button while there are buffs", [] {}, 5,
+       [] { return included(1, "buffbutton") == !player()->getGoodsBuffs()->empty(); }},
+      {"glow at 15 friendship points", [] { player()->setFP(15), player()->setStone(0); }, 7,
+       [&] { return visible("StoreButtonLight"); }},
+      {"no glow at 14 points and no stones", [] { player()->setFP(14), player()->setStone(0); }, 7,
+       [&] { return !visible("StoreButtonLight"); }},
+      {"mail", [&] { remind->setMailRemind(true); }, 9, [] { return included(1, "mailButton"); }},
+      {"no mail", [&] { remind->setMailRemind(false); }, 9, [] { return !included(1, "mailButton"); }},
+      {"pending rewards", [&] { remind->setHasReward(false); }, 10, [] { return !included(1, "rewardButton"); }},
+      {"daily task red point", [&] { remind->setFlag(11, true); }, 11, [&] { return visible("taskRemind"); }},
+      {"level", [] { player()->setLevel(6); }, 12, [] { return textOf("PlayerLevelTF") == "6"; }},
+      {"privilege level", [] {}, 13, [] { return textOf("vipLevel") == "1"; }},
+      {"first charge gone after a top-up", [] {}, 13, [] { return !included(2, "FirstChargeButton"); }},
+      {"empty team position", [&] { remind->setFlag(15, true); }, 15, [&] { return visible("armyRemind"); }},
+      {"friend gift", [&] { remind->setHaveGiftRemind(true); }, 21, [&] { return visible("friendRemind"); }},
+      {"not signed in today", [&] { remind->setHasSignedIn(false); }, 47, [&] { return visible("Remind"); }},
+      {"signed in, no level reward", [&] { remind->setHasSignedIn(true), remind->setLvRewardRemind(false); }, 24,
+       [&] { return !visible("Remind"); }},
+      {"recharge point", [&] { remind->setFlag(42, true); }, 25, [&] { return visible("exActRemind"); }},
+      {"recharge reward alone is not read", [&] { remind->setFlag(42, false), remind->setChargeRewardRemind(true); },
+       25, [&] { return !visible("exActRemind"); }},
+      {"AP meal", [&] { remind->setGetAPRemind(true); }, 27, [&] { return visible("huodongRemind"); }},
+      {"world boss below its level", [&] { remind->setGetAPRemind(false), remind->setFlag(44, true); }, 44,
+       [&] {
+         const int open = DataManager::getInstance()->getFunctionOpenLevel(GameFuction::kBoss);
+         return visible("huodongRemind") == (player()->getLevel() >= open);
+       }},
+      {"achievement", [&] { remind->setAchievementUnlocked(true); }, 31, [&] { return visible("achievementRemind"); }},
+      {"all tasks done", [&] { remind->setFlag(32, true); }, 32, [] { return !included(0, "DailyTaskButton"); }},
+      {"excluded task button stays out", [&] { remind->setFlag(32, false); }, 32,
+       [] { return !included(0, "DailyTaskButton"); }},
+      {"monster", [&] { remind->setFlag(33, true); }, 33, [] { return included(1, "monsterButton"); }},
+      {"demon", [&] { remind->setFlag(34, true); }, 34, [&] { return visible("turnCardRemind"); }},
+      {"magic store deadline passed", [&] { remind->setMagicStoreTime(0); }, 35,
+       [] { return !included(2, "BuyMagic_Button"); }},
+  };
+  for (const ViewCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    row.change();
+    hub()->updateView(row.code);
+    EXPECT_TRUE(row.shown());
+  }
+  takeProblems();
+}
+
+TEST_F(MainLayerTest, MagicStoreShowsItsCountDownAndLeavesWhenItEnds) {
+  showHub();
+  configure({{"magicStoreOpenDrama", "none"}});
+  const int now = OvTimeManager::getInstance()->getSystemTime();
+  RemindFunction::getInstance()->setMagicStoreTime(now - 1);
+  ASSERT_FALSE(included(2, "BuyMagic_Button"));
+  RemindFunction::getInstance()->setMagicStoreTime(now + 3);  // posts 35
+  EXPECT_TRUE(included(2, "BuyMagic_Button"));
+  EXPECT_TRUE(hub()->getMagicStoreTimer()->isRunning());
+  for (int i = 0; i < 5; ++i) step(1);
+  EXPECT_FALSE(included(2, "BuyMagic_Button"));
+  takeProblems();  // the drama files are not written here
+}
+
+TEST_F(MainLayerTest, PackageRedPointFollowsUsableItems) {
+  showHub();
+  EXPECT_FALSE(hub()->packageRedPoint()) << "the fixture's cards have no material and no usable item";
+  PlayersItemFunction* items = PlayersItemFunction::getInstance();
+  ItemVO* potion = ItemVO::create(ObjectType(1), 1, "9001");
+  potion->itype = 2;
+  items->getItems()->set("9001", potion);
+  EXPECT_TRUE(hub()->packageRedPoint());
+  hub()->updateView(17);
+  EXPECT_TRUE(isShown("cardRemind"));
+  potion->itype = 1;
+  EXPECT_FALSE(hub()->packageRedPoint());
+  items->getItems()->remove("9001");
+  takeProblems();
+}
+
+TEST_F(MainLayerTest, QuickOpenOfATaskOpensItsScreenAndUnknownTypesNothing) {
+  showHub();
+  DailyTaskVO* task = DailyTaskVO::create({});
+  task->btype = 17;
+  hub()->onQuickOpenPanel(task);
+  EXPECT_FALSE(PopupManager::getInstance()->hasActiveQueue());
+  task->btype = 8;
+  hub()->onQuickOpenPanel(task);
+  EXPECT_NE(PopupManager::getInstance()->getShowingPanel(kPanelPlayerPackage), nullptr);
+  task->btype = 14;
+  hub()->onQuickOpenPanel(task);
+  EXPECT_NE(PopupManager::getInstance()->getShowingPanel(kPanelFriend), nullptr);
+  PopupManager::getInstance()->removeAllPopup();
+  takeProblems();
+  takeShownByEnvelope();
+}
+
+}  // namespace
+
+namespace {
+
+class UnfinishedBattleTest : public MainLayerTest {
+ protected:
+  static void leaveBattleUnfinished() {
+    rapidjson::Document data;
+    data.Parse(R"({"bid":"31","btype":8})");
+    BattleFunction::getInstance()->InitData(data);
+  }
+};
+
+TEST_F(UnfinishedBattleTest, CancelChangesTheModelOnlyWhenTheServerAgrees) {
+  showHub();
+  leaveBattleUnfinished();
+  server.queueAnswer("28003", R"([{"o":28003,"status":3}])");
+  hub()->GoOnBattle(2, nullptr);
+  awaitRequests(server.requests().size() + 1);
+  EXPECT_TRUE(BattleFunction::getInstance()->HasUnfinishedBattle()) << "a refused cancel keeps the battle";
+  EXPECT_EQ(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
+
+  server.queueAnswer("28003", R"([{"o":28003,"status":0,"addGold":5}])");
+  const int gold = player()->getGold();
+  hub()->GoOnBattle(2, nullptr);
+  awaitRequests(server.requests().size() + 1);
+  EXPECT_FALSE(BattleFunction::getInstance()->HasUnfinishedBattle());
+  EXPECT_NE(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
+  EXPECT_EQ(player()->getGold(), gold + 5);
+  PopupManager::getInstance()->removeAllPopup();
+  settle();
+  takeProblems();
+  takeShownByEnvelope();
+}
+
+}  // namespace
