@@ -35,6 +35,8 @@ class BattleLosePanel : public OvPanel {
   void onSuggestionClick(platform::Object* sender, platform::ui::TouchEventType event);
   void onRewardClick(platform::Object* item);
   void fadeInButtons();
+  void fadeInButtonPanel();
+  void fadeInCloseButton();
 
   bool showRewards_ = false;
   platform::Ref<platform::Array> rewards_;

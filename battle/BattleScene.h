@@ -21,7 +21,8 @@ class OvPanel;
 class SkillVO;
 namespace platform {
 class Scene;
-}
+class Scheduler;
+}  // namespace platform
 
 // The kinds of battle, as the server names them in "btype".
 enum BattleType : int {
@@ -66,6 +67,8 @@ class BattleScene : public OvLayer, public GuideComponent {
   static void destory();
   // A new scene tagged 209 holding the singleton.
   static platform::Scene* scene();
+  // Lets the shell build the singleton at log-in and drop it at log-out, and gives scene tag 209 its layer.
+  static void registerWithShell();
 
   BattleScene();
   ~BattleScene() override;
@@ -189,16 +192,26 @@ class BattleScene : public OvLayer, public GuideComponent {
   platform::Array* getSpellsCast() const { return spellsCast_; }
   int getPendingAnimations() const { return pendingAnimations_; }
 
- private:
   struct Hud;
+  Hud* getHud() const { return hud_.get(); }
 
+ private:
+  void failStart(int status);
+  void onNewRoundShown();
+  void onEnemyTurnShown();
+  void guideMaskOnCell(int cell, GuideData* step);
+  void guideMaskOnWidget(platform::ui::Widget* widget, GuideData* step);
+  void leaveBattleScene();
+  static platform::Scheduler* battleScheduler();
+  // Plays the units of one command; a refused command of the computer's becomes a skip.
   void storeCallbacks(const SuccessCallback& success, const FailureCallback& failure);
   void callSuccess();
   void callFailure(int status);
   void addObservers();
   void removeObservers();
-  void runOrSkip(IAction* action, bool fromComputer);
-  void playUnits(const std::string& serialised, bool fromComputer);
+  void execute(std::unique_ptr<IAction> action, bool fromComputer);
+  // The units of a serialised result, or null when the engine refused the command (a 1009 unit).
+  static platform::Array* parseUnits(const rapidjson::Value& units, std::string* error);
   CardVO* creatCardVOByBattleActionExtraInfo(BattleActionExtraInfo* info) const;
   void closeIntroducePopups();
   bool hasMovableOwnCard() const;
@@ -245,4 +258,8 @@ class BattleScene : public OvLayer, public GuideComponent {
   bool autoFight_ = false;
   int guideTargetCell_ = -1;
   bool observing_ = false;
+  bool continuing_ = false;      // the request in flight is a next wave's
+  int priceStatus_ = 0;          // the status that asked for the price
+  bool startingGroups_ = false;  // nextBattleAction is starting groups
+  bool touchIgnored_ = true;     // the current touch goes nowhere
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/OvPanel.h"
 
 class OvPageView;
@@ -24,8 +26,9 @@ class BattleWinPanel : public OvPanel {
  private:
   void onExpOverflow();
   void onItemClick(platform::Object* item);
-  void time2ShowBackground(float);
-  void time2TurnPage(float);
+  void playNextStar();
+  void showBackground();
+  void turnPage();
   void showCloseButton();
 
   platform::ui::Widget* layout_ = nullptr;
@@ -40,4 +43,5 @@ class BattleWinPanel : public OvPanel {
   platform::ui::Widget* stars_[3] = {};
   platform::ui::Widget* closeButton_ = nullptr;
   int displayedLevel_ = 0;
+  std::vector<platform::ui::Widget*> earnedStars_;
 };

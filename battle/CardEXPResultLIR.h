@@ -36,5 +36,4 @@ class CardEXPResultLIR : public OvListItemRender {
   OvCard* card_ = nullptr;
   UILoadingBarProxy* bar_ = nullptr;
   OvText* word_ = nullptr;
-  platform::Ref<CardEXPResultLIRVO> vo_;
 };
