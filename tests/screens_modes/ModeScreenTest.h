@@ -60,11 +60,14 @@ class ModeScreenTest : public CardScreenTest {
     writeCardLayout(CARD_SIZE::kMedium);
   }
 
-  // The tests ship no animation sheets; the screens' lookups of them are expected to fail.
+  // The tests ship no animation sheets and no battle screen layout (the battle scene is built by the first battle
+  // asked for); the lookups of them are expected to fail.
   void TearDown() override {
     Texts others;
     for (const std::string& problem : takeProblems()) {
-      if (problem.find(".plist") == std::string::npos) others.push_back(problem);
+      const bool battleLayout =
+          problem.find("_battleField.json") != std::string::npos || problem.rfind("Battle has no ", 0) == 0;
+      if (problem.find(".plist") == std::string::npos && !battleLayout) others.push_back(problem);
     }
     EXPECT_EQ(others, Texts{});
     // The battle scene lives until log-out.
