@@ -145,6 +145,7 @@ bool DailyCopyFightingPanel::beforeShow() {
       } else if (prize[0] == kObjectMagic) {
         SkillVO* spell = DataManager::getInstance()->getSkillByID(std::to_string(prize[1]));
         auto* skill = OvSkill::create();
+        if (!skill) continue;
         skill->setVO(spell);
         skill->showIntroduceWhenClick(true);
         skill->showAmountTF(spell != nullptr);

@@ -37,7 +37,8 @@ class DailyModeTest : public ModeScreenTest {
               {"resetHeroTrainingAlert", "Reset for free?"},
               {"resetHeroTrainingAlert2", "Reset for %d?"},
               {"cantResetHeroTrainingNoti", "No resets left"},
-              {"38003Error0", "Box opened"}});
+              {"38003Error0", "Box opened"},
+              {"15009Error99", "Start refused"}});
     writeModeLayouts();
   }
 
@@ -68,6 +69,14 @@ class DailyModeTest : public ModeScreenTest {
   }
 
   void writeModeLayouts() {
+    const platform::Size small = GameConfig::getInstance()->getCardSize(CARD_SIZE::kSmall);
+    writeResource(platform::format("_skill%dx%d.json", static_cast<int>(small.width), static_cast<int>(small.height)),
+                  LayoutBuilder("Layout", "Root")
+                      .size(small.width, small.height)
+                      .child(LayoutBuilder("Layout", "NormalStatus")
+                                 .size(small.width, small.height)
+                                 .child(LayoutBuilder("ImageView", "Icon")))
+                      .json());
     writeLayout("_DailyCopy.json", LayoutBuilder("Layout", "Copies")
                                        .size(600, 800)
                                        .child(label("DailyCopyTitle", 200, 760))
