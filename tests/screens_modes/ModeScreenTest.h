@@ -60,11 +60,14 @@ class ModeScreenTest : public CardScreenTest {
     writeCardLayout(CARD_SIZE::kMedium);
   }
 
-  // The tests ship no animation sheets; the screens' lookups of them are expected to fail.
+  // The tests ship no animation sheets and no layouts of the battle and formation screens (the battle scene is built
+  // by the first battle asked for); the lookups of them are expected to fail.
   void TearDown() override {
     Texts others;
     for (const std::string& problem : takeProblems()) {
-      if (problem.find(".plist") == std::string::npos) others.push_back(problem);
+      const bool battleLayout =
+          problem.find("_battleField") != std::string::npos || problem.rfind("Battle has no ", 0) == 0;
+      if (problem.find(".plist") == std::string::npos && !battleLayout) others.push_back(problem);
     }
     EXPECT_EQ(others, Texts{});
     // The battle scene lives until log-out.
@@ -263,8 +266,8 @@ class ModeScreenTest : public CardScreenTest {
     writeLayout("_CardEXP.json", LayoutBuilder("Layout", "CardExp")
                                      .size(190, 150)
                                      .child(box("Layout", "Card", 0, 40, 95, 95))
-                                     .child(bar("EXPBar", 0, 0))
-                                     .child(label("Word", 0, 20)));
+                                     .child(bar("EXP_Bar", 0, 0))
+                                     .child(label("EXP_Word", 0, 20)));
     writeLayout("_HideChapter.json",
                 LayoutBuilder("Layout", "Hidden")
                     .size(640, 960)

@@ -1,0 +1,304 @@
+#include "data/DataManager.h"
+#include "kit/OvList.h"
+#include "platform/NotificationCenter.h"
+#include "screens/modes/TurnCard.h"
+#include "tests/screens_modes/DailyModeTest.h"
+
+namespace {
+
+using platform::ui::TouchEventType;
+
+// The board over the campaign player: element 1 a gold prize, 2 a stack of item 7001, 3 a monster of table row 7.
+class TurnCardTest : public DailyModeTest {
+ protected:
+  void SetUp() override {
+    DataManager* data = DataManager::getInstance();
+    data->loadTableFromText("demonElementXMLPath",
+                            rows("e", {"<eid>1</eid><scopeID>1</scopeID><etype>1</etype><val>2,500</val>",
+                                       "<eid>2</eid><scopeID>1</scopeID><etype>2</etype><val>3,7001,2</val>",
+                                       "<eid>3</eid><scopeID>1</scopeID><etype>0</etype><val>7</val>"}));
+    data->loadTableFromText("demonMonsterXMLPath",
+                            rows("m", {"<mid>7</mid><difficult>1</difficult><mlevel>5</mlevel>"}));
+    data->loadTableFromText("itemInfoXMLPath",
+                            rows("i", {"<itemID>7001</itemID><iname>Whetstone</iname><itype>1</itype>"}));
+    DailyModeTest::SetUp();
+    useTexts({{"turnCardGetReward", "Got %d %s"},
+              {"gold", "gold"},
+              {"turnCardMax1", "Points nearly full"},
+              {"turnCardMax2", "Points full"},
+              {"turnCardBuy", "Buy %B for %A? (VIP %C, %D left)"},
+              {"turnCardHasRun", "It fled"},
+              {"39005Error3", "Box taken"},
+              {"turnCardHelpType0", "%s came by"},
+              {"turnCardHelpType1", "%s helped"},
+              {"turnCardBTTimes", "%d battles"},
+              {"monthDictionary", "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec"},
+              {"diamondNotEnoughAskIfBuy", "Buy diamonds?"}});
+    LayoutBuilder board("Layout", "TurnCard");
+    board.size(640, 960)
+        .child(button("BackButton", 560, 900))
+        .child(button("ChongZhiButton", 460, 900))
+        .child(button("DevilButton", 360, 900))
+        .child(box("Layout", "Card", 70, 200, 500, 500))
+        .child(label("Label_12", 20, 900))
+        .child(label("Label_11_0", 20, 860))
+        .child(label("Time_2", 150, 900))
+        .child(label("Time_1", 150, 860))
+        .child(image("RewardBG1", 0, 0, 10, 10))
+        .child(image("RewardBG2", 0, 0, 10, 10))
+        .child(image("RewardBG3", 0, 0, 10, 10))
+        .child(box("Layout", "main", 200, 300, 200, 200));
+    for (int i = 1; i <= 3; ++i) {
+      board.child(
+          box("Layout", "box" + std::to_string(i), 250, 350, 100, 100).child(button("box_touch", 0, 0, 100, 100)));
+    }
+    writeLayout("_TurnCard.json", board);
+    writeLayout("_TurnCard_Card.json", LayoutBuilder("Layout", "Cell")
+                                           .size(90, 90)
+                                           .child(image("CardBack", 0, 0, 90, 90))
+                                           .child(box("Layout", "Card", 0, 0, 90, 90))
+                                           .child(label("FleeLabel", 0, 0))
+                                           .child(box("Layout", "PropsIcon", 0, 0, 90, 90))
+                                           .child(label("Time_1", 0, 70)));
+    writeLayout("_TurnCard_Devil.json", LayoutBuilder("Layout", "Devils")
+                                            .size(600, 800)
+                                            .child(button("BackButton", 520, 740))
+                                            .child(button("Button_4", 420, 740))
+                                            .child(label("Label_6", 20, 740))
+                                            .child(box("Layout", "Panel_8", 0, 0, 600, 700)));
+    writeLayout("_TurnCard_DevilList.json", LayoutBuilder("Layout", "Devil")
+                                                .size(600, 100)
+                                                .child(label("Word_1", 0, 0))
+                                                .child(label("Word_2", 100, 0))
+                                                .child(label("Word_3", 200, 0))
+                                                .child(label("Word_4", 300, 0))
+                                                .child(label("Word_5", 400, 0))
+                                                .child(label("Word_6", 0, 50))
+                                                .child(box("Layout", "Panel_14", 500, 0, 90, 90))
+                                                .child(button("Button", 300, 50)));
+    writeLayout("_TurnCard_Journal.json", LayoutBuilder("Layout", "Journal")
+                                              .size(600, 800)
+                                              .child(button("BackButton", 520, 740))
+                                              .child(box("Layout", "Word", 0, 0, 600, 700)));
+    writeLayout(
+        "_TurnCard_JournalWordList.json",
+        LayoutBuilder("Layout", "Line").size(600, 40).child(label("Word_1", 0, 0)).child(label("Word_2", 200, 0)));
+  }
+
+  static std::string enterAnswer(const std::string& cells, int chances = 5, int skillMax = 200) {
+    return R"([{"o":39000,"status":0,"myLastCnt":)" + std::to_string(chances) +
+           R"(,"myCntRefreshTime":0,"monsterCD":0,"msMax":)" + std::to_string(skillMax) +
+           R"(,"msNow":0,"buyCnt":3,"resetPrice":20,"bgPic":2,"extraprize":1,"nextBuyPrice":10,"cells":)" + cells +
+           "}]";
+  }
+  TurnCard* openBoard(const std::string& answer) {
+    show(OvLayer::create());
+    board_ = TurnCard::create();
+    server.queueAnswer("39000", answer);
+    const std::size_t before = server.requests().size();
+    ShowWindowNotificationData::post(board_.get(), kPanelTurnCard, true);
+    awaitRequests(before + 1);
+    takeQueries();
+    takeEvents();
+    return board_.get();
+  }
+  // Turns the card of the cell with that answer and lets the flip end.
+  void turnCell(int index, const std::string& answer) {
+    server.queueAnswer("39001", answer);
+    const std::size_t before = server.requests().size();
+    touchWidget(board_->getCardAt(index));
+    awaitRequests(before + 1);
+    step(0.2f);
+    step(0.2f);
+  }
+
+  platform::Ref<TurnCard> board_;
+};
+
+TEST_F(TurnCardTest, CardsLieAtTheirCellsAndABoardInProgressIsNotShuffled) {
+  loginCampaign({});
+  // Cell 7 is empty, so the board is one in progress.
+  std::string cells = "{";
+  for (int i = 1; i <= 25; ++i) {
+    if (i != 7) cells += std::string(i > 1 ? "," : "") + "\"" + std::to_string(i) + R"(":{"eid":1})";
+  }
+  TurnCard* board = openBoard(enterAnswer(cells + "}"));
+  EXPECT_FALSE(board->isPlayShuffle());
+  EXPECT_EQ(board->getBoard()->getChildren().size(), 24u);
+  EXPECT_EQ(board->getCardAt(7), nullptr);
+  struct Case {
+    int cell;
+    platform::Point at;
+  } cases[] = {{1, {50, 450}}, {5, {450, 450}}, {21, {50, 50}}, {25, {450, 50}}, {13, {250, 250}}};
+  for (const Case& row : cases) {
+    EXPECT_EQ(TurnCard::cellPosition(row.cell), row.at) << row.cell;
+    EXPECT_EQ(board->getCardAt(row.cell)->getPosition(), row.at) << row.cell;
+    EXPECT_EQ(board->getCardAt(row.cell)->getStatus(), kCardBack) << row.cell;
+  }
+  EXPECT_EQ(textOf("Label_12"), "5/10");
+}
+
+TEST_F(TurnCardTest, AFreshBoardShufflesInAndEndsAtItsCellsFaceDown) {
+  loginCampaign({});
+  std::string cells = "{";
+  for (int i = 1; i <= 25; ++i) cells += std::string(i > 1 ? "," : "") + "\"" + std::to_string(i) + R"(":{"eid":1})";
+  TurnCard* board = openBoard(enterAnswer(cells + "}"));
+  EXPECT_TRUE(board->isPlayShuffle());
+  for (int i = 0; i < 20; ++i) step(0.1f);
+  for (int cell : {1, 9, 25}) {
+    EXPECT_EQ(board->getCardAt(cell)->getPosition(), TurnCard::cellPosition(cell)) << cell;
+    EXPECT_EQ(board->getCardAt(cell)->getStatus(), kCardBack) << cell;
+  }
+  EXPECT_TRUE(isShown("RewardBG2"));
+}
+
+TEST_F(TurnCardTest, ATurnShowsItsPrizeAndTheCardLeavesTheBoard) {
+  loginCampaign({});
+  TurnCard* board = openBoard(enterAnswer(R"({"3":{"eid":2},"4":{"eid":1}})"));
+  turnCell(3, R"([{"o":39001,"status":0,"leaveTime":0}])");
+  EXPECT_EQ(takeQueries(), Texts{"o=39001&i=3"});
+  EXPECT_EQ(board->getChances(), 4);
+  EXPECT_EQ(textOf("Label_12"), "4/10");
+  EXPECT_EQ(toasts(), Texts{"Got 2 Whetstone"});
+  for (int i = 0; i < 25; ++i) step(0.1f);
+  EXPECT_EQ(board->getCardAt(3), nullptr);
+  EXPECT_NE(board->getCardAt(4), nullptr);
+}
+
+TEST_F(TurnCardTest, ARefusedTurnChangesNothingAndTheCardTakesTouchesAgain) {
+  loginCampaign({});
+  TurnCard* board = openBoard(enterAnswer(R"({"3":{"eid":2}})"));
+  turnCell(3, R"([{"o":39001,"status":5}])");
+  EXPECT_EQ(takeShownByEnvelope().back(), "error 39001 5");
+  EXPECT_EQ(board->getChances(), 5);
+  EXPECT_EQ(board->getCardAt(3)->getStatus(), kCardBack);
+  EXPECT_TRUE(board->getCardAt(3)->isTouchEnabled());
+}
+
+TEST_F(TurnCardTest, TurnsAskFirstWhenChancesOrSkillPointsRunOut) {
+  struct Case {
+    const char* name;
+    int chances;
+    int skillMax;
+    Texts alerts;
+  } cases[] = {{"no chance", 0, 200, {"Buy 10 for 10? (VIP 1, 3 left)"}},
+               {"points full", 5, 0, {"Points full"}},
+               {"points nearly full", 5, 5, {"Points nearly full"}},
+               {"room left", 5, 11, {}}};
+  for (const Case& row : cases) {
+    loginCampaign({});  // no card skill points
+    TurnCard* board = openBoard(enterAnswer(R"({"3":{"eid":2}})", row.chances, row.skillMax));
+    const std::size_t before = alerts().size();
+    if (row.alerts.empty()) server.queueAnswer("39001", R"([{"o":39001,"status":5}])");
+    touchWidget(board->getCardAt(3));
+    if (row.alerts.empty()) {
+      ASSERT_TRUE(awaitRequests(server.requests().size())) << row.name;
+    }
+    const Texts shown = alerts();
+    EXPECT_EQ(Texts(shown.begin() + static_cast<long>(before), shown.end()), row.alerts) << row.name;
+    EXPECT_EQ(takeQueries(), row.alerts.empty() ? Texts{"o=39001&i=3"} : Texts{}) << row.name;
+    takeShownByEnvelope();
+    board->beforeHide();
+    step();
+  }
+}
+
+TEST_F(TurnCardTest, AWonMonsterBattleRemovesItsMonsterFromTheBoard) {
+  loginCampaign({});
+  TurnCard* board = openBoard(
+      enterAnswer(R"({"3":{"eid":3,"did":7,"leaveTime":)" + std::to_string(kNow + 3600) + R"(},"4":{"eid":1}})"));
+  TurnCardItem* monster = board->getCardAt(3);
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(monster->getStatus(), kCardFace);
+  EXPECT_EQ(board->getMonsterCards()->count(), 1);
+
+  server.queueAnswer("15009", R"([{"o":15009,"status":99}])");
+  const std::size_t before = server.requests().size();
+  touchWidget(monster);
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=15009&type=9&duid=7&f=0"});
+  EXPECT_EQ(board->getBattleMid(), 7);
+
+  // What the hub posts once it is entered again after a won battle of this type.
+  platform::NotificationCenter::getInstance()->postNotification(kDevilFightWinNotification);
+  step();
+  EXPECT_EQ(board->getCardAt(3), nullptr);
+  EXPECT_EQ(board->getMonsterCards()->count(), 0);
+  EXPECT_NE(board->getCardAt(4), nullptr);
+}
+
+TEST_F(TurnCardTest, AFledMonsterRefusesItsBattle) {
+  loginCampaign({});
+  TurnCard* board = openBoard(enterAnswer(R"({"3":{"eid":3,"did":7,"leaveTime":)" + std::to_string(kNow - 10) + "}}"));
+  touchWidget(board->getCardAt(3));
+  EXPECT_EQ(toasts(), Texts{"It fled"});
+  EXPECT_TRUE(takeQueries().empty());
+}
+
+TEST_F(TurnCardTest, TheRewardBoxOfTheLevelShowsOnAnEmptyBoardAndOpensOnce) {
+  loginCampaign({});
+  TurnCard* full = openBoard(enterAnswer(R"({"3":{"eid":2}})"));
+  EXPECT_FALSE(isShown("box2"));
+  full->beforeHide();
+  step();
+
+  TurnCard* board = openBoard(enterAnswer("{}"));
+  EXPECT_FALSE(isShown("box1"));
+  EXPECT_TRUE(isShown("box2"));
+  server.queueAnswer("39005", R"([{"o":39005,"status":0}])");
+  const std::size_t before = server.requests().size();
+  touchWidget(find("box2")->getChildByName("box_touch"));
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=39005"});
+  EXPECT_TRUE(board->isBoxTaken());
+  EXPECT_FALSE(isShown("box2"));
+}
+
+TEST_F(TurnCardTest, TheMonsterListStartsBattlesAndTheJournalListsTheTurns) {
+  loginCampaign({});
+  TurnCard* board = openBoard(enterAnswer("{}"));
+  server.queueAnswer("39003", R"([{"o":39003,"status":0,"nextBattleTime":0,"list":[
+      {"did":9,"p":"0","n":"Bob","mn":"Imp","ml":4,"hpScale":60,"bt":2,"lt":0}]}])");
+  std::size_t before = server.requests().size();
+  touch("DevilButton");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  auto* devils = showing<TurnCardDevil>(kPanelTurnCardDevil);
+  ASSERT_NE(devils, nullptr);
+  ASSERT_EQ(devils->getList()->getAllItemRenders()->count(), 1);
+  auto* row = static_cast<platform::ui::Widget*>(devils->getList()->getAllItemRenders()->at(0));
+  const auto shown = [&](const char* name) {
+    return dynamic_cast<platform::ui::Label*>(row->getChildByName(name))->getText();
+  };
+  EXPECT_EQ(shown("Word_2"), "Imp");
+  EXPECT_EQ(shown("Word_5"), "Bob");
+  EXPECT_EQ(shown("Word_3"), "LV.4");
+  EXPECT_EQ(shown("Word_1"), "60 %");
+  EXPECT_EQ(shown("Word_4"), "2 battles");
+
+  server.queueAnswer("15009", R"([{"o":15009,"status":99}])");
+  before = server.requests().size();
+  touchWidget(row->getChildByName("Button"));
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), (Texts{"o=39003", "o=15009&type=9&duid=9&f=0"}));
+  EXPECT_EQ(board->getBattleMid(), 9);
+
+  server.queueAnswer("39006", R"([{"o":39006,"status":0,"list":[
+      {"addTime":)" + std::to_string(kNow) +
+                                  R"(,"mid":9,"anickname":"Eve","type":1},
+      {"addTime":)" + std::to_string(kNow) +
+                                  R"(,"mid":9,"anickname":"Max","type":0}]}])");
+  before = server.requests().size();
+  touchWidget(devils->getChildByName("Button_4"));
+  ASSERT_TRUE(awaitRequests(before + 1));
+  auto* journal = showing<TurnCardJournal>(kPanelTurnCardJournal);
+  ASSERT_NE(journal, nullptr);
+  Texts lines;
+  for (const auto& row : *journal->getList()->getAllItemRenders()) {
+    lines.push_back(
+        dynamic_cast<platform::ui::Label*>(static_cast<platform::ui::Widget*>(row.get())->getChildByName("Word_2"))
+            ->getText());
+  }
+  EXPECT_EQ(lines, (Texts{"Eve helped", "Max came by"}));
+}
+
+}  // namespace
