@@ -61,12 +61,13 @@ class ModeScreenTest : public CardScreenTest {
   }
 
   // The tests ship no animation sheets and no layouts of the battle and formation screens (the battle scene is built
-  // by the first battle asked for); the lookups of them are expected to fail.
+  // by the first battle asked for) or of the profile popup; the lookups of them are expected to fail.
   void TearDown() override {
     Texts others;
     for (const std::string& problem : takeProblems()) {
-      const bool battleLayout =
-          problem.find("_battleField") != std::string::npos || problem.rfind("Battle has no ", 0) == 0;
+      const bool battleLayout = problem.find("_battleField") != std::string::npos ||
+                                problem.rfind("Battle has no ", 0) == 0 ||
+                                problem.find("_otherplayers.json") != std::string::npos;
       if (problem.find(".plist") == std::string::npos && !battleLayout) others.push_back(problem);
     }
     EXPECT_EQ(others, Texts{});
