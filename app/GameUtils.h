@@ -160,6 +160,11 @@ class GameUtils {
 
   // The number of frames in a sprite sheet.
   static int getFrameCountWithFile(const std::string& file);
+  // Whether a name the server sends may become part of a file name: one letter, digit or "_" at least, and nothing
+  // else (no dots, slashes or spaces).
+  static bool isSafeFileName(std::string_view name);
+  // The name when it is safe, else the fallback (an image every build has, such as "Unknown").
+  static std::string safeFileName(std::string_view name, std::string_view fallback);
   static std::string getFilePathFromCardFolder(const std::string& name, CARD_SIZE size, FileExtension extension);
   static std::string getFilePathFromSkillFolder(const std::string& name, CARD_SIZE size);
   static std::string getFilePathFromPlayerIconFolder(const std::string& name);

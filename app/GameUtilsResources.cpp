@@ -21,6 +21,19 @@ std::string slotImageName(CARD_STATUS status) { return status == CARD_STATUS::kL
 
 }  // namespace
 
+bool GameUtils::isSafeFileName(std::string_view name) {
+  if (name.empty()) return false;
+  for (const char c : name) {
+    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit && c != '_') return false;
+  }
+  return true;
+}
+
+std::string GameUtils::safeFileName(std::string_view name, std::string_view fallback) {
+  return std::string(isSafeFileName(name) ? name : fallback);
+}
+
 int GameUtils::getFrameCountWithFile(const std::string& file) {
   const auto* frames = platform::readPropertyList(file)->get<platform::Dictionary>("frames");
   return frames ? frames->count() : 0;
