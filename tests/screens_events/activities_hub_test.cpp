@@ -39,7 +39,25 @@ class ActivitiesTest : public ActivityScreenTest {
                                                   .child(box("ImageView", "ImageView", 0, 0, 10, 10))
                                                   .child(box("ImageView", "line", 0, 0, 600, 4))
                                                   .child(label("ContentTF", 0, 20)));
+    // Each tab asks for its content when it is shown.
+    for (const char* code : {"41000", "42000", "43000", "44000", "45000", "47000", "13000"}) {
+      server.setAnswer(code, std::string("[{\"o\":") + code + ",\"status\":0}]");
+    }
     writeDragonLayout();
+    writeLayout("_WonderfulActivity_VIPPackage.json",
+                LayoutBuilder("Layout", "VipPackage")
+                    .size(640, 800)
+                    .child(label("priceOld", 0, 700))
+                    .child(label("priceNow", 0, 650))
+                    .child(label("needVipLevel", 0, 600))
+                    .child(box("Layout", "Reward", 200, 400, 100, 100).child(box("ImageView", "haveBuy", 0, 0, 50, 50)))
+                    .child(box("ImageView", "VIPLevel", 0, 500, 60, 30))
+                    .child(label("timerText", 300, 700))
+                    .child(box("Button", "BuyButton", 250, 100, 140, 80).touch())
+                    .child(box("ScrollView", "VIPButtonDragLayer", 100, 200, 300, 80)
+                               .child(box("Layout", "VIPButton", 0, 0, 300, 80)))
+                    .child(box("Button", "LeftButton", 0, 200, 60, 60).touch())
+                    .child(box("Button", "RightButton", 540, 200, 60, 60).touch()));
     writeSevenLayout();
     writeGrowingLayouts();
     writeShareLayouts();
@@ -270,7 +288,7 @@ TEST_F(ActivitiesTest, TheFirstDayNotYetReceivedIsSelectedAndClaimed) {
   EXPECT_EQ(toasts().back(), "Come back later");
   EXPECT_EQ(seven->getDayStates(), (std::vector<int>{2, 1, 0, 0, 0, 0, 0}));
 
-  server.queueAnswer("43001", answer(43001, R"("get":{"diamond":20})"));
+  server.queueAnswer("43001", answer(43001, R"("get":{"addDiamond":20})"));
   server.queueAnswer("43000", answer(43000, R"("list":[2,2,0,0,0,0,0])"));
   const int diamonds = player()->getDiamond();
   const std::size_t before = server.requests().size();
@@ -324,7 +342,7 @@ TEST_F(ActivitiesTest, TheFundIsBoughtAfterTheQuestionAndThenPaysPerLevel) {
   auto* first = dynamic_cast<platform::ui::Widget*>(fund->getList()->getAllItemRenders()->at(0));
   EXPECT_TRUE(first->getChildByName("GetRewardButton")->isTouchEnabled());
 
-  server.queueAnswer("44001", answer(44001, R"("get":{"diamond":100})"));
+  server.queueAnswer("44001", answer(44001, R"("get":{"addDiamond":100})"));
   server.queueAnswer("44000", answer(44000, "\"done\":1," + levels));
   const std::size_t claimed = server.requests().size();
   touchInRow(fund->getList(), 0, "GetRewardButton");
@@ -345,12 +363,12 @@ TEST_F(ActivitiesTest, TheFundAsksForAHigherVipOrMoreDiamondsBeforeSending) {
     loginShopper(row.vipEXP, row.diamonds);
     auto* fund = openAndAwait(ExcitingActivitiesGrowingPanel::create(), kPanelExcitingActivities, "44000",
                               answer(44000, R"("done":0,"data":[])"));
-    const std::size_t sent = server.requests().size();
+    takeQueries();
     touch("BuyButton");
     EXPECT_EQ(dynamic_cast<platform::ui::Label*>(find("ContentTF"))->getText(), row.alert);
     touch("AlertYesButton");
     settle();
-    EXPECT_EQ(server.requests().size(), sent);
+    for (const std::string& query : takeQueries()) EXPECT_EQ(query.find("o=44002"), std::string::npos);
     EXPECT_EQ(events.back(), "window 28 queue 28") << "Yes leads to the top-up";
     PopupManager::getInstance()->removeAllPopup();
     fund->beforeHide();
@@ -419,7 +437,7 @@ TEST_F(ShareTest, AWaitingRewardIsCollectedAndARefusalChangesNothing) {
   EXPECT_EQ(toasts().back(), "Share refused");
   EXPECT_EQ(player()->getDiamond(), diamonds);
 
-  server.queueAnswer("45002", answer(45002, R"("get":{"diamond":80})"));
+  server.queueAnswer("45002", answer(45002, R"("get":{"addDiamond":80})"));
   server.queueAnswer("45000", answer(45000, R"("list":[{"sid":1,"status":1},{"sid":2,"status":3}])"));
   const std::size_t again = server.requests().size();
   touchInRow(share->getList(), 1, "Button");
