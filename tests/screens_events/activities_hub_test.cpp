@@ -229,6 +229,9 @@ TEST_F(DragonTest, AHitAddsTheGoldAndSkillPointsTheServerCounts) {
   EXPECT_EQ(player()->getCardSkillPoint(), 9);
   EXPECT_EQ(dragon->getAccGold(), 150);
   EXPECT_EQ(textOf("limitTime"), "1/3");
+  EXPECT_EQ(takeProblems(),
+            (Texts{"sprite sheet /hitDragon.plist is missing", "OvAssetsManager: no frames in /hitDragon.plist"}))
+      << "the hit plays its animation, a resource this test does not write";
 }
 
 TEST_F(DragonTest, RefusedHitsChangeNothingAndTheLocalChecksSendNothing) {
@@ -257,6 +260,7 @@ TEST_F(DragonTest, RefusedHitsChangeNothingAndTheLocalChecksSendNothing) {
   EXPECT_EQ(server.requests().back().code, "42001");
   EXPECT_NE(server.requests().back().query.find("f=1"), std::string::npos);
   EXPECT_TRUE(dragon->isShowing());
+  takeProblems();  // the hit's animation, a resource this test does not write
 
   // No hits left, shown as 0 of 3: nothing is sent.
   rapidjson::Document json;
@@ -361,17 +365,18 @@ TEST_F(ActivitiesTest, TheFundAsksForAHigherVipOrMoreDiamondsBeforeSending) {
   for (const Case& row : cases) {
     SCOPED_TRACE(row.alert);
     loginShopper(row.vipEXP, row.diamonds);
-    auto* fund = openAndAwait(ExcitingActivitiesGrowingPanel::create(), kPanelExcitingActivities, "44000",
-                              answer(44000, R"("done":0,"data":[])"));
+    openAndAwait(ExcitingActivitiesGrowingPanel::create(), kPanelExcitingActivities, "44000",
+                 answer(44000, R"("done":0,"data":[])"));
     takeQueries();
     touch("BuyButton");
-    EXPECT_EQ(dynamic_cast<platform::ui::Label*>(find("ContentTF"))->getText(), row.alert);
+    auto* question = dynamic_cast<platform::ui::Label*>(root()->getChildByName("ContentTF"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getText(), row.alert);
     touch("AlertYesButton");
     settle();
     for (const std::string& query : takeQueries()) EXPECT_EQ(query.find("o=44002"), std::string::npos);
     EXPECT_EQ(events.back(), "window 28 queue 28") << "Yes leads to the top-up";
     PopupManager::getInstance()->removeAllPopup();
-    fund->beforeHide();
     step();
   }
 }
