@@ -14,7 +14,7 @@ class ActivityScreenTest : public ShopScreenTest {
   void SetUp() override {
     ShopScreenTest::SetUp();
     for (const auto& [file, json] : notificationLayouts()) {
-      if (file == "_alertWindow.json") writeResource(file, json);
+      if (file != "_noti_normal.json" && file.rfind("_card", 0) != 0) writeResource(file, json);
     }
     useTexts({{"getSucc", "Got it"},
               {"needMoreDays", "Come back later"},
