@@ -45,11 +45,13 @@ class RewardTabsTest : public ActivityScreenTest {
                     .child(label("NameTF", 100, 80))
                     .child(label("DescriptionTF", 100, 40))
                     .child(box("Button", "GetRewardButton", 500, 20, 120, 80).touch()));
-    writeLayout("_act_giftRewardPanel.json", LayoutBuilder("Layout", "Gift")
-                                                 .size(640, 800)
-                                                 .child(box("ImageView", "ActivationBG", 0, 0, 640, 800))
-                                                 .child(box("Button", "getGift", 250, 200, 140, 80).touch())
-                                                 .child(box("ImageView", "GiftCode", 100, 400, 440, 60)));
+    writeLayout("_act_giftRewardPanel.json",
+                LayoutBuilder("Layout", "Gift")
+                    .size(640, 800)
+                    .child(box("ImageView", "ActivationBG", 0, 0, 640, 800))
+                    .child(box("Button", "getGift", 250, 200, 140, 80).touch())
+                    .child(box("ImageView", "GiftCode", 100, 400, 440, 60).set("texture", "input.png")));
+    writeImage("input.png", 440, 60);
     server.setAnswer("25003", R"([{"o":25003,"status":0,"list":[{"l":10,"v":"2,500"},{"l":30,"v":"6,50"}]}])");
   }
 
