@@ -251,15 +251,17 @@ TEST_F(UnfinishedBattleTest, CancelChangesTheModelOnlyWhenTheServerAgrees) {
   showHub();
   leaveBattleUnfinished();
   server.queueAnswer("28003", R"([{"o":28003,"status":3}])");
+  std::size_t sent = server.requests().size();
   hub()->GoOnBattle(2, nullptr);
-  awaitRequests(server.requests().size() + 1);
+  awaitRequests(sent + 1);
   EXPECT_TRUE(BattleFunction::getInstance()->HasUnfinishedBattle()) << "a refused cancel keeps the battle";
   EXPECT_EQ(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
 
   server.queueAnswer("28003", R"([{"o":28003,"status":0,"addGold":5}])");
   const int gold = player()->getGold();
+  sent = server.requests().size();
   hub()->GoOnBattle(2, nullptr);
-  awaitRequests(server.requests().size() + 1);
+  awaitRequests(sent + 1);
   EXPECT_FALSE(BattleFunction::getInstance()->HasUnfinishedBattle());
   EXPECT_NE(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
   EXPECT_EQ(player()->getGold(), gold + 5);
