@@ -1,0 +1,316 @@
+// The end of a battle: the upload record, the retreat and its signature, next waves and replays.
+
+#include <algorithm>
+
+#include "battle/BattleSceneHud.h"
+#include "data/BattleFunction.h"
+#include "data/ExploreFunction.h"
+#include "support/battle/BattleSceneFixture.h"
+
+namespace {
+
+class BattleEnd : public BattleSceneFixture {
+ protected:
+  // Plays the battle by auto-fight for both sides until its end, with the record's answer given.
+  void fightToTheEnd(const std::string& battle, BattleType type, const std::string& id,
+                     const std::string& recordAnswer = R"([{"status":0}])", const std::string& nextStart = "") {
+    const std::size_t uploads = queriesOf("15010").size();
+    startBattle(battle, type, id, "21:101");
+    server.queueAnswer("15010", recordAnswer);
+    if (!nextStart.empty()) server.queueAnswer("15009", nextStart);
+    platform::NotificationCenter::getInstance()->postNotification("autoFightNotification");
+    ASSERT_TRUE(playUntilResult());
+    for (int i = 0; i < 100 && queriesOf("15010").size() == uploads; ++i) play(0.1f);
+    settle();
+  }
+  static bool inBattle() { return OvSceneManager::sharedManager()->getCurrentLayer() == battleScene(); }
+  // Closes the result popup, as its close button does.
+  void closeResultPanel() {
+    OvPanel* panel = PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults);
+    ASSERT_NE(panel, nullptr);
+    panel->beforeHide();
+    step();
+    step();
+  }
+  // The queries of that code received so far.
+  Texts queriesOf(const std::string& code) {
+    Texts queries;
+    for (const testserver::RecordedRequest& request : server.requests()) {
+      if (request.code != code) continue;
+      std::string query;
+      for (const auto& [key, value] : testserver::formPairs(request.query)) {
+        if (key != "key" && key != "opc") query += (query.empty() ? "" : "&") + key + "=" + value;
+      }
+      queries.push_back(query);
+    }
+    return queries;
+  }
+  void leave() {
+    PopupManager::getInstance()->removeAllPopup();
+    battleScene()->endFighting();
+    if (inBattle()) OvSceneManager::sharedManager()->PopScene();
+    step();
+    takeToasts();
+  }
+};
+
+TEST_F(BattleEnd, TheLogIsWrittenInPlayOrderWithItsKeysInOrderAndBoOnlyWhereGiven) {
+  platform::Array* log = battleScene()->getActionLog();
+  log->add(BattleActionVO::create(1005, "201", "10", 3));
+  BattleActionExtraInfo* duration = BattleActionExtraInfo::create(BATTLE_EXTRA_INFO_INT);
+  duration->setData(2);
+  log->add(BattleActionVO::create(1016, "101", "2010", 4, duration));
+  rapidjson::Document card;
+  card.Parse(R"({"cid":"5","index":12})");
+  log->add(BattleActionVO::create(1020, "0", "", 2, BattleActionExtraInfo::create(card)));
+  EXPECT_EQ(battleScene()->battleRecordSerialize(),
+            R"([{"act":1005,"c":"201","v":"10","n":3},{"act":1016,"c":"101","v":"2010","n":4,"bo":2},)"
+            R"({"act":1020,"c":"0","v":"","n":2,"bo":{"cid":"5","index":12}}])");
+  log->clear();
+}
+
+TEST_F(BattleEnd, TheUploadIsTheStatisticsWithTheWholeLogAsItsLastMember) {
+  startBattle(kLesson, BATTLE_TYPE_CAMPAIGN, "101", "21:101");
+  platform::NotificationCenter::getInstance()->postNotification("autoFightNotification");
+  ASSERT_TRUE(playUntilResult());
+  play(0.5f);
+  settle();
+  const Texts uploads = queriesOf("15010");
+  ASSERT_EQ(uploads.size(), 1u);
+  std::string record;
+  for (const auto& [key, value] : testserver::formPairs(server.requests().back().query)) {
+    if (key == "re") record = value;
+  }
+  rapidjson::Document json;
+  json.Parse(record.c_str());
+  ASSERT_FALSE(json.HasParseError()) << record;
+  Texts keys;
+  for (const auto& member : json.GetObject()) keys.push_back(member.name.GetString());
+  EXPECT_EQ(keys, Texts({"r", "w", "spell", "sc", "c", "log"}));
+  EXPECT_TRUE(record.ends_with(",\"log\":" + battleScene()->battleRecordSerialize() + "}"));
+  // The opening units come first.
+  EXPECT_EQ(json["log"][0]["n"].GetInt(), battleScene()->getBattleStartActions()->at<BattleActionVO>(0)->n);
+  takeLog();
+}
+
+TEST_F(BattleEnd, TheRetreatIsSignedAndAFailedOneLetsTheBattleGoOn) {
+  startBattle(kLesson, BATTLE_TYPE_CAMPAIGN, "101", "21:101");
+  play(2);
+  // MD5 of the spell codes, the battle id, "-", the test salt and "-".
+  EXPECT_EQ(battleScene()->checkSafe(""), "82fb94684230a4c9207ff6f769279f3a");
+  EXPECT_EQ(battleScene()->checkSafe("1001001,1002001"), "71f9bd2f69cea8c88c214a3b623ca6b7");
+
+  server.queueAnswer("15013", R"([{"status":5}])");
+  const std::size_t sent = server.requests().size();
+  battleScene()->onFallback();
+  EXPECT_TRUE(battleScene()->isPaused());
+  awaitRequests(sent + 1);
+  EXPECT_EQ(queriesOf("15013"), Texts({"o=15013&type=1&bid=8&spell=&sign=82fb94684230a4c9207ff6f769279f3a"}));
+  EXPECT_EQ(takeToasts(), Texts({"No retreat"}));
+  EXPECT_FALSE(battleScene()->isPaused());
+  EXPECT_EQ(battleScene()->getBattleResult(), 0);
+
+  // Granted: lost, no popup for a campaign stage, and the scene is left.
+  server.queueAnswer("15013", R"([{"status":0}])");
+  battleScene()->onFallback();
+  awaitRequests(sent + 2);
+  play(2);
+  EXPECT_EQ(battleScene()->getBattleResult(), 2);
+  EXPECT_TRUE(battleScene()->isRetreated());
+  EXPECT_FALSE(inBattle());
+  EXPECT_EQ(queriesOf("15010"), Texts());
+  takeLog();
+}
+
+TEST_F(BattleEnd, AWonWaveAsksForTheNextUntilTheServerSaysItIsOver) {
+  struct Row {
+    const char* name;
+    const char* battle;
+    BattleType type;
+    std::string members;
+    std::string record;      // the answer to the upload
+    std::string nextQuery;   // the next wave's request, or "" for none
+    std::string nextAnswer;  // the answer to it
+    bool panel;              // a result popup shows
+    bool stays;              // the battle screen stays
+    Texts toasts;
+  };
+  const std::string wave2 = battleAnswer(withType(kLesson, 2, R"("duid":"3",)"));
+  const Row rows[] = {
+      {"hidden chapter, won",
+       kLesson,
+       BATTLE_TYPE_HIDDEN_CHAPTER,
+       R"("duid":"3",)",
+       R"([{"status":0}])",
+       "o=15009&type=2&duid=3&f=0",
+       wave2,
+       false,
+       true,
+       {}},
+      {"hidden chapter, won and over",
+       kLesson,
+       BATTLE_TYPE_HIDDEN_CHAPTER,
+       R"("duid":"3",)",
+       R"([{"status":0,"isOver":1}])",
+       "",
+       "",
+       true,
+       false,
+       {}},
+      {"hidden chapter, lost",
+       kLosing,
+       BATTLE_TYPE_HIDDEN_CHAPTER,
+       R"("duid":"3",)",
+       R"([{"status":0}])",
+       "",
+       "",
+       true,
+       false,
+       {}},
+      {"tower floor 5",
+       kLesson,
+       BATTLE_TYPE_TOWER,
+       R"("duid":"5",)",
+       R"([{"status":0}])",
+       "o=15009&type=8&duid=-1&f=0",
+       battleAnswer(withType(kLesson, 8, R"("duid":"6",)")),
+       false,
+       true,
+       {"Recovered"}},
+      {"tower floor 4",
+       kLesson,
+       BATTLE_TYPE_TOWER,
+       R"("duid":"4",)",
+       R"([{"status":0}])",
+       "o=15009&type=8&duid=-1&f=0",
+       battleAnswer(withType(kLesson, 8, R"("duid":"5",)")),
+       false,
+       true,
+       {}},
+      {"next wave refused",
+       kLesson,
+       BATTLE_TYPE_HIDDEN_CHAPTER,
+       R"("duid":"3",)",
+       R"([{"status":0}])",
+       "o=15009&type=2&duid=3&f=0",
+       R"([{"status":99}])",
+       false,
+       false,
+       {"Start refused"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::size_t starts = queriesOf("15009").size();
+    fightToTheEnd(withType(row.battle, row.type, row.members), row.type, "3", row.record, row.nextAnswer);
+    settle();
+    play(3);
+    settle();
+    play(2);
+    const Texts starts2 = queriesOf("15009");
+    ASSERT_GE(starts2.size(), starts + 1);
+    const bool asked = starts2.size() > starts + 1;
+    EXPECT_EQ(asked ? starts2.back() : "", row.nextQuery);
+    EXPECT_EQ(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults) != nullptr, row.panel);
+    if (row.panel) closeResultPanel();
+    EXPECT_EQ(inBattle(), row.stays);
+    EXPECT_EQ(takeToasts(), row.toasts);
+    leave();
+  }
+  takeLog();
+}
+
+TEST_F(BattleEnd, AReplayPlaysTheRecordWithoutUploadOrPopupAndLeavesTheOwnUnfinishedBattle) {
+  // A battle to record.
+  startBattle(kLesson, BATTLE_TYPE_CAMPAIGN, "101", "21:101");
+  platform::NotificationCenter::getInstance()->postNotification("autoFightNotification");
+  ASSERT_TRUE(playUntilResult());
+  const std::string log = battleScene()->battleRecordSerialize();
+  settle();
+  play(3);
+  closeResultPanel();
+  ASSERT_FALSE(inBattle());
+
+  rapidjson::Document unfinished;
+  unfinished.Parse(R"({"bid":77,"btype":8})");
+  BattleFunction::getInstance()->InitData(unfinished);
+  const std::string start = withType(kLesson, 1, R"("auid":"77","duid":"101",)");
+  server.queueAnswer("15003", R"([{"status":0,"log":[)" + start + "," + log.substr(1) + "}]");
+  const std::size_t sent = server.requests().size();
+  battleScene()->request4WatchBattleReplay(5, BATTLE_TYPE_CAMPAIGN);
+  awaitRequests(sent + 1);
+  EXPECT_TRUE(inBattle());
+  EXPECT_TRUE(battleScene()->isReplay());
+  EXPECT_EQ(battleScene()->getBattle(), nullptr);
+  for (int i = 0; i < 600 && inBattle(); ++i) play(0.1f);
+  EXPECT_FALSE(inBattle()) << "a won replay shows no popup";
+  EXPECT_EQ(battleScene()->getBattleResult(), 1);
+  EXPECT_EQ(queriesOf("15010").size(), 1u) << "only the live battle uploaded";
+  EXPECT_EQ(queriesOf("15003"), Texts({"o=15003&bid=5&btype=1"}));
+  EXPECT_EQ(BattleFunction::getInstance()->GetUnfinishedBattle(), 8);
+
+  // A record that breaks off before its end still ends, as a loss.
+  server.queueAnswer("15003", R"([{"status":0,"log":[)" + start + R"(,{"act":1005,"c":"201","v":"5","n":1}]}])");
+  battleScene()->request4WatchBattleReplay(6, BATTLE_TYPE_CAMPAIGN);
+  awaitRequests(sent + 2);
+  for (int i = 0; i < 100 && inBattle(); ++i) play(0.1f);
+  EXPECT_FALSE(inBattle());
+  EXPECT_EQ(battleScene()->getBattleResult(), 2);
+
+  // A refused replay changes nothing.
+  server.queueAnswer("15003", R"([{"status":7}])");
+  battleScene()->request4WatchBattleReplay(7, BATTLE_TYPE_CAMPAIGN);
+  awaitRequests(sent + 3);
+  EXPECT_FALSE(inBattle());
+  takeLog();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleEnd, ATurnCardMonsterIsComputedAndUploadedBeforeItPlays) {
+  const std::size_t uploads = queriesOf("15010").size();
+  startBattle(withType(kLesson, 9, R"("duid":"3",)"), BATTLE_TYPE_TURN_CARD_MONSTER, "3", "21:101");
+  step();
+  step();
+  // The whole battle is in the queue and went up before the board played a unit of it.
+  EXPECT_EQ(queriesOf("15010").size(), uploads + 1);
+  EXPECT_EQ(battleScene()->getBattleResult(), 0);
+  const int queued = battleScene()->getPlayQueue()->count();
+  EXPECT_GT(queued, 0);
+  EXPECT_EQ(battleScene()->getPlayQueue()->at<BattleActionVO>(queued - 1)->act, BATTLE_ACTION_CODE_FINISH);
+  settle();
+  for (int i = 0; i < 600 && battleScene()->getBattleResult() == 0; ++i) play(0.1f);
+  EXPECT_EQ(battleScene()->getBattleResult(), 1);
+  play(0.5f);
+  EXPECT_NE(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
+  EXPECT_EQ(queriesOf("15010").size(), uploads + 1);
+  takeLog();
+}
+
+TEST_F(BattleEnd, SkippingToTheResultComputesTheRestAndShowsThePanelAtOnce) {
+  startBattle(kLesson, BATTLE_TYPE_CAMPAIGN, "101", "21:101");
+  play(3);
+  ASSERT_EQ(battleScene()->getBattleResult(), 0);
+  platform::NotificationCenter::getInstance()->postNotification("showResultNotification");
+  play(0.5f);
+  EXPECT_NE(battleScene()->getBattleResult(), 0);
+  settle();
+  play(0.5f);
+  EXPECT_EQ(queriesOf("15010").size(), 1u);
+  EXPECT_NE(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
+  takeLog();
+}
+
+TEST_F(BattleEnd, AWonStageWithoutAResultStarIsRecordedWithNoStars) {
+  fightToTheEnd(withType(kLesson, 1, R"("duid":"101",)"), BATTLE_TYPE_CAMPAIGN, "101");
+  play(2);
+  closeResultPanel();
+  const SmallPoint* point = ExploreFunction::getInstance()->getSmallPointInfo(101);
+  ASSERT_NE(point, nullptr);
+  EXPECT_TRUE(point->getHasWin());
+  EXPECT_EQ(point->getStar(), 0);
+  takeLog();
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Starting a battle: the begin answer by status, the price confirmation and what the battle's set-up derives from
+// its type and ids.
+
+#include "battle/BattleSceneHud.h"
+#include "data/ExploreFunction.h"
+#include "engine/Battle.h"
+#include "support/battle/BattleSceneFixture.h"
+#include "support/client/Probe.h"
+
+namespace {
+
+class BattleStart : public BattleSceneFixture {
+ protected:
+  // Starts a battle with recording callbacks and the answer given.
+  void begin(const std::string& answer, const std::string& formation = "x") {
+    server.queueAnswer("15009", answer);
+    const std::size_t before = server.requests().size();
+    battleScene()->request4BeginBattle("101", BATTLE_TYPE_CAMPAIGN, BEGIN_BATTLE_NORMAL, formation, success->plain(),
+                                       failure->number());
+    awaitRequests(before + 1);
+    takeShownByEnvelope();
+  }
+
+  platform::Ref<Probe> success = Probe::create(events, "success");
+  platform::Ref<Probe> failure = Probe::create(events, "failure");
+};
+
+TEST_F(BattleStart, EachStatusCallsOneCallbackOnceAndShowsItsMessage) {
+  struct Row {
+    const char* name;
+    std::string answer;
+    Texts events;
+    bool inBattle;
+    Texts toasts;
+  };
+  const Row rows[] = {
+      {"started", battleAnswer(kLesson), {"success"}, true, {}},
+      {"no more entries", R"([{"status":144}])", {"failure 144"}, false, {"No more entries"}},
+      {"other status", R"([{"status":99}])", {"failure 99"}, false, {"Start refused"}},
+      {"no AP", R"([{"status":122}])", {"failure 122"}, false, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    begin(row.answer);
+    play(0.5f);
+    EXPECT_EQ(takeEvents(), row.events);
+    EXPECT_EQ(OvSceneManager::sharedManager()->getCurrentLayer() == battleScene(), row.inBattle);
+    EXPECT_EQ(takeToasts(), row.toasts);
+    // A late second answer of the same request calls nothing again.
+    battleScene()->beginBattleHandler(rapidjson::Document().Parse(R"([{"status":99}])"), "");
+    EXPECT_EQ(takeEvents(), Texts());
+    battleScene()->endFighting();
+    if (row.inBattle) OvSceneManager::sharedManager()->PopScene();
+    step();
+    takeToasts();
+  }
+  takeLog();
+}
+
+TEST_F(BattleStart, APriceIsAskedForConfirmedAndPaidOnceTheBattleStarts) {
+  player()->setDiamond(49);
+  begin(R"([{"status":123,"price":50}])", "21:101");
+  EXPECT_EQ(battleScene()->getTargetId(), "101");
+  EXPECT_EQ(takeEvents(), Texts()) << "the failure waits for the player's choice";
+
+  // Too few diamonds: nothing is sent and the start has failed.
+  const std::size_t sent = server.requests().size();
+  battleScene()->onCostDiamondConfirm(1, nullptr);
+  step();
+  EXPECT_EQ(server.requests().size(), sent);
+  EXPECT_EQ(takeEvents(), Texts({"failure 123"}));
+
+  // Enough: the same battle again, with the formation and the callbacks, and the price is paid on success.
+  player()->setDiamond(50);
+  begin(R"([{"status":123,"price":50}])", "21:101");
+  takeQueries();
+  server.queueAnswer("15009", battleAnswer(kLesson));
+  battleScene()->onCostDiamondConfirm(1, nullptr);
+  awaitRequests(sent + 2);
+  EXPECT_EQ(takeQueries(), Texts({"o=15009&type=1&duid=101&f=1&self=21:101"}));
+  EXPECT_EQ(takeEvents(), Texts({"success"}));
+  EXPECT_EQ(player()->getDiamond(), 0);
+  takeLog();
+}
+
+TEST_F(BattleStart, TheCancelledPriceFailsTheStart) {
+  begin(R"([{"status":4,"price":10}])");
+  battleScene()->onCostDiamondConfirm(4, nullptr);
+  EXPECT_EQ(takeEvents(), Texts({"failure 4"}));
+  takeLog();
+}
+
+// What the set-up makes of the battle type and the ids.
+TEST_F(BattleStart, TheSetUpFollowsTheBattleTypeAndIds) {
+  struct Row {
+    const char* name;
+    int btype;
+    std::string ids;
+    bool aura;
+    bool autoButton;
+    bool resultButton;
+    bool pauseAllowed;
+    std::string target;
+    int ownSide;  // the side the card 101 is drawn on
+    std::string progress;
+  };
+  const std::string own = player()->uid;
+  // The player of the login fixture stands in chapter 1 or beyond; the campaign pauses once it is passed.
+  const bool chapter1Passed = ExploreFunction::getInstance()->havePassedChapter(1);
+  const Row rows[] = {
+      {"campaign", 1, R"("duid":"101",)", false, true, false, chapter1Passed, "101", 1, ""},
+      {"tower floor 4", 8, R"("duid":"4",)", true, true, false, true, "4", 1, "Floor 4"},
+      {"tower floor 5", 8, R"("duid":"5",)", false, true, false, true, "5", 1, "Floor 5"},
+      {"tower floor 14", 8, R"("duid":"14",)", true, true, false, true, "14", 1, "Floor 14"},
+      {"first hidden chapter", 2, R"("duid":"1",)", false, true, false, false, "1", 1, "Wave 1"},
+      {"first secret point", 3, R"("duid":"1000",)", false, true, false, false, "1000", 1, ""},
+      {"ranked, attacking", 7, R"("auid":")" + own + R"(","duid":"900",)", false, true, false, true, "900", 1, ""},
+      {"ranked, defending", 7, R"("auid":"900","duid":")" + own + R"(",)", false, true, false, true, "900", 2, ""},
+      {"turn-card monster", 9, R"("duid":"3",)", false, false, true, true, "3", 1, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    startBattle(withType(kLesson, row.btype, row.ids), static_cast<BattleType>(row.btype), "0", "21:101");
+    ASSERT_NE(battleScene()->getBattle(), nullptr);
+    EXPECT_EQ(battleScene()->getBattle()->entryHp, row.aura);
+    const BattleScene::Hud* hud = battleScene()->getHud();
+    EXPECT_EQ(hud->autoButton, row.autoButton);
+    EXPECT_EQ(hud->resultButton, row.resultButton);
+    EXPECT_EQ(hud->pauseAllowed, row.pauseAllowed);
+    EXPECT_EQ(hud->progress, row.progress);
+    EXPECT_EQ(hud->operationTime, 30);
+    EXPECT_EQ(battleScene()->getTargetId(), row.target);
+    ASSERT_NE(board()->getCardByID("101"), nullptr);
+    EXPECT_EQ(board()->getCardByID("101")->getVO()->owner, row.ownSide);
+    battleScene()->endFighting();
+    OvSceneManager::sharedManager()->PopScene();
+    step();
+  }
+  takeLog();
+}
+
+TEST_F(BattleStart, WithoutAFormationTheArmiesEnterFirstWithOneShowsAtOnce) {
+  startBattle(kLesson);
+  EXPECT_EQ(battleScene()->getActionLog()->count(), 0) << "the start units wait for the entry effect";
+  play(5);
+  EXPECT_GT(battleScene()->getActionLog()->count(), 0);
+  battleScene()->endFighting();
+  OvSceneManager::sharedManager()->PopScene();
+  step();
+
+  startBattle(kLesson, BATTLE_TYPE_CAMPAIGN, "101", "21:101");
+  EXPECT_GT(battleScene()->getActionLog()->count(), 0) << "the start units play at once";
+  takeLog();
+}
+
+}  // namespace
