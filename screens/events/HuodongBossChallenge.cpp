@@ -43,6 +43,15 @@ void showRemaining(OvTimer* clock, int endTime) {
   if (left > 0) clock->startTimer(true, kTimerCountDown);
 }
 
+// A bitmap number in the placeholder's place, under its name.
+OvUIBitmapNumber* numberOver(Widget* placeholder, const char* fontKey) {
+  if (!placeholder) return nullptr;
+  const std::string name = placeholder->getName();
+  OvUIBitmapNumber* number = OvUIBitmapNumber::create(placeholder, fontOf(fontKey));
+  if (number) number->setName(name);
+  return number;
+}
+
 int prizeAt(const StructBossPrize& row, std::size_t i) {
   return i < row.prize.size() ? std::atoi(row.prize[i].c_str()) : 0;
 }
@@ -55,9 +64,7 @@ bool HuodongIntegrationList::init() {
   if (!OvListItemRender::init()) return false;
   Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
   if (!layout) return false;
-  if (Widget* number = layout->requireChild<Widget>("Image_No.1")) {
-    position_ = OvUIBitmapNumber::create(number, fontOf("BossRankNumberName"));
-  }
+  position_ = numberOver(layout->requireChild<Widget>("Image_No.1"), "BossRankNumberName");
   nickname_ = layout->requireChild<OvText>("No.1Player");
   score_ = layout->requireChild<OvText>("PlayerIntegration");
   return true;
@@ -91,9 +98,7 @@ void HuodongBossChallenge::initPanel() {
   }
   bossName_ = layout->requireChild<OvText>("bossname");
   if (Widget* panel = layout->requireChild<Widget>("Panel_15")) {
-    if (Widget* score = panel->requireChild<Widget>("MyScore")) {
-      scoreNumber_ = OvUIBitmapNumber::create(score, fontOf("CardScoreNumberName"));
-    }
+    scoreNumber_ = numberOver(panel->requireChild<Widget>("MyScore"), "CardScoreNumberName");
   }
   headPlaceholder_ = layout->requireChild<Widget>("MonsterHead");
   if (Widget* clock = layout->requireChild<Widget>("Label_14")) coolDown_ = OvTimer::create(clock);
@@ -187,11 +192,8 @@ bool HuodongRewardList::init() {
   if ((band_ = layout->requireChild<Widget>("PanelType_2"))) {
     band_->setTouchEnabled(true);
     band_->addTouchEventListener({this, &HuodongRewardList::onTouch});
-    const std::string font = fontOf("BattleRoundNumberName");
-    if (Widget* number = band_->requireChild<Widget>("LabelType2_2")) minimum_ = OvUIBitmapNumber::create(number, font);
-    if (Widget* number = band_->requireChild<Widget>("LabelType2_2_2")) {
-      maximum_ = OvUIBitmapNumber::create(number, font);
-    }
+    minimum_ = numberOver(band_->requireChild<Widget>("LabelType2_2"), "BattleRoundNumberName");
+    maximum_ = numberOver(band_->requireChild<Widget>("LabelType2_2_2"), "BattleRoundNumberName");
     prizeText_ = band_->requireChild<OvText>("LabelType2_4");
     upperText_ = band_->requireChild<Widget>("LabelType2_2_1");
     openText_ = band_->requireChild<Widget>("LabelType2_2_3");

@@ -102,6 +102,8 @@ void HuodongBossPanel::onBossOpenInfoResponse(const rapidjson::Value& answer, co
   const int status = intOf(answer, "status");
   if (status != 0) {
     card_screens::errorWarning("36001", status);
+    // The tab will not appear: it stops waiting, which lets it go.
+    hide();
     return;
   }
   todayBoss_ = std::max(1, intOf(answer, "bossId"));
