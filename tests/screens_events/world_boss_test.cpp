@@ -138,6 +138,12 @@ TEST_F(WorldBossTest, ATapOnTodaysBossOpensTheChallengeWithTenRows) {
   EXPECT_TRUE(hub_->isShowing());
   EXPECT_EQ(second->getHpBar()->getValue(), 100);
   EXPECT_EQ(ranking(second)[0], "0 -- 0");
+
+  // Closing it closes its own queue alone.
+  touch("CloseButton");
+  step();
+  EXPECT_EQ(showing<HuodongBossChallenge>(kPanelHuodongBossChallenge), nullptr);
+  EXPECT_TRUE(hub_->isShowing());
 }
 
 TEST_F(WorldBossTest, AnotherDaysBossCannotBeChallenged) {
