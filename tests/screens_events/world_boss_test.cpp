@@ -1,5 +1,7 @@
 #include "data/CardVO.h"
 #include "data/GoodsVO.h"
+#include "data/ItemVO.h"
+#include "kit/KitModel.h"
 #include "kit/OvCard.h"
 #include "kit/OvList.h"
 #include "kit/OvTimer.h"
@@ -234,6 +236,22 @@ TEST_F(WorldBossTest, ThePrizeTableShowsRankPrizesAndScoreBands) {
   // From 200001 on the band is open-ended.
   EXPECT_TRUE(shown(2, "LabelType2_2_3"));
   EXPECT_FALSE(shown(2, "LabelType2_2_2") || shown(2, "LabelType2_2_1"));
+  // A touch on a row describes its item prize.
+  struct Introducer : ICardIntroducer {
+    void showCardIntroduce(platform::Object*, bool, platform::ui::Widget*) override { shown.push_back("card"); }
+    void showCardSkillIntroduce(platform::Object*, platform::ui::Widget*) override { shown.push_back("skill"); }
+    void showItemsIntroduce(platform::Object* item, platform::ui::Widget*) override {
+      const auto* vo = dynamic_cast<ItemVO*>(item);
+      shown.push_back("item " + (vo ? vo->id + " x" + std::to_string(vo->count) : "?"));
+    }
+    void showMagicIntroduce(platform::Object*, platform::ui::Widget*) override { shown.push_back("spell"); }
+    Texts shown;
+  } introducer;
+  ICardIntroducer::set(&introducer);
+  prizes->onClickList(rows->at<OvListItemRender>(1));
+  prizes->onClickList(rows->at<OvListItemRender>(2));  // gold has no description
+  ICardIntroducer::set(nullptr);
+  EXPECT_EQ(introducer.shown, Texts{"item 7 x2"});
   // The band's prize text is the prize's amount.
   EXPECT_EQ(dynamic_cast<OvText*>(rows->at<platform::ui::Widget>(2)->getChildByName("LabelType2_4"))->getText(), "50");
 }
