@@ -150,8 +150,10 @@ void ChargeRewardLayer::HTTP_RECEIVE_Enter(const rapidjson::Value& answer, const
     rows->add(ChargeRewardListData::create(j, table_[j][0], state, ItemVO::create(rewardOf(table_[j]))));
   }
   if (list_) list_->setDataProvider(rows);
+  // Only the first answer has a show waiting for it; later ones refresh the list on screen.
+  const bool waiting = !entered_;
   entered_ = true;
-  time2Show();
+  if (waiting) time2Show();
 }
 
 void ChargeRewardLayer::onButtonClick(OvListItemRender* row) {
