@@ -132,8 +132,10 @@ TEST_F(WorshipTest, ALeadersHeadOpensTheirProfile) {
 
 TEST_F(WorshipTest, StaysClosedBelowItsLevel) {
   loginEventPlayer(10);
-  auto* panel = open(HuodongWorshipPanel::create(), kPanelHuodong);
-  EXPECT_FALSE(panel->isShowing());
+  // A refused panel is let go.
+  const platform::Weak<HuodongWorshipPanel> panel{HuodongWorshipPanel::create()};
+  open(panel.get(), kPanelHuodong);
+  EXPECT_TRUE(!panel.get() || !panel.get()->isShowing());
   EXPECT_EQ(toasts(), Texts{"Opens at level 15"});
   EXPECT_TRUE(takeQueries().empty());
 }
