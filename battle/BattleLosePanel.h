@@ -27,6 +27,7 @@ class BattleLosePanel : public OvPanel {
   // The tag of the suggestion that closed the popup (1 to 3); 0 when it was closed otherwise.
   int getChosenTag() const { return chosenTag_; }
   bool getShowRewards() const { return showRewards_; }
+  OvTileList* getRewardList() const { return rewardList_; }
 
  protected:
   void onEnter() override;

@@ -48,6 +48,7 @@ void BattleWinPanel::initPanel() {
   layout_ = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
   if (!layout_) return;
   content_ = OvPageView::create(layout_->requireChild<Widget>("Content"));
+  if (content_) content_->setName("Content");
   if (content_ && content_->getPageCount() >= 2) {
     Widget* expPage = content_->getPage(0);
     if (Widget* list = expPage->requireChild<Widget>("List")) {

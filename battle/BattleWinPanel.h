@@ -22,6 +22,8 @@ class BattleWinPanel : public OvPanel {
   void setData(platform::Array* rewards);
 
   int getDisplayedLevel() const { return displayedLevel_; }
+  OvTileList* getItemList() const { return itemList_; }
+  OvTileList* getCardExpList() const { return cardExpList_; }
 
  private:
   void onExpOverflow();

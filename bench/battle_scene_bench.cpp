@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/OvLayer.h"
 #include "app/OvSceneManager.h"
 #include "app/StaticData.h"
@@ -39,9 +41,9 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-// The example configuration with the computer on and the animations of the game.
+// The example configuration with the computer on and the animations of the game, in a folder of this process's own.
 fs::path WriteConfig() {
-  const fs::path folder = fs::temp_directory_path() / "battle_scene_bench";
+  const fs::path folder = fs::temp_directory_path() / ("battle_scene_bench-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   std::string plist = ReadFile(kExamples / "data" / "dynamic_config.plist");
   const char* extra =
@@ -77,6 +79,7 @@ void BattleSceneAutoFight(benchmark::State& state, const std::string& battleFile
   battle.Parse(ReadFile(kExamples / "battles" / battleFile).c_str());
   std::vector<double> frames;
   long battles = 0;
+  long unfinished = 0;
   for (auto _ : state) {
     BattleScene* scene = BattleScene::getInstance();
     scene->parseBattleJson(battle);
@@ -87,6 +90,7 @@ void BattleSceneAutoFight(benchmark::State& state, const std::string& battleFile
       frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.PauseTiming();
+    if (scene->getBattleResult() == 0) ++unfinished;
     scene->endFighting();
     OvSceneManager::sharedManager()->PopScene();
     director->mainLoop(0);
@@ -100,11 +104,14 @@ void BattleSceneAutoFight(benchmark::State& state, const std::string& battleFile
   state.counters["fps"] = total > 0 ? static_cast<double>(frames.size()) * 1000 / total : 0;
   state.counters["p99_ms"] = frames.empty() ? 0 : frames[frames.size() * 99 / 100];
   state.counters["max_ms"] = frames.empty() ? 0 : frames.back();
+  // Battles that reached no end within 100,000 frames: a stall.
+  state.counters["unfinished"] = static_cast<double>(unfinished);
 
   BattleScene::destory();
   BattleEngine::Stop();
   platform::Director::shutdown();
   platform::setLogSink({});
+  fs::remove_all(config);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ class Button : public Widget {
   virtual void setTitleFontSize(float size);
   Color getTitleColor() const { return titleRenderer_->getColor(); }
   virtual void setTitleColor(Color color);
-  Label* getTitleRenderer() const { return titleRenderer_; }
+  platform::Label* getTitleRenderer() const { return titleRenderer_; }
 
   bool isPressedActionEnabled() const { return pressedActionEnabled_; }
   void setPressedActionEnabled(bool enabled) { pressedActionEnabled_ = enabled; }
@@ -81,7 +81,7 @@ class Button : public Widget {
   Ref<Sprite> normalRenderer_;
   Ref<Sprite> pressedRenderer_;
   Ref<Sprite> disabledRenderer_;
-  Ref<Label> titleRenderer_;
+  Ref<platform::Label> titleRenderer_;
   std::string normalFile_;
   std::string pressedFile_;
   std::string disabledFile_;

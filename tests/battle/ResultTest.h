@@ -152,6 +152,8 @@ class ResultTest : public ScreenFixture {
 
   // Shows the panel as the battle screen does: in queue 4 over an empty screen of its own, a probe noting its close.
   void showInQueue(OvPanel* panel) {
+    // Kept until the next one, so that a test can still read a panel that has closed.
+    shown = platform::Ref<OvPanel>(panel);
     if (!layer()) show(OvLayer::create(), kSceneBattle);
     panel->addHideHandler(closed->handler());
     PopupManager::getInstance()->addPopup(panel, nullptr, kPanelBattleResults);
@@ -174,5 +176,6 @@ class ResultTest : public ScreenFixture {
     for (float t = 0; t < seconds; t += 0.05f) step(0.05f);
   }
 
+  platform::Ref<OvPanel> shown;
   platform::Ref<HideRecorder> closed{platform::make<HideRecorder>(events)};
 };

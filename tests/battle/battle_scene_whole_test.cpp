@@ -50,3 +50,25 @@ TEST_F(WholeBattle, AutoFightForBothSidesReachesTheEndUploadsOnceAndLeaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example battles, each to its end: the board ends as the engine does.
+class ExampleBattles : public BattleSceneFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ExampleBattles, TheBoardEndsAsTheEngineDoes) {
+  const auto text = files()->readFile(std::string(OV_EXAMPLES_DIR "/battles/") + GetParam());
+  ASSERT_TRUE(text.has_value());
+  startBattle(*text, BATTLE_TYPE_CAMPAIGN, "101", "x");
+  platform::NotificationCenter::getInstance()->postNotification("autoFightNotification");
+  ASSERT_TRUE(playUntilResult(3600));
+  ASSERT_NE(battleScene()->getBattle(), nullptr);
+  EXPECT_EQ(boardHp(), engineHp(*battleScene()->getBattle()));
+  takeLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleBattles,
+                         testing::Values("three-a-side.json", "six-a-side.json", "full-board.json",
+                                         "dragons-and-elementals.json", "badlands.json"));
+
+}  // namespace

@@ -47,11 +47,12 @@ class FormationTest : public ResultTest {
   // The panel of stage 203 in its queue, its field answered.
   BattleFieldLayoutPanel* open(const std::string& answer = kField) {
     server.queueAnswer("15011", answer);
+    const std::size_t before = server.requests().size();
     BattleFieldLayoutPanel* panel = BattleFieldLayoutPanel::create();
     panel->addHideHandler(closed->handler());
     panel->setData(203, 1);
     PopupManager::getInstance()->addPopup(panel, nullptr, kPanelBattleFieldLayout);
-    awaitRequests(server.requests().size() + 1);
+    awaitRequests(before + 1);
     step();
     return panel;
   }
@@ -156,7 +157,7 @@ TEST_F(FormationTest, NoOwnCardsGiveAnEmptyFormationAndAFailedAnswerAnEmptyBoard
 }
 
 TEST_F(FormationTest, PauseResumesOrFallsBackWithoutABattle) {
-  BattleFieldLayoutPanel* panel = open();
+  const platform::Ref<BattleFieldLayoutPanel> panel{open()};
   takeQueries();
   touch("PauseButton");
   EXPECT_TRUE(isShown("PausePanel"));
@@ -168,4 +169,38 @@ TEST_F(FormationTest, PauseResumesOrFallsBackWithoutABattle) {
   EXPECT_EQ(takeEvents(), Texts({"closed"}));
   step(1);
   EXPECT_EQ(takeQueries(), Texts());
+}
+
+TEST_F(FormationTest, StartSendsTheFormationAsSelfAndNoSelfWhenEmpty) {
+  struct Case {
+    const char* name;
+    std::string field;
+    bool swap;
+    std::string query;
+  };
+  const Case cases[] = {
+      {"swapped", kField, true, "o=15009&type=1&duid=203&f=0&self=22_11,7_12"},
+      {"as answered", kField, false, "o=15009&type=1&duid=203&f=0&self=7_11,22_12"},
+      {"no own card", R"([{"status":0,"self":[],"scope":""}])", false, "o=15009&type=1&duid=203&f=0"},
+  };
+  for (const Case& c : cases) {
+    BattleFieldLayoutPanel* panel = open(c.field);
+    takeQueries();
+    if (c.swap) {
+      tapCard(panel, 0);
+      tapCell(panel, 22);
+    }
+    // A refused start leaves the formation open.
+    server.queueAnswer("15009", R"([{"status":3}])");
+    const std::size_t before = server.requests().size();
+    touch("StartBattleBtn");
+    awaitRequests(before + 1);
+    EXPECT_EQ(takeQueries(), Texts({c.query})) << c.name;
+    EXPECT_TRUE(panel->isShowing()) << c.name;
+    panel->beforeHide();
+    step();
+    takeShownByEnvelope();
+  }
+  // The battle screen's own layout is not written here.
+  EXPECT_THAT(takeProblems(), testing::Each(testing::HasSubstr("_battleField.json")));
 }

@@ -1,6 +1,7 @@
 #include "server/TestGameServer.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <zlib.h>
@@ -233,7 +234,59 @@ void TestGameServer::handle(const httplib::Request& request, httplib::Response& 
     case Fault::kTruncatedZlib: return answer(recorded.code, Encoding::kTruncatedZlib, response);
     case Fault::kNone: break;
   }
+  if (recorded.code == "15010" && !acceptBattleRecord(recorded)) {
+    response.set_content(R"([{"status":1}])", kJsonType);
+    return;
+  }
   answer(recorded.code, Encoding::kPlain, response);
+}
+
+void TestGameServer::checkBattleRecords(std::string salt, int battleId) {
+  const std::lock_guard lock(mutex_);
+  recordCheck_.emplace(std::move(salt), battleId);
+}
+
+int TestGameServer::acceptedBattleRecords() const {
+  const std::lock_guard lock(mutex_);
+  return acceptedRecords_;
+}
+
+int TestGameServer::refusedBattleRecords() const {
+  const std::lock_guard lock(mutex_);
+  return refusedRecords_;
+}
+
+bool TestGameServer::acceptBattleRecord(const RecordedRequest& request) {
+  const std::lock_guard lock(mutex_);
+  if (!recordCheck_) return true;
+  std::string text;
+  for (const auto& [key, value] : formPairs(request.query)) {
+    if (key == "re") text = value;
+  }
+  rapidjson::Document record;
+  record.Parse(text.c_str());
+  const auto member = [&](const char* key) {
+    return record.IsObject() && record.HasMember(key) && record[key].IsString() ? std::string(record[key].GetString())
+                                                                                : std::string();
+  };
+  const bool good = record.IsObject() &&
+                    member("sc") == battleRecordSignature(recordCheck_->second, recordCheck_->first, member("spell"));
+  ++(good ? acceptedRecords_ : refusedRecords_);
+  return good;
+}
+
+std::string battleRecordSignature(int battleId, const std::string& salt, const std::string& spells) {
+  const std::string text = std::to_string(battleId) + "-" + salt + "-" + spells;
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned int i = 0; i < length; ++i) {
+    hex += kHex[digest[i] >> 4];
+    hex += kHex[digest[i] & 15];
+  }
+  return hex;
 }
 
 void TestGameServer::answer(const std::string& code, Encoding encoding, httplib::Response& response) {

@@ -97,6 +97,12 @@ class TestGameServer {
   std::vector<RecordedRequest> requests() const;
   std::vector<RecordedRequest> takeRequests();
 
+  // From now on a battle record (15010) whose "sc" is not the signature of that battle id, the salt and the record's
+  // own "spell" is refused with status 1 instead of being answered; counts the records seen either way.
+  void checkBattleRecords(std::string salt, int battleId);
+  int acceptedBattleRecords() const;
+  int refusedBattleRecords() const;
+
  private:
   struct FaultRule {
     std::string code;
@@ -107,6 +113,8 @@ class TestGameServer {
   enum class Encoding { kPlain, kZlib, kTruncatedZlib };
 
   void handle(const httplib::Request& request, httplib::Response& response);
+  // False when a battle record is checked and its signature is wrong.
+  bool acceptBattleRecord(const RecordedRequest& request);
   void answer(const std::string& code, Encoding encoding, httplib::Response& response);
   std::chrono::milliseconds delay() const;
   void serveFile(const std::string& name, httplib::Response& response);
@@ -131,7 +139,13 @@ class TestGameServer {
   std::chrono::milliseconds delay_{1500};
   std::map<std::string, std::string> files_;
   std::vector<RecordedRequest> requests_;
+  std::optional<std::pair<std::string, int>> recordCheck_;
+  int acceptedRecords_ = 0;
+  int refusedRecords_ = 0;
 };
+
+// The battle statistics signature: the lower-case hex MD5 of the battle id, "-", the salt, "-" and the spell list.
+std::string battleRecordSignature(int battleId, const std::string& salt, const std::string& spells);
 
 // The pairs of a form-encoded query, decoded as a form reader does ("+" is a space, "%XX" a byte), in order.
 std::vector<std::pair<std::string, std::string>> formPairs(std::string_view query);
