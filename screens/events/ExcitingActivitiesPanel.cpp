@@ -19,6 +19,7 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/events/ActivityScreens.h"
+#include "screens/events/ChargeRewardLayer.h"
 #include "screens/events/EventsAnnouncementsPanel.h"
 #include "screens/events/ExcitingActivitiesDragonPanel.h"
 #include "screens/events/ExcitingActivitiesGrowingPanel.h"
@@ -33,6 +34,7 @@ namespace {
 
 OvPanel* createVipPackage() { return ExcitingActivitiesVipPackagePanel::create(); }
 OvPanel* createDragon() { return ExcitingActivitiesDragonPanel::create(); }
+OvPanel* createChargeReward() { return ChargeRewardLayer::create(); }
 OvPanel* createSevenLanding() { return ExcitingActivitiesSevenLandingPanel::create(); }
 OvPanel* createGrowing() { return ExcitingActivitiesGrowingPanel::create(); }
 OvPanel* createShare() { return ExcitingActivitiesSharePanel::create(); }
@@ -41,8 +43,8 @@ OvPanel* createAnnouncements() { return EventsAnnouncementsPanel::create(); }
 
 std::array<ExcitingActivitiesPanel::TabCreator, ExcitingActivitiesPanel::kTabCount>& creators() {
   static std::array<ExcitingActivitiesPanel::TabCreator, ExcitingActivitiesPanel::kTabCount> table{
-      &createVipPackage,  &createDragon,       nullptr, &createSevenLanding, &createGrowing, &createShare,
-      &createCardPackage, &createAnnouncements};
+      &createVipPackage, &createDragon, &createChargeReward, &createSevenLanding,
+      &createGrowing,    &createShare,  &createCardPackage,  &createAnnouncements};
   return table;
 }
 

@@ -161,8 +161,11 @@ TEST_F(ActivitiesTest, TabsWithARedPointComeFirstEachGroupInIndexOrder) {
       {"charge reward red point, tab without a panel", "1,0,1", {kViewUpdateChargeReward}, {"Button0"}},
   };
   loginShopper();
+  // The last row takes the charge rewards' panel away, to show that a tab without one is left out.
+  const ExcitingActivitiesPanel::TabCreator chargeReward = ExcitingActivitiesPanel::getTabCreator(2);
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
+    if (&row == &cases[std::size(cases) - 1]) ExcitingActivitiesPanel::setTabCreator(2, nullptr);
     for (int code : {kViewUpdateLoginPoint, kViewUpdateSharePoint, kViewUpdateChargeReward}) {
       RemindFunction::getInstance()->setFlag(code, false);
     }
@@ -185,6 +188,7 @@ TEST_F(ActivitiesTest, TabsWithARedPointComeFirstEachGroupInIndexOrder) {
     settle();
     takeQueries();
   }
+  ExcitingActivitiesPanel::setTabCreator(2, chargeReward);
 }
 
 TEST_F(ActivitiesTest, ARefusedListKeepsTheTabsAndAStatusPushMovesTheRedPoints) {
