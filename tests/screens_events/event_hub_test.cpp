@@ -71,8 +71,11 @@ TEST_F(EventHubTest, EachEntryStartsAtTheMealTabAndTheTabsShowTheirPanels) {
   const platform::Ref<HuodongLayer> kept{hub};
   hub->beforeHide();
   step();
+  // The worship tab, still on the stack when the window enters, asks for its boards again.
+  server.queueAnswer("40000", R"([{"o":40000,"status":0,"cd":[0,0,0]}])");
   open(hub, kPanelHuodong);
   EXPECT_EQ(hub->getViewStack()->getSelectedIndex(), HuodongLayer::kTabGetAp);
+  settle();
   takeQueries();
 }
 
