@@ -43,14 +43,7 @@ bool StoreLayer::init() {
   return true;
 }
 
-bool StoreLayer::canShow() {
-  const std::string warning = player()->getGameFuctionUnavailableWarning(GameFuction::kTrader);
-  if (!warning.empty()) {
-    card_screens::toast(warning);
-    return false;
-  }
-  return OvPanel::canShow();
-}
+bool StoreLayer::canShow() { return card_screens::isFunctionOpen(GameFuction::kTrader) && OvPanel::canShow(); }
 
 void StoreLayer::initPanel() {
   OvPanel::initPanel();

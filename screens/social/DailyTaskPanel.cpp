@@ -170,12 +170,7 @@ void DailyTaskPanel::initPanel() {
   if (Widget* bar = layout->getChildByName("ResourceBar")) ResourceBar2::create(bar);
 }
 
-bool DailyTaskPanel::canShow() {
-  const std::string warning = player()->getGameFuctionUnavailableWarning(GameFuction::kTask);
-  if (warning.empty()) return true;
-  card_screens::toast(warning);
-  return false;
-}
+bool DailyTaskPanel::canShow() { return card_screens::isFunctionOpen(GameFuction::kTask); }
 
 bool DailyTaskPanel::beforeShow() {
   requestTasks();

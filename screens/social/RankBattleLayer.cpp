@@ -146,12 +146,7 @@ void RankBattleLayer::initPanel() {
   if (Widget* bar = layout->getChildByName("ResourceBar")) ResourceBar2::create(bar);
 }
 
-bool RankBattleLayer::canShow() {
-  const std::string warning = player()->getGameFuctionUnavailableWarning(GameFuction::kRankBattle);
-  if (warning.empty()) return true;
-  card_screens::toast(warning);
-  return false;
-}
+bool RankBattleLayer::canShow() { return card_screens::isFunctionOpen(GameFuction::kRankBattle); }
 
 bool RankBattleLayer::beforeShow() {
   refresh();
