@@ -108,9 +108,6 @@ class HudTest : public ScreenFixture {
                                                unit + "</c></rows>");
   }
 
-  static LayoutBuilder box(const std::string& type, const std::string& name, double x, double y, double w, double h) {
-    return LayoutBuilder(type, name).position(x, y).size(w, h);
-  }
   static LayoutBuilder button(const std::string& name, double x, double y) {
     return box("Button", name, x, y, 100, 60).touch();
   }

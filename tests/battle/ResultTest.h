@@ -62,12 +62,6 @@ class ResultTest : public ScreenFixture {
     platform::PlayLog::getInstance()->takeRecords();
   }
 
-  static std::string rows(const std::string& name, const std::vector<std::string>& contents) {
-    std::string xml = "<rows>";
-    for (const std::string& content : contents) xml += "<" + name + ">" + content + "</" + name + ">";
-    return xml + "</rows>";
-  }
-
   static void loadTables() {
     DataManager* data = DataManager::getInstance();
     data->loadTableFromText("skillBaseXMLPath", rows("b", {"<sid>2</sid><stype>1</stype><star>2</star>"}));
@@ -88,10 +82,6 @@ class ResultTest : public ScreenFixture {
     // The first suggestion's feature (skill level-up) opens at level 8, the second's (power-up) at level 3.
     data->loadTableFromText("funcOpenXMLPath", rows("f", {"<func>cardSkillLevelup</func><level>8</level>",
                                                           "<func>cardQianghua</func><level>3</level>"}));
-  }
-
-  static LayoutBuilder box(const std::string& type, const std::string& name, double x, double y, double w, double h) {
-    return LayoutBuilder(type, name).position(x, y).size(w, h);
   }
 
   void writeLayouts() {

@@ -5,33 +5,8 @@
 
 #include "app/PopupManager.h"
 #include "data/DataManager.h"
-#include "platform/NotificationCenter.h"
-#include "screens/cards/ShowWindowNotificationData.h"
 #include "support/screen/ScreenFixture.h"
-
-// Stands in for the hub: opens the windows the screens ask for, as the hub will, and notes each request.
-class WindowRequests : public platform::Object {
- public:
-  explicit WindowRequests(Texts& events) : events_(events) {
-    platform::NotificationCenter::getInstance()->addObserver({this, &WindowRequests::onShowWindow},
-                                                             kShowWindowInMainLayerNotification);
-  }
-  ~WindowRequests() override { platform::NotificationCenter::getInstance()->removeAllObservers(this); }
-
- private:
-  void onShowWindow(platform::Object* payload) {
-    auto* data = dynamic_cast<ShowWindowNotificationData*>(payload);
-    if (!data || !data->panel) return;
-    events_.push_back("window " + std::to_string(data->panel->getPanelName()) + " queue " +
-                      std::to_string(data->queue) + (data->toggle ? " toggle" : ""));
-    if (data->toggle && data->panel->isShowing()) {
-      data->panel->beforeHide();
-    } else if (!data->panel->isShowing()) {
-      PopupManager::getInstance()->addPopup(data->panel, nullptr, data->queue);
-    }
-  }
-  Texts& events_;
-};
+#include "support/screen/WindowRequests.h"
 
 // A player with a few cards, the tables they come from and the layouts of the card screens.
 class CardScreenTest : public ScreenFixture {
@@ -62,12 +37,6 @@ class CardScreenTest : public ScreenFixture {
   }
   // A table loads once per test, so a fixture with tables of its own loads them here instead.
   virtual void loadCardTables() { loadTables(); }
-
-  static std::string rows(const std::string& name, const std::vector<std::string>& contents) {
-    std::string xml = "<rows>";
-    for (const std::string& content : contents) xml += "<" + name + ">" + content + "</" + name + ">";
-    return xml + "</rows>";
-  }
 
   // Knight (a hero with a card skill, a spell and a gift skill), its twin Knight II of the same name, Archer (a
   // plain unit), Stone (a material), Gold (a gold card) and Mask (a face card).
@@ -120,32 +89,9 @@ class CardScreenTest : public ScreenFixture {
               R"("},{"tid":1,"ucids":""},{"tid":2,"ucids":""}]}])");
   }
 
-  void writeCardLayout(CARD_SIZE size) {
-    const platform::Size pixels = GameConfig::getInstance()->getCardSize(size);
-    LayoutBuilder normal("Layout", "NormalStatus");
-    normal.size(pixels.width, pixels.height)
-        .child(LayoutBuilder("ImageView", "Icon"))
-        .child(LayoutBuilder("ImageView", "BattleIcon"))
-        .child(LayoutBuilder("Label", "NameTF"));
-    LayoutBuilder root("Layout", "Root");
-    root.size(pixels.width, pixels.height).child(normal).child(LayoutBuilder("ImageView", "OtherStatus"));
-    writeResource(platform::format("_card%dx%d.json", static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
-                  root.json());
-  }
-
-  static LayoutBuilder label(const std::string& name, double x, double y) {
-    return LayoutBuilder("Label", name).set("text", "").position(x, y).size(100, 20);
-  }
-  static LayoutBuilder box(const std::string& type, const std::string& name, double x, double y, double w, double h) {
-    return LayoutBuilder(type, name).position(x, y).size(w, h);
-  }
-
   void writeLayouts() {
     for (CARD_SIZE size : {CARD_SIZE::kSmall, CARD_SIZE::kLarge}) writeCardLayout(size);
-    writeLayout("_noti_normal.json", LayoutBuilder("Layout", "Toast")
-                                         .size(300, 60)
-                                         .child(LayoutBuilder("ImageView", "back"))
-                                         .child(label("ContentTF", 0, 0)));
+    writeToastLayout();
     LayoutBuilder army("Layout", "Army");
     army.size(640, 960);
     LayoutBuilder tabs = box("Layout", "groupButtonPanel", 0, 860, 640, 100);

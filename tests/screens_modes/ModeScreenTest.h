@@ -134,10 +134,6 @@ class ModeScreenTest : public CardScreenTest {
   static ExploreFunction* explore() { return ExploreFunction::getInstance(); }
   static PopupManager* popups() { return PopupManager::getInstance(); }
   template <class T>
-  static T* showing(int queue) {
-    return dynamic_cast<T*>(popups()->getShowingPanel(queue));
-  }
-  template <class T>
   static T* lastOf(int queue) {
     return dynamic_cast<T*>(popups()->getLastPanelFromQueue(queue));
   }

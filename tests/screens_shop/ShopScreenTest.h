@@ -106,10 +106,6 @@ class ShopScreenTest : public CardScreenTest {
     step();
     return panel;
   }
-  template <class Panel>
-  static Panel* showing(int queue) {
-    return dynamic_cast<Panel*>(PopupManager::getInstance()->getShowingPanel(queue));
-  }
 
   // Every line of the log so far, for the checks that nothing secret went there.
   std::string allLogText() {

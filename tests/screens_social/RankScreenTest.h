@@ -67,11 +67,6 @@ class RankScreenTest : public CardScreenTest {
     step();
     return panel;
   }
-  // The panel of that name that is showing, as its class.
-  template <class Panel>
-  static Panel* showing(int name) {
-    return dynamic_cast<Panel*>(PopupManager::getInstance()->getShowingPanel(name));
-  }
 
   // The list's rows in data order.
   static std::vector<OvListItemRender*> listRows(OvList* list) {

@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameConfig.h"
 #include "app/GameUtils.h"
 #include "app/OvLayer.h"
 #include "app/OvSceneManager.h"
+#include "app/PopupManager.h"
 #include "app/SceneTag.h"
 #include "app/StaticData.h"
 #include "data/GameModel.h"
@@ -20,6 +22,7 @@
 #include "net/GameNetWork.h"
 #include "net/NetConnection.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Text.h"
 #include "platform/Touch.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutReader.h"
@@ -103,6 +106,46 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
   void writeLayout(const std::string& file, const LayoutBuilder& layout) { writeResource(file, layout.json()); }
   static platform::ui::Widget* loadLayout(const std::string& file) {
     return platform::ui::LayoutReader::getInstance()->widgetFromFile(file);
+  }
+  // Widgets of the layouts a test writes: a label with no text yet, and a widget of any type in a box.
+  static LayoutBuilder label(const std::string& name, double x, double y) {
+    return LayoutBuilder("Label", name).set("text", "").position(x, y).size(100, 20);
+  }
+  static LayoutBuilder box(const std::string& type, const std::string& name, double x, double y, double w, double h) {
+    return LayoutBuilder(type, name).position(x, y).size(w, h);
+  }
+  // The toast the notifications show, its text in "ContentTF".
+  void writeToastLayout() {
+    writeLayout("_noti_normal.json", LayoutBuilder("Layout", "Toast")
+                                         .size(300, 60)
+                                         .child(LayoutBuilder("ImageView", "back"))
+                                         .child(label("ContentTF", 0, 0)));
+  }
+  // The card thumbnail's layout at that size: the normal status with icon, battle icon and name, and the other status.
+  void writeCardLayout(CARD_SIZE size) {
+    const platform::Size pixels = GameConfig::getInstance()->getCardSize(size);
+    LayoutBuilder normal("Layout", "NormalStatus");
+    normal.size(pixels.width, pixels.height)
+        .child(LayoutBuilder("ImageView", "Icon"))
+        .child(LayoutBuilder("ImageView", "BattleIcon"))
+        .child(LayoutBuilder("Label", "NameTF"));
+    LayoutBuilder root("Layout", "Root");
+    root.size(pixels.width, pixels.height).child(normal).child(LayoutBuilder("ImageView", "OtherStatus"));
+    writeLayout(platform::format("_card%dx%d.json", static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
+                root);
+  }
+
+  // A data table's text: each content in an element of that name.
+  static std::string rows(const std::string& name, const std::vector<std::string>& contents) {
+    std::string xml = "<rows>";
+    for (const std::string& content : contents) xml += "<" + name + ">" + content + "</" + name + ">";
+    return xml + "</rows>";
+  }
+
+  // The popup showing in that queue, of that class; null when none is, or it is of another class.
+  template <class T>
+  static T* showing(int queue) {
+    return dynamic_cast<T*>(PopupManager::getInstance()->getShowingPanel(queue));
   }
 
   // The first widget of that name on the current screen; a missing one fails the test.
