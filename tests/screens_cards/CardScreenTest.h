@@ -109,15 +109,39 @@ class CardScreenTest : public ScreenFixture {
         .child(box("Layout", "List", 0, 0, 640, 600));
     for (int i = 0; i < 6; ++i) editor.child(box("Layout", "Card" + std::to_string(i), i * 105, 700, 100, 100));
     writeLayout("_po_cardshangzhen.json", editor);
-    writeLayout("_po_cardshangzhenlist.json", LayoutBuilder("Layout", "Row")
-                                                  .size(640, 110)
-                                                  .child(box("Layout", "HeadIcon", 0, 0, 100, 100))
-                                                  .child(label("cardname", 110, 60))
-                                                  .child(label("ATK", 110, 30))
-                                                  .child(label("HP", 220, 30))
-                                                  .child(box("CheckBox", "CheckBox", 560, 30, 50, 50))
-                                                  .child(box("ImageView", "AttackIcon", 330, 30, 20, 20))
-                                                  .child(box("ImageView", "monster_type", 360, 30, 20, 20)));
+    writeLayout("_po_cardshangzhenlist.json", cardChoiceRow("Row"));
+  }
+
+  // A row of the card lists that choose cards with a check box (the team editor's, the sale's).
+  static LayoutBuilder cardChoiceRow(const std::string& name) {
+    return LayoutBuilder("Layout", name)
+        .size(640, 110)
+        .child(box("Layout", "HeadIcon", 0, 0, 100, 100))
+        .child(label("cardname", 110, 60))
+        .child(label("ATK", 110, 30))
+        .child(label("HP", 220, 30))
+        .child(box("CheckBox", "CheckBox", 560, 30, 50, 50))
+        .child(box("ImageView", "AttackIcon", 330, 30, 20, 20))
+        .child(box("ImageView", "monster_type", 360, 30, 20, 20));
+  }
+
+  // The cell of the stores' goods lists, and the overlay of that name that introduces a goods.
+  void writeStoreCellLayout() {
+    writeLayout("_st_element.json", LayoutBuilder("Layout", "Cell")
+                                        .size(300, 150)
+                                        .child(label("GoodsNameTF", 0, 120))
+                                        .child(box("Layout", "GoodsIcon", 0, 0, 95, 95))
+                                        .child(box("ImageView", "MoneyCoin", 100, 60, 20, 20))
+                                        .child(box("ImageView", "SoldOutIcon", 150, 60, 40, 40))
+                                        .child(label("MoneyTF", 100, 30))
+                                        .child(box("Button", "PurchaseButton", 200, 0, 100, 50).touch()));
+  }
+  static LayoutBuilder goodsIntroduce(const std::string& name) {
+    LayoutBuilder introduce = box("Layout", name, 100, 300, 400, 300).set("zOrder", 10);
+    introduce.child(box("Layout", "GoodsIcon", 0, 0, 95, 95))
+        .child(label("GoodsNameTF", 100, 200))
+        .child(label("GoodsDesTF", 100, 100));
+    return introduce;
   }
 
   // The toasts on the screen, in order.

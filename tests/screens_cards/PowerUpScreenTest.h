@@ -274,16 +274,7 @@ class PowerUpScreenTest : public CardScreenTest {
                                                           .child(box("ImageView", "AttackIcon", 440, 30, 20, 20))
                                                           .child(box("ImageView", "monster_type", 470, 30, 20, 20))
                                                           .child(button("powerUpButton", 510, 30)));
-    writeLayout("_cardSellLIR.json", LayoutBuilder("Layout", "SellRow")
-                                         .size(640, 110)
-                                         .child(box("Layout", "HeadIcon", 0, 0, 100, 100))
-                                         .child(label("cardname", 110, 60))
-                                         .child(label("ATK", 110, 30))
-                                         .child(label("HP", 220, 30))
-                                         .child(box("CheckBox", "CheckBox", 560, 30, 50, 50))
-                                         .child(box("ImageView", "AttackIcon", 330, 30, 20, 20))
-                                         .child(box("ImageView", "monster_type", 360, 30, 20, 20))
-                                         .child(label("price", 400, 30)));
+    writeLayout("_cardSellLIR.json", cardChoiceRow("SellRow").child(label("price", 400, 30)));
     writeLayout("_itemInfoPanel.json",
                 LayoutBuilder("Layout", "Items").size(640, 860).child(box("Layout", "List", 0, 0, 640, 860)));
     writeLayout("_po_PropsList.json", LayoutBuilder("Layout", "ItemRow")
