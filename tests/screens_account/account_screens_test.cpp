@@ -129,17 +129,6 @@ class AccountScreensTest : public ScreenFixture {
     if (auto* box = dynamic_cast<OvEditBox*>(find(name))) box->setText(text);
   }
   static int sceneTag() { return OvSceneManager::sharedManager()->GetCurrentScene()->getTag(); }
-  // The texts of the toasts on the current screen.
-  static Texts toasts() {
-    Texts shown;
-    if (!root()) return shown;
-    for (const auto& child : root()->getChildren()) {
-      auto* view = dynamic_cast<platform::ui::Widget*>(child.get());
-      if (auto* text = view ? view->getChild<platform::ui::Label>("ContentTF") : nullptr)
-        shown.push_back(text->getText());
-    }
-    return shown;
-  }
   static std::string setting(const std::string& key) { return platform::Settings::getInstance()->getString(key); }
 };
 

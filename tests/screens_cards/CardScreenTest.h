@@ -144,23 +144,5 @@ class CardScreenTest : public ScreenFixture {
     return introduce;
   }
 
-  // The toasts on the screen, in order.
-  static Texts toasts() {
-    Texts shown;
-    if (!root()) return shown;
-    for (const auto& child : root()->getChildren()) {
-      auto* view = dynamic_cast<platform::ui::Widget*>(child.get());
-      auto* text = view ? view->getChild<platform::ui::Label>("ContentTF") : nullptr;
-      if (!text && view) {
-        for (const auto& inner : view->getChildren()) {
-          auto* widget = dynamic_cast<platform::ui::Widget*>(inner.get());
-          if (widget && (text = dynamic_cast<platform::ui::Label*>(widget->getChildByName("ContentTF")))) break;
-        }
-      }
-      if (text) shown.push_back(text->getText());
-    }
-    return shown;
-  }
-
   platform::Ref<WindowRequests> windows{platform::make<WindowRequests>(events)};
 };

@@ -91,17 +91,5 @@ class SocialScreenTest : public ScreenFixture {
                                        .child(button("CloseBtn", 560, 900)));
   }
 
-  // The toasts on the screen, in order.
-  static Texts toasts() {
-    Texts shown;
-    if (!root()) return shown;
-    for (const auto& child : root()->getChildren()) {
-      auto* view = dynamic_cast<platform::ui::Widget*>(child.get());
-      auto* text = view ? dynamic_cast<platform::ui::Label*>(view->getChildByName("ContentTF")) : nullptr;
-      if (text) shown.push_back(text->getText());
-    }
-    return shown;
-  }
-
   platform::Ref<WindowRequests> windows{platform::make<WindowRequests>(events, true)};
 };

@@ -196,6 +196,24 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
     const platform::ui::Widget* widget = root() ? root()->getChildByName(name) : nullptr;
     return widget && GameUtils::isNodeVisible(widget);
   }
+  // The texts of the toasts on the screen, in order: each view on the root whose "ContentTF" is a label, looked for
+  // in the view and else in its child widgets.
+  static Texts toasts() {
+    Texts shown;
+    if (!root()) return shown;
+    for (const auto& child : root()->getChildren()) {
+      auto* view = dynamic_cast<platform::ui::Widget*>(child.get());
+      auto* text = view ? view->getChild<platform::ui::Label>("ContentTF") : nullptr;
+      if (!text && view) {
+        for (const auto& inner : view->getChildren()) {
+          auto* widget = dynamic_cast<platform::ui::Widget*>(inner.get());
+          if (widget && (text = dynamic_cast<platform::ui::Label*>(widget->getChildByName("ContentTF")))) break;
+        }
+      }
+      if (text) shown.push_back(text->getText());
+    }
+    return shown;
+  }
   // The child widgets of a list's content, in order: its rows.
   static std::vector<platform::ui::Widget*> rowsOf(const std::string& name) {
     std::vector<platform::ui::Widget*> rows;
