@@ -87,13 +87,9 @@ class ResultTest : public ScreenFixture {
   void writeLayouts() {
     for (CARD_SIZE size : {CARD_SIZE::kSmall, CARD_SIZE::kMedium}) {
       const platform::Size pixels = GameConfig::getInstance()->getCardSize(size);
-      LayoutBuilder normal("Layout", "NormalStatus");
-      normal.size(pixels.width, pixels.height).child(LayoutBuilder("ImageView", "Icon"));
-      writeLayout(platform::format("_card%dx%d.json", static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
-                  LayoutBuilder("Layout", "Root")
-                      .size(pixels.width, pixels.height)
-                      .child(normal)
-                      .child(LayoutBuilder("ImageView", "OtherStatus")));
+      writeThumbnailLayout(
+          platform::format("_card%dx%d.json", static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
+          pixels.width, pixels.height);
     }
     writeLayout("_noti_normal.json", LayoutBuilder("Layout", "Toast")
                                          .size(300, 60)

@@ -121,6 +121,16 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
                                          .child(LayoutBuilder("ImageView", "back"))
                                          .child(label("ContentTF", 0, 0)));
   }
+  // A thumbnail's layout of the least the thumbnails need: the normal status with its icon, and the other status.
+  void writeThumbnailLayout(const std::string& file, double width, double height) {
+    writeLayout(
+        file,
+        LayoutBuilder("Layout", "Root")
+            .size(width, height)
+            .child(
+                LayoutBuilder("Layout", "NormalStatus").size(width, height).child(LayoutBuilder("ImageView", "Icon")))
+            .child(LayoutBuilder("ImageView", "OtherStatus")));
+  }
   // The card thumbnail's layout at that size: the normal status with icon, battle icon and name, and the other status.
   void writeCardLayout(CARD_SIZE size) {
     const platform::Size pixels = GameConfig::getInstance()->getCardSize(size);
