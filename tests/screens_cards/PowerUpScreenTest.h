@@ -346,9 +346,6 @@ class PowerUpScreenTest : public CardScreenTest {
   // The hub over an empty hub screen, for one owned card.
   CardPowerUpPanel* openHub(const std::string& ucid) {
     show(OvLayer::create());
-    CardPowerUpPanel* hub = CardPowerUpPanel::create(card(ucid));
-    PopupManager::getInstance()->addPopup(hub, nullptr, kPanelCardPowerUp);
-    step();
-    return hub;
+    return open(CardPowerUpPanel::create(card(ucid)), kPanelCardPowerUp);
   }
 };

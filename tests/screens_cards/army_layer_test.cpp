@@ -18,10 +18,7 @@ class ArmyLayerTest : public CardScreenTest {
   // The army screen over an empty hub screen.
   ArmyLayer* openArmy() {
     show(OvLayer::create());
-    ArmyLayer* army = ArmyLayer::create();
-    PopupManager::getInstance()->addPopup(army, nullptr, kPanelArmy);
-    step();
-    return army;
+    return open(ArmyLayer::create(), kPanelArmy);
   }
   // The editor the army screen asked the hub for.
   static CardConfigLayer* editor() {

@@ -54,12 +54,6 @@ class MagicScreensTest : public CardScreenTest {
               R"(,"skills":[{"subid":"2001","amt":2},{"subid":"3001","amt":1},{"subid":"4001","amt":1}]}])");
   }
 
-  template <class Panel>
-  Panel* open(Panel* panel, int queue) {
-    PopupManager::getInstance()->addPopup(panel, nullptr, queue);
-    step();
-    return panel;
-  }
   static void touchWidget(platform::ui::Widget* widget) { touchAt(centreOf(widget)); }
   // The picker's cell of that unit.
   static OvListItemRender* unitCell(MagicChooseMagic* picker, const std::string& subid, int copy) {

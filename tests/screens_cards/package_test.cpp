@@ -18,10 +18,7 @@ class PackageTest : public PowerUpScreenTest {
  protected:
   PlayerPackagePanel* openPackage() {
     show(OvLayer::create());
-    PlayerPackagePanel* package = PlayerPackagePanel::create();
-    PopupManager::getInstance()->addPopup(package, nullptr, kPanelPlayerPackage);
-    step();
-    return package;
+    return open(PlayerPackagePanel::create(), kPanelPlayerPackage);
   }
   static std::vector<std::string> ucids(platform::Array* cards) {
     std::vector<std::string> ids;

@@ -100,13 +100,6 @@ class ShopScreenTest : public CardScreenTest {
               R"(,"AP":)" + std::to_string(ap) + more + "}]");
   }
 
-  template <class Panel>
-  Panel* open(Panel* panel, int queue) {
-    PopupManager::getInstance()->addPopup(panel, nullptr, queue);
-    step();
-    return panel;
-  }
-
   // Every line of the log so far, for the checks that nothing secret went there.
   std::string allLogText() {
     std::string text;

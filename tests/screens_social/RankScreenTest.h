@@ -63,9 +63,7 @@ class RankScreenTest : public CardScreenTest {
   Panel* open(Panel* panel, int queue) {
     const platform::Ref<Panel> keepAlive{panel};  // the new screen's frame drains the pool
     show(OvLayer::create());
-    PopupManager::getInstance()->addPopup(panel, nullptr, queue);
-    step();
-    return panel;
+    return ScreenFixture::open(panel, queue);
   }
 
   // The list's rows in data order.

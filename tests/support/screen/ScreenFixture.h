@@ -152,6 +152,13 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
     return xml + "</rows>";
   }
 
+  // The popup added to that queue over the current screen, after a frame.
+  template <class Panel>
+  static Panel* open(Panel* panel, int queue) {
+    PopupManager::getInstance()->addPopup(panel, nullptr, queue);
+    step();
+    return panel;
+  }
   // The popup showing in that queue, of that class; null when none is, or it is of another class.
   template <class T>
   static T* showing(int queue) {
