@@ -24,7 +24,6 @@ class ArmyLayerTest : public CardScreenTest {
   static CardConfigLayer* editor() {
     return dynamic_cast<CardConfigLayer*>(PopupManager::getInstance()->getShowingPanel(kPanelCardConfig));
   }
-  static void touchWidget(platform::ui::Widget* widget) { touchAt(centreOf(widget)); }
   // Touches the list row showing that card.
   void touchRowOf(const std::string& ucid) {
     for (const auto& object : *editor()->getList()->getAllItemRenders()) {

@@ -54,7 +54,6 @@ class MagicScreensTest : public CardScreenTest {
               R"(,"skills":[{"subid":"2001","amt":2},{"subid":"3001","amt":1},{"subid":"4001","amt":1}]}])");
   }
 
-  static void touchWidget(platform::ui::Widget* widget) { touchAt(centreOf(widget)); }
   // The picker's cell of that unit.
   static OvListItemRender* unitCell(MagicChooseMagic* picker, const std::string& subid, int copy) {
     for (const auto& object : *picker->getList()->getAllItemRenders()) {

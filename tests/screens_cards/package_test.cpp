@@ -35,7 +35,6 @@ class PackageTest : public PowerUpScreenTest {
     }
     ADD_FAILURE() << "no row shows " << ucid;
   }
-  static void touchWidget(platform::ui::Widget* widget) { touchAt(centreOf(widget)); }
   static platform::ui::Widget* sellPanelChild(const std::string& name) {
     return find("SellPanel")->getChildByName(name);
   }

@@ -137,10 +137,6 @@ class ModeScreenTest : public CardScreenTest {
   static T* lastOf(int queue) {
     return dynamic_cast<T*>(popups()->getLastPanelFromQueue(queue));
   }
-  static void touchWidget(platform::ui::Widget* widget) {
-    ASSERT_NE(widget, nullptr);
-    touchAt(centreOf(widget));
-  }
   // The texts of the alerts on the screen.
   static Texts alerts() {
     Texts shown;

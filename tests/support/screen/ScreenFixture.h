@@ -181,6 +181,11 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
     platform::TouchDispatcher::getInstance()->tap(point);
     step();
   }
+  // Began and ended inside the widget; a null one fails the test.
+  static void touchWidget(platform::ui::Widget* widget) {
+    ASSERT_NE(widget, nullptr);
+    touchAt(centreOf(widget));
+  }
   // Began and ended inside the widget found by name.
   static void touch(const std::string& name) {
     if (platform::ui::Widget* widget = find(name)) touchAt(centreOf(widget));
