@@ -69,15 +69,8 @@ class ResultTest : public ScreenFixture {
     data->loadTableFromText("cardPowerUpEffectXMLPath", rows("e", {"<pinzhi>1</pinzhi>"}));
     data->loadTableFromText("cardXMLPath", rows("c", {"<cid>100</cid><cname>Knight</cname><star>3</star><hp>200</hp>"
                                                       "<atk>100</atk><movRange>2</movRange><atkRange>1</atkRange>"}));
-    std::vector<std::string> cardLevels, userLevels;
-    for (int level = 1; level <= 10; ++level) {
-      cardLevels.push_back("<level>" + std::to_string(level) + "</level><EXPlimit>" + std::to_string(level * 100) +
-                           "</EXPlimit>");
-      userLevels.push_back("<ulevel>" + std::to_string(level) + "</ulevel><EXPlimit>" + std::to_string(level * 1000) +
-                           "</EXPlimit>");
-    }
-    data->loadTableFromText("cardLvUpExpXMLPath", rows("l", cardLevels));
-    data->loadTableFromText("userLvUpXMLPath", rows("u", userLevels));
+    loadCardLevels(10);
+    loadPlayerLevels(10);
     data->loadTableFromText("itemInfoXMLPath", rows("i", {"<itemID>503</itemID><name>Ore</name><itype>3</itype>"}));
     // The first suggestion's feature (skill level-up) opens at level 8, the second's (power-up) at level 3.
     data->loadTableFromText("funcOpenXMLPath", rows("f", {"<func>cardSkillLevelup</func><level>8</level>",

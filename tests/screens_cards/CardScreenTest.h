@@ -61,13 +61,8 @@ class CardScreenTest : public ScreenFixture {
                    "<cid>300</cid><cname>Stone</cname><star>2</star><ctype>2</ctype>" + unit,
                    "<cid>400</cid><cname>Gold</cname><star>1</star><ctype>4</ctype>" + unit,
                    "<cid>500</cid><cname>Mask</cname><star>1</star><ctype>3</ctype>" + unit}));
-    data->loadTableFromText("cardLvUpExpXMLPath", rows("l", {"<level>1</level><EXPlimit>100</EXPlimit>"}));
-    std::vector<std::string> levels;
-    for (int level = 1; level <= 12; ++level) {
-      levels.push_back("<ulevel>" + std::to_string(level) + "</ulevel><EXPlimit>" + std::to_string(level * 1000) +
-                       "</EXPlimit>");
-    }
-    data->loadTableFromText("userLvUpXMLPath", rows("u", levels));
+    loadCardLevels(1);
+    loadPlayerLevels(12);
     data->loadTableFromText("exploreXMLPath", rows("p", {"<passID>101</passID>", "<passID>102</passID>"}));
     data->loadTableFromText("chapterXMLPath", rows("h", {"<hiddenName>A</hiddenName>"}));
     data->loadTableFromText("funcOpenXMLPath",

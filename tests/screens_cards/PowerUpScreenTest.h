@@ -112,13 +112,8 @@ class PowerUpScreenTest : public CardScreenTest {
                    "<itemID>703</itemID><iname>Banner</iname><itype>4</itype><extra>1,3600,5</extra>",
                    "<itemID>704</itemID><iname>Trophy</iname><itype>6</itype>",
                    "<itemID>705</itemID><iname>Flag</iname><itype>4</itype><extra>1,7200,5</extra>"}));
-    std::vector<std::string> levels;
-    for (int level = 1; level <= 30; ++level) {
-      levels.push_back("<ulevel>" + std::to_string(level) + "</ulevel><EXPlimit>" + std::to_string(level * 1000) +
-                       "</EXPlimit>");
-    }
-    data->loadTableFromText("userLvUpXMLPath", rows("u", levels));
-    data->loadTableFromText("cardLvUpExpXMLPath", rows("l", {"<level>1</level><EXPlimit>100</EXPlimit>"}));
+    loadPlayerLevels(30);
+    loadCardLevels(1);
     data->loadTableFromText(
         "funcOpenXMLPath",
         rows("f", {"<func>card4</func><level>20</level>", "<func>card5</func><level>30</level>",

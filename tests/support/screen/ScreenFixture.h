@@ -15,6 +15,7 @@
 #include "app/PopupManager.h"
 #include "app/SceneTag.h"
 #include "app/StaticData.h"
+#include "data/DataManager.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/ViewUpdate.h"
@@ -150,6 +151,19 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
     std::string xml = "<rows>";
     for (const std::string& content : contents) xml += "<" + name + ">" + content + "</" + name + ">";
     return xml + "</rows>";
+  }
+  // The player's level table of levels 1 to top, level n ending at n * 1000 EXP.
+  static void loadPlayerLevels(int top) { loadLevels("userLvUpXMLPath", "u", "ulevel", top, 1000); }
+  // The cards' level table of levels 1 to top, level n ending at n * 100 EXP.
+  static void loadCardLevels(int top) { loadLevels("cardLvUpExpXMLPath", "l", "level", top, 100); }
+  static void loadLevels(const std::string& table, const std::string& row, const std::string& field, int top,
+                         int step) {
+    std::vector<std::string> levels;
+    for (int level = 1; level <= top; ++level) {
+      levels.push_back("<" + field + ">" + std::to_string(level) + "</" + field + "><EXPlimit>" +
+                       std::to_string(level * step) + "</EXPlimit>");
+    }
+    DataManager::getInstance()->loadTableFromText(table, rows(row, levels));
   }
 
   // The popup added to that queue over the current screen, after a frame.
