@@ -17,10 +17,10 @@
 #include "platform/Text.h"
 #include "platform/ui/LayoutReader.h"
 #include "screens/cards/CardConfigLayer.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/ShowWindowNotificationData.h"
 #include "screens/guide/GuideData.h"
-#include "screens/guide/GuideManager.h"
 
 using platform::ui::TouchEventType;
 using platform::ui::Widget;
@@ -193,14 +193,8 @@ void ArmyLayer::onCloseBtnClicked(platform::Object* sender, TouchEventType event
 
 void ArmyLayer::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
-  GuideManager* guide = GuideManager::getInstance();
   Widget* target = nullptr;
   if (step->subSeq == 1) target = getPosition(std::atoi(step->extraData.c_str()));
   if (step->subSeq == 2) target = backButton_;
-  guide->setTargetWidget(target);
-  if (!target) return;
-  guide->showScreenMask(target, nullptr);
-  const platform::Rect hole = guide->getMaskedArea();
-  guide->showClickIndicator({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2}, step->text,
-                            step->textPos);
+  card_powerup::maskAndIndicate(target, step);
 }

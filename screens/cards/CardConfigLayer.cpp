@@ -18,6 +18,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/LayoutReader.h"
 #include "screens/cards/CardAndCheckBoxLIR.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
@@ -286,10 +287,5 @@ void CardConfigLayer::guideProcess(GuideData* step) {
     }
     target = card;
   }
-  guide->setTargetWidget(target);
-  if (!target) return;
-  guide->showScreenMask(target, nullptr);
-  const platform::Rect hole = guide->getMaskedArea();
-  guide->showClickIndicator({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2}, step->text,
-                            step->textPos);
+  card_powerup::maskAndIndicate(target, step);
 }

@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/ui/LayoutReader.h"
 #include "screens/cards/CardInfoPopups.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/ShowWindowNotificationData.h"
 #include "screens/guide/GuideData.h"
@@ -146,13 +147,7 @@ void CardIntroducePanel::guideProcess(GuideData* step) {
   GuideManager* guide = GuideManager::getInstance();
   guide->setTargetWidget(nullptr);
   if (step->subSeq != 1) return;
-  CardSkillView* target = getSkillView(std::atoi(step->extraData.c_str()));
-  if (!target) return;
-  guide->setTargetWidget(target);
-  guide->showScreenMask(target, nullptr);
-  const platform::Rect hole = guide->getMaskedArea();
-  guide->showClickIndicator({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2}, step->text,
-                            step->textPos);
+  card_powerup::maskAndIndicate(getSkillView(std::atoi(step->extraData.c_str())), step);
 }
 
 // CardIntroduceLayer

@@ -2,6 +2,8 @@
 
 #include "app/GameNotificationManager.h"
 #include "app/StaticData.h"
+#include "data/GameModel.h"
+#include "data/PlayerVO.h"
 #include "net/EnvelopeUi.h"
 #include "net/GameNetWork.h"
 
@@ -17,6 +19,13 @@ void errorWarning(const std::string& code, int status) {
   } else {
     GameNotificationManager::getInstance()->ErrorWarning(code, status);
   }
+}
+
+bool isFunctionOpen(GameFuction function) {
+  const std::string warning = GameModel::getInstance()->getPlayer()->getGameFuctionUnavailableWarning(function);
+  if (warning.empty()) return true;
+  toast(warning);
+  return false;
 }
 
 }  // namespace card_screens

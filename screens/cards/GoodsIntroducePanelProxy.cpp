@@ -3,6 +3,7 @@
 #include "data/GoodsVO.h"
 #include "data/ItemVO.h"
 #include "kit/ItemView.h"
+#include "kit/OvListProtocol.h"
 #include "kit/OvText.h"
 #include "platform/Log.h"
 
@@ -37,6 +38,13 @@ void GoodsIntroducePanelProxy::setData(GoodsVO* goods) {
   if (icon_) icon_->setVO(ItemVO::create(goods->content));
   if (name_) name_->setText(goods->name);
   if (description_) description_->setText(goods->desc);
+}
+
+void GoodsIntroducePanelProxy::showGoodsOf(OvListItemRender* cell) {
+  auto* goods = cell ? dynamic_cast<GoodsVO*>(cell->getData()) : nullptr;
+  if (!goods) return;
+  setData(goods);
+  setVisible(true);
 }
 
 void GoodsIntroducePanelProxy::setVisible(bool visible) { widget_->setVisible(visible); }

@@ -5,6 +5,7 @@
 
 class GoodsVO;
 class ItemView;
+class OvListItemRender;
 class OvText;
 
 // The goods description overlay of the stores, over a widget of their layout: the goods' icon, name and description.
@@ -15,6 +16,8 @@ class GoodsIntroducePanelProxy : public platform::Object {
   static GoodsIntroducePanelProxy* create(platform::ui::Widget* widget);
 
   void setData(GoodsVO* goods);
+  // Shows the goods of a store cell; nothing for a cell without goods.
+  void showGoodsOf(OvListItemRender* cell);
   void setVisible(bool visible);
   bool isVisible() const;
   platform::ui::Widget* getWidget() const { return widget_.get(); }

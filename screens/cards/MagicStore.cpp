@@ -20,6 +20,7 @@
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/GoodsIntroducePanelProxy.h"
 #include "screens/cards/OvListElementStore.h"
+#include "screens/cards/StoreOffers.h"
 
 using platform::ui::TouchEventType;
 using platform::ui::Widget;
@@ -68,18 +69,8 @@ void MagicStore::onEnter() {
 void MagicStore::showGoods(const rapidjson::Value& answer) {
   feeDiamond_ = intOf(answer, "feeDiamond");
   feeCnt_ = intOf(answer, "feeCnt");
-  platform::Array* goods = platform::Array::create();
-  const rapidjson::Value& data = GameUtils::SafeGetValue(answer, "data");
-  if (data.IsArray()) {
-    for (const rapidjson::Value& entry : data.GetArray()) {
-      GoodsVO* offer =
-          GoodsVO::createWithSpellMall(GameUtils::SafeGetString(GameUtils::SafeGetValue(entry, "id")),
-                                       GameUtils::SafeGetString(GameUtils::SafeGetValue(entry, "content")));
-      if (!offer) continue;
-      offer->setSoldOut(intOf(entry, "amt") == 0);
-      goods->add(offer);
-    }
-  }
+  platform::Array* goods =
+      store_offers::offersFrom(GameUtils::SafeGetValue(answer, "data"), &GoodsVO::createWithSpellMall);
   if (list_) list_->setDataProvider(goods);
   updateInfo();
 }
@@ -164,11 +155,8 @@ void MagicStore::onBuyResponse(const rapidjson::Value& answer, const std::string
     card_screens::errorWarning("24011", status);
     return;
   }
-  const rapidjson::Value& head = GameUtils::GetOInJson(answer, 24011);
-  PlayerVO* vo = player();
-  if (head.IsObject() && head.HasMember("gold")) vo->setGold(intOf(head, "gold"));
-  if (head.IsObject() && head.HasMember("diamond")) vo->setDiamond(intOf(head, "diamond"));
-  vo->getThingsByJson(GameUtils::SafeGetValue(answer, "get"), false, false);
+  store_offers::takePayment(GameUtils::GetOInJson(answer, 24011));
+  player()->getThingsByJson(GameUtils::SafeGetValue(answer, "get"), false, false);
   // Storing a new deadline posts its code.
   if (const int deadline = intOf(answer, "mallDeadTime"); deadline != 0) {
     RemindFunction::getInstance()->setMagicStoreTime(deadline);
@@ -178,8 +166,5 @@ void MagicStore::onBuyResponse(const rapidjson::Value& answer, const std::string
 }
 
 void MagicStore::onShowGoodsIntroduce(OvListItemRender* cell) {
-  auto* goods = cell ? dynamic_cast<GoodsVO*>(cell->getData()) : nullptr;
-  if (!goods || !introduce_) return;
-  introduce_->setData(goods);
-  introduce_->setVisible(true);
+  if (introduce_) introduce_->showGoodsOf(cell);
 }

@@ -389,12 +389,7 @@ void DailyCopyLayer::initPanel() {
   }
 }
 
-bool DailyCopyLayer::canShow() {
-  const std::string warning = player()->getGameFuctionUnavailableWarning(GameFuction::kShenmiyiji);
-  if (warning.empty()) return true;
-  card_screens::toast(warning);
-  return false;
-}
+bool DailyCopyLayer::canShow() { return card_screens::isFunctionOpen(GameFuction::kShenmiyiji); }
 
 bool DailyCopyLayer::beforeShow() {
   refresh();

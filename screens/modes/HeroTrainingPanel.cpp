@@ -424,12 +424,7 @@ void HeroTrainingPanel::initPanel() {
   if (Widget* bar = layout->getChildByName("ResourceBar")) ResourceBar2::create(bar);
 }
 
-bool HeroTrainingPanel::canShow() {
-  const std::string warning = player()->getGameFuctionUnavailableWarning(GameFuction::kShilian1);
-  if (warning.empty()) return true;
-  card_screens::toast(warning);
-  return false;
-}
+bool HeroTrainingPanel::canShow() { return card_screens::isFunctionOpen(GameFuction::kShilian1); }
 
 void HeroTrainingPanel::onEnter() {
   OvPanel::onEnter();

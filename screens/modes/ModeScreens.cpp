@@ -5,9 +5,9 @@
 #include "data/DataManager.h"
 #include "kit/RGBALayout.h"
 #include "platform/ui/Layout.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/guide/DialogView.h"
 #include "screens/guide/GuideData.h"
-#include "screens/guide/GuideManager.h"
 
 namespace mode_screens {
 
@@ -35,15 +35,7 @@ void playDramaById(const std::string& dramaId, const platform::Callback<void()>&
   playLines(DramaLoader::getDrama(dramaId), nullptr, finished);
 }
 
-void showGuideMask(platform::ui::Widget* target, const GuideData* step) {
-  GuideManager* guide = GuideManager::getInstance();
-  guide->setTargetWidget(target);
-  if (!target || !step) return;
-  guide->showScreenMask(target, nullptr);
-  const platform::Rect hole = guide->getMaskedArea();
-  guide->showClickIndicator({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2}, step->text,
-                            step->textPos);
-}
+void showGuideMask(platform::ui::Widget* target, const GuideData* step) { card_powerup::maskAndIndicate(target, step); }
 
 int freeCardSlots() {
   CardFunction* cards = CardFunction::getInstance();

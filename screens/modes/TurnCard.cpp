@@ -366,12 +366,7 @@ void TurnCard::initPanel() {
   if (Widget* bar = layout->getChildByName("ResourceBar")) ResourceBar2::create(bar);
 }
 
-bool TurnCard::canShow() {
-  const std::string warning = player()->getGameFuctionUnavailableWarning(GameFuction::kDemon);
-  if (warning.empty()) return true;
-  card_screens::toast(warning);
-  return false;
-}
+bool TurnCard::canShow() { return card_screens::isFunctionOpen(GameFuction::kDemon); }
 
 void TurnCard::onFirstShow() {
   OvPanel::onFirstShow();

@@ -46,14 +46,7 @@ bool BuyCardNew::init() {
   return true;
 }
 
-bool BuyCardNew::canShow() {
-  const std::string warning = player()->getGameFuctionUnavailableWarning(GameFuction::kRandCard);
-  if (!warning.empty()) {
-    card_screens::toast(warning);
-    return false;
-  }
-  return OvPanel::canShow();
-}
+bool BuyCardNew::canShow() { return card_screens::isFunctionOpen(GameFuction::kRandCard) && OvPanel::canShow(); }
 
 void BuyCardNew::initPanel() {
   OvPanel::initPanel();

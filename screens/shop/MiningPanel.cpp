@@ -36,14 +36,7 @@ bool MiningPanel::init() {
   return true;
 }
 
-bool MiningPanel::canShow() {
-  const std::string warning = player()->getGameFuctionUnavailableWarning(GameFuction::kMining);
-  if (!warning.empty()) {
-    card_screens::toast(warning);
-    return false;
-  }
-  return OvPanel::canShow();
-}
+bool MiningPanel::canShow() { return card_screens::isFunctionOpen(GameFuction::kMining) && OvPanel::canShow(); }
 
 void MiningPanel::initPanel() {
   OvPanel::initPanel();

@@ -20,6 +20,7 @@
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/GoodsIntroducePanelProxy.h"
 #include "screens/cards/OvListElementStore.h"
+#include "screens/cards/StoreOffers.h"
 
 using platform::ui::TouchEventType;
 using platform::ui::Widget;
@@ -43,14 +44,7 @@ bool StoreLayer::init() {
   return true;
 }
 
-bool StoreLayer::canShow() {
-  const std::string warning = player()->getGameFuctionUnavailableWarning(GameFuction::kTrader);
-  if (!warning.empty()) {
-    card_screens::toast(warning);
-    return false;
-  }
-  return OvPanel::canShow();
-}
+bool StoreLayer::canShow() { return card_screens::isFunctionOpen(GameFuction::kTrader) && OvPanel::canShow(); }
 
 void StoreLayer::initPanel() {
   OvPanel::initPanel();
@@ -103,16 +97,7 @@ void StoreLayer::refresh() {
 void StoreLayer::onStoreFailed(const std::string& code) { onHttpRequestFail(code); }
 
 void StoreLayer::showGoods(const rapidjson::Value& data) {
-  platform::Array* goods = platform::Array::create();
-  if (data.IsArray()) {
-    for (const rapidjson::Value& entry : data.GetArray()) {
-      GoodsVO* offer = GoodsVO::create(GameUtils::SafeGetString(GameUtils::SafeGetValue(entry, "id")),
-                                       GameUtils::SafeGetString(GameUtils::SafeGetValue(entry, "content")));
-      if (!offer) continue;
-      offer->setSoldOut(intOf(entry, "amt") == 0);
-      goods->add(offer);
-    }
-  }
+  platform::Array* goods = store_offers::offersFrom(data, &GoodsVO::create);
   if (goodsList_) goodsList_->setDataProvider(goods);
 }
 
@@ -194,11 +179,8 @@ void StoreLayer::onPurchase(OvListItemRender* cell) {
 void StoreLayer::onPurchaseGoods(const rapidjson::Value& answer, const std::string&) {
   const int status = intOf(answer, "status");
   if (status == 0) {
-    PlayerVO* vo = player();
-    const rapidjson::Value& head = GameUtils::GetOInJson(answer, 24008);
-    if (head.IsObject() && head.HasMember("gold")) vo->setGold(intOf(head, "gold"));
-    if (head.IsObject() && head.HasMember("diamond")) vo->setDiamond(intOf(head, "diamond"));
-    vo->getThingsByJson(GameUtils::SafeGetValue(answer, "get"), false, true);
+    store_offers::takePayment(GameUtils::GetOInJson(answer, 24008));
+    player()->getThingsByJson(GameUtils::SafeGetValue(answer, "get"), false, true);
     if (chosenGoods_) chosenGoods_->setSoldOut(true);
     if (goodsList_) goodsList_->refresh();
   }
@@ -206,8 +188,5 @@ void StoreLayer::onPurchaseGoods(const rapidjson::Value& answer, const std::stri
 }
 
 void StoreLayer::onShowGoodsIntroduce(OvListItemRender* cell) {
-  auto* goods = cell ? dynamic_cast<GoodsVO*>(cell->getData()) : nullptr;
-  if (!goods || !introduce_) return;
-  introduce_->setData(goods);
-  introduce_->setVisible(true);
+  if (introduce_) introduce_->showGoodsOf(cell);
 }

@@ -25,9 +25,9 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "screens/cards/CardIntroduceLayer.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/guide/GuideData.h"
-#include "screens/guide/GuideManager.h"
 #include "screens/social/RankScreenTexts.h"
 
 using platform::ui::TouchEventType;
@@ -170,12 +170,7 @@ void DailyTaskPanel::initPanel() {
   if (Widget* bar = layout->getChildByName("ResourceBar")) ResourceBar2::create(bar);
 }
 
-bool DailyTaskPanel::canShow() {
-  const std::string warning = player()->getGameFuctionUnavailableWarning(GameFuction::kTask);
-  if (warning.empty()) return true;
-  card_screens::toast(warning);
-  return false;
-}
+bool DailyTaskPanel::canShow() { return card_screens::isFunctionOpen(GameFuction::kTask); }
 
 bool DailyTaskPanel::beforeShow() {
   requestTasks();
@@ -326,13 +321,7 @@ void DailyTaskPanel::onQuickOpenButtonClick(OvListItemRender* row) {
 
 void DailyTaskPanel::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
-  GuideManager* guide = GuideManager::getInstance();
   auto* first = list_ ? dynamic_cast<DailyTaskListItemRender*>(list_->getListRender()->getRow(0)) : nullptr;
   Widget* target = first ? first->getAvailableBtn() : nullptr;
-  guide->setTargetWidget(target);
-  if (!target) return;
-  guide->showScreenMask(target, nullptr);
-  const platform::Rect hole = guide->getMaskedArea();
-  guide->showClickIndicator({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2}, step->text,
-                            step->textPos);
+  card_powerup::maskAndIndicate(target, step);
 }

@@ -21,10 +21,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/ShowWindowNotificationData.h"
 #include "screens/guide/GuideData.h"
-#include "screens/guide/GuideManager.h"
 #include "screens/social/ArenaLinks.h"
 #include "screens/social/BattleRecordLayer.h"
 #include "screens/social/BuyTimePanel.h"
@@ -146,12 +146,7 @@ void RankBattleLayer::initPanel() {
   if (Widget* bar = layout->getChildByName("ResourceBar")) ResourceBar2::create(bar);
 }
 
-bool RankBattleLayer::canShow() {
-  const std::string warning = player()->getGameFuctionUnavailableWarning(GameFuction::kRankBattle);
-  if (warning.empty()) return true;
-  card_screens::toast(warning);
-  return false;
-}
+bool RankBattleLayer::canShow() { return card_screens::isFunctionOpen(GameFuction::kRankBattle); }
 
 bool RankBattleLayer::beforeShow() {
   refresh();
@@ -352,7 +347,6 @@ void RankBattleLayer::onRankRewardClick(platform::Object*, TouchEventType event)
 void RankBattleLayer::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
   if (step->subSeq != 1 || !list_) return;
-  GuideManager* guide = GuideManager::getInstance();
   list_->scrollToLast();
   Widget* target = nullptr;
   OvListRender* render = list_->getListRender();
@@ -360,10 +354,5 @@ void RankBattleLayer::guideProcess(GuideData* step) {
     auto* row = dynamic_cast<OvListElementRankBattle*>(render->getRow(i));
     if (row && row->getBattleButton() && row->getBattleButton()->isVisible()) target = row->getBattleButton();
   }
-  guide->setTargetWidget(target);
-  if (!target) return;
-  guide->showScreenMask(target, nullptr);
-  const platform::Rect hole = guide->getMaskedArea();
-  guide->showClickIndicator({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2}, step->text,
-                            step->textPos);
+  card_powerup::maskAndIndicate(target, step);
 }

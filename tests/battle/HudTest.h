@@ -108,9 +108,6 @@ class HudTest : public ScreenFixture {
                                                unit + "</c></rows>");
   }
 
-  static LayoutBuilder box(const std::string& type, const std::string& name, double x, double y, double w, double h) {
-    return LayoutBuilder(type, name).position(x, y).size(w, h);
-  }
   static LayoutBuilder button(const std::string& name, double x, double y) {
     return box("Button", name, x, y, 100, 60).touch();
   }
@@ -129,14 +126,8 @@ class HudTest : public ScreenFixture {
                                          .size(300, 60)
                                          .child(LayoutBuilder("ImageView", "back"))
                                          .child(label("ContentTF", 0, 0)));
-    const auto thumbnail = [&](const std::string& file, double w, double h) {
-      writeLayout(file, LayoutBuilder("Layout", "Root")
-                            .size(w, h)
-                            .child(box("Layout", "NormalStatus", 0, 0, w, h).child(LayoutBuilder("ImageView", "Icon")))
-                            .child(LayoutBuilder("ImageView", "OtherStatus")));
-    };
-    thumbnail("_skill95x95.json", 95, 95);
-    thumbnail("_card112x141.json", 112, 141);
+    writeThumbnailLayout("_skill95x95.json", 95, 95);
+    writeThumbnailLayout("_card112x141.json", 112, 141);
 
     LayoutBuilder magicPanel = box("Layout", "MagicPanel", 0, kClosedY, 640, 300);
     magicPanel.child(box("Layout", "MagicList", 0, 100, 600, 130))

@@ -62,12 +62,6 @@ class ResultTest : public ScreenFixture {
     platform::PlayLog::getInstance()->takeRecords();
   }
 
-  static std::string rows(const std::string& name, const std::vector<std::string>& contents) {
-    std::string xml = "<rows>";
-    for (const std::string& content : contents) xml += "<" + name + ">" + content + "</" + name + ">";
-    return xml + "</rows>";
-  }
-
   static void loadTables() {
     DataManager* data = DataManager::getInstance();
     data->loadTableFromText("skillBaseXMLPath", rows("b", {"<sid>2</sid><stype>1</stype><star>2</star>"}));
@@ -75,35 +69,20 @@ class ResultTest : public ScreenFixture {
     data->loadTableFromText("cardPowerUpEffectXMLPath", rows("e", {"<pinzhi>1</pinzhi>"}));
     data->loadTableFromText("cardXMLPath", rows("c", {"<cid>100</cid><cname>Knight</cname><star>3</star><hp>200</hp>"
                                                       "<atk>100</atk><movRange>2</movRange><atkRange>1</atkRange>"}));
-    std::vector<std::string> cardLevels, userLevels;
-    for (int level = 1; level <= 10; ++level) {
-      cardLevels.push_back("<level>" + std::to_string(level) + "</level><EXPlimit>" + std::to_string(level * 100) +
-                           "</EXPlimit>");
-      userLevels.push_back("<ulevel>" + std::to_string(level) + "</ulevel><EXPlimit>" + std::to_string(level * 1000) +
-                           "</EXPlimit>");
-    }
-    data->loadTableFromText("cardLvUpExpXMLPath", rows("l", cardLevels));
-    data->loadTableFromText("userLvUpXMLPath", rows("u", userLevels));
+    loadCardLevels(10);
+    loadPlayerLevels(10);
     data->loadTableFromText("itemInfoXMLPath", rows("i", {"<itemID>503</itemID><name>Ore</name><itype>3</itype>"}));
     // The first suggestion's feature (skill level-up) opens at level 8, the second's (power-up) at level 3.
     data->loadTableFromText("funcOpenXMLPath", rows("f", {"<func>cardSkillLevelup</func><level>8</level>",
                                                           "<func>cardQianghua</func><level>3</level>"}));
   }
 
-  static LayoutBuilder box(const std::string& type, const std::string& name, double x, double y, double w, double h) {
-    return LayoutBuilder(type, name).position(x, y).size(w, h);
-  }
-
   void writeLayouts() {
     for (CARD_SIZE size : {CARD_SIZE::kSmall, CARD_SIZE::kMedium}) {
       const platform::Size pixels = GameConfig::getInstance()->getCardSize(size);
-      LayoutBuilder normal("Layout", "NormalStatus");
-      normal.size(pixels.width, pixels.height).child(LayoutBuilder("ImageView", "Icon"));
-      writeLayout(platform::format("_card%dx%d.json", static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
-                  LayoutBuilder("Layout", "Root")
-                      .size(pixels.width, pixels.height)
-                      .child(normal)
-                      .child(LayoutBuilder("ImageView", "OtherStatus")));
+      writeThumbnailLayout(
+          platform::format("_card%dx%d.json", static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
+          pixels.width, pixels.height);
     }
     writeLayout("_noti_normal.json", LayoutBuilder("Layout", "Toast")
                                          .size(300, 60)

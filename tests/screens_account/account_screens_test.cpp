@@ -27,7 +27,7 @@ const char* kLoginAnswer = R"([{"o":10001,"status":0,"systime":1709179200,"key":
 LayoutBuilder button(const char* name, double x, double y) {
   return LayoutBuilder("Button", name).set("ignoreSize", false).size(80, 40).position(x, y).touch();
 }
-LayoutBuilder label(const char* name, double x, double y) {
+LayoutBuilder wideLabel(const char* name, double x, double y) {
   return LayoutBuilder("Label", name).size(200, 30).position(x, y);
 }
 LayoutBuilder input(const char* name, double y) {
@@ -43,7 +43,7 @@ class AccountScreensTest : public ScreenFixture {
     writeLayout("_noti_normal.json", LayoutBuilder("Layout", "toast")
                                          .size(400, 80)
                                          .child(LayoutBuilder("ImageView", "back").size(400, 80))
-                                         .child(label("ContentTF", 0, 0)));
+                                         .child(wideLabel("ContentTF", 0, 0)));
     writeLayout("_serverListItemRender.json", LayoutBuilder("Layout", "row")
                                                   .size(400, 60)
                                                   .child(LayoutBuilder("Button", "ChooseButton")
@@ -53,7 +53,7 @@ class AccountScreensTest : public ScreenFixture {
                                                              .touch())
                                                   .child(LayoutBuilder("ImageView", "LastLoginServerIndicator"))
                                                   .child(LayoutBuilder("ImageView", "SelectedIndicator"))
-                                                  .child(label("ServerNameTF", 100, 30)));
+                                                  .child(wideLabel("ServerNameTF", 100, 30)));
     writeLayout("_login.json",
                 LayoutBuilder("Layout", "login")
                     .size(640, 960)
@@ -62,9 +62,9 @@ class AccountScreensTest : public ScreenFixture {
                     .child(button("BindingButton", 300, 100))
                     .child(button("loginHalfButton", 400, 100))
                     .child(button("downButton", 500, 100))
-                    .child(label("serverText", 100, 200))
-                    .child(label("LastLoginInAccount", 100, 300))
-                    .child(label("versionText", 100, 400))
+                    .child(wideLabel("serverText", 100, 200))
+                    .child(wideLabel("LastLoginInAccount", 100, 300))
+                    .child(wideLabel("versionText", 100, 400))
                     .child(LayoutBuilder("Layout", "serverPanel")
                                .size(640, 960)
                                .child(LayoutBuilder("Layout", "List").size(400, 600).position(100, 100))));
@@ -73,7 +73,7 @@ class AccountScreensTest : public ScreenFixture {
                                     .child(LayoutBuilder("Layout", "OperatePanel")
                                                .size(640, 300)
                                                .child(button("loginButton", 100, 100))
-                                               .child(label("serverText", 100, 200)))
+                                               .child(wideLabel("serverText", 100, 200)))
                                     .child(LayoutBuilder("Layout", "serverPanel")
                                                .size(640, 960)
                                                .child(LayoutBuilder("Layout", "List").size(400, 600))));
@@ -129,17 +129,6 @@ class AccountScreensTest : public ScreenFixture {
     if (auto* box = dynamic_cast<OvEditBox*>(find(name))) box->setText(text);
   }
   static int sceneTag() { return OvSceneManager::sharedManager()->GetCurrentScene()->getTag(); }
-  // The texts of the toasts on the current screen.
-  static Texts toasts() {
-    Texts shown;
-    if (!root()) return shown;
-    for (const auto& child : root()->getChildren()) {
-      auto* view = dynamic_cast<platform::ui::Widget*>(child.get());
-      if (auto* text = view ? view->getChild<platform::ui::Label>("ContentTF") : nullptr)
-        shown.push_back(text->getText());
-    }
-    return shown;
-  }
   static std::string setting(const std::string& key) { return platform::Settings::getInstance()->getString(key); }
 };
 

@@ -5,33 +5,8 @@
 
 #include "app/PopupManager.h"
 #include "data/DataManager.h"
-#include "platform/NotificationCenter.h"
-#include "screens/cards/ShowWindowNotificationData.h"
 #include "support/screen/ScreenFixture.h"
-
-// Stands in for the hub: opens the windows the screens ask for, as the hub will, and notes each request.
-class WindowRequests : public platform::Object {
- public:
-  explicit WindowRequests(Texts& events) : events_(events) {
-    platform::NotificationCenter::getInstance()->addObserver({this, &WindowRequests::onShowWindow},
-                                                             kShowWindowInMainLayerNotification);
-  }
-  ~WindowRequests() override { platform::NotificationCenter::getInstance()->removeAllObservers(this); }
-
- private:
-  void onShowWindow(platform::Object* payload) {
-    auto* data = dynamic_cast<ShowWindowNotificationData*>(payload);
-    if (!data || !data->panel) return;
-    events_.push_back("window " + std::to_string(data->panel->getPanelName()) + " queue " +
-                      std::to_string(data->queue) + (data->toggle ? " toggle" : ""));
-    if (data->toggle && data->panel->isShowing()) {
-      data->panel->beforeHide();
-    } else if (!data->panel->isShowing()) {
-      PopupManager::getInstance()->addPopup(data->panel, nullptr, data->queue);
-    }
-  }
-  Texts& events_;
-};
+#include "support/screen/WindowRequests.h"
 
 // A player with a few cards, the tables they come from and the layouts of the card screens.
 class CardScreenTest : public ScreenFixture {
@@ -63,12 +38,6 @@ class CardScreenTest : public ScreenFixture {
   // A table loads once per test, so a fixture with tables of its own loads them here instead.
   virtual void loadCardTables() { loadTables(); }
 
-  static std::string rows(const std::string& name, const std::vector<std::string>& contents) {
-    std::string xml = "<rows>";
-    for (const std::string& content : contents) xml += "<" + name + ">" + content + "</" + name + ">";
-    return xml + "</rows>";
-  }
-
   // Knight (a hero with a card skill, a spell and a gift skill), its twin Knight II of the same name, Archer (a
   // plain unit), Stone (a material), Gold (a gold card) and Mask (a face card).
   static void loadTables() {
@@ -92,13 +61,8 @@ class CardScreenTest : public ScreenFixture {
                    "<cid>300</cid><cname>Stone</cname><star>2</star><ctype>2</ctype>" + unit,
                    "<cid>400</cid><cname>Gold</cname><star>1</star><ctype>4</ctype>" + unit,
                    "<cid>500</cid><cname>Mask</cname><star>1</star><ctype>3</ctype>" + unit}));
-    data->loadTableFromText("cardLvUpExpXMLPath", rows("l", {"<level>1</level><EXPlimit>100</EXPlimit>"}));
-    std::vector<std::string> levels;
-    for (int level = 1; level <= 12; ++level) {
-      levels.push_back("<ulevel>" + std::to_string(level) + "</ulevel><EXPlimit>" + std::to_string(level * 1000) +
-                       "</EXPlimit>");
-    }
-    data->loadTableFromText("userLvUpXMLPath", rows("u", levels));
+    loadCardLevels(1);
+    loadPlayerLevels(12);
     data->loadTableFromText("exploreXMLPath", rows("p", {"<passID>101</passID>", "<passID>102</passID>"}));
     data->loadTableFromText("chapterXMLPath", rows("h", {"<hiddenName>A</hiddenName>"}));
     data->loadTableFromText("funcOpenXMLPath",
@@ -120,32 +84,9 @@ class CardScreenTest : public ScreenFixture {
               R"("},{"tid":1,"ucids":""},{"tid":2,"ucids":""}]}])");
   }
 
-  void writeCardLayout(CARD_SIZE size) {
-    const platform::Size pixels = GameConfig::getInstance()->getCardSize(size);
-    LayoutBuilder normal("Layout", "NormalStatus");
-    normal.size(pixels.width, pixels.height)
-        .child(LayoutBuilder("ImageView", "Icon"))
-        .child(LayoutBuilder("ImageView", "BattleIcon"))
-        .child(LayoutBuilder("Label", "NameTF"));
-    LayoutBuilder root("Layout", "Root");
-    root.size(pixels.width, pixels.height).child(normal).child(LayoutBuilder("ImageView", "OtherStatus"));
-    writeResource(platform::format("_card%dx%d.json", static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
-                  root.json());
-  }
-
-  static LayoutBuilder label(const std::string& name, double x, double y) {
-    return LayoutBuilder("Label", name).set("text", "").position(x, y).size(100, 20);
-  }
-  static LayoutBuilder box(const std::string& type, const std::string& name, double x, double y, double w, double h) {
-    return LayoutBuilder(type, name).position(x, y).size(w, h);
-  }
-
   void writeLayouts() {
     for (CARD_SIZE size : {CARD_SIZE::kSmall, CARD_SIZE::kLarge}) writeCardLayout(size);
-    writeLayout("_noti_normal.json", LayoutBuilder("Layout", "Toast")
-                                         .size(300, 60)
-                                         .child(LayoutBuilder("ImageView", "back"))
-                                         .child(label("ContentTF", 0, 0)));
+    writeToastLayout();
     LayoutBuilder army("Layout", "Army");
     army.size(640, 960);
     LayoutBuilder tabs = box("Layout", "groupButtonPanel", 0, 860, 640, 100);
@@ -163,33 +104,39 @@ class CardScreenTest : public ScreenFixture {
         .child(box("Layout", "List", 0, 0, 640, 600));
     for (int i = 0; i < 6; ++i) editor.child(box("Layout", "Card" + std::to_string(i), i * 105, 700, 100, 100));
     writeLayout("_po_cardshangzhen.json", editor);
-    writeLayout("_po_cardshangzhenlist.json", LayoutBuilder("Layout", "Row")
-                                                  .size(640, 110)
-                                                  .child(box("Layout", "HeadIcon", 0, 0, 100, 100))
-                                                  .child(label("cardname", 110, 60))
-                                                  .child(label("ATK", 110, 30))
-                                                  .child(label("HP", 220, 30))
-                                                  .child(box("CheckBox", "CheckBox", 560, 30, 50, 50))
-                                                  .child(box("ImageView", "AttackIcon", 330, 30, 20, 20))
-                                                  .child(box("ImageView", "monster_type", 360, 30, 20, 20)));
+    writeLayout("_po_cardshangzhenlist.json", cardChoiceRow("Row"));
   }
 
-  // The toasts on the screen, in order.
-  static Texts toasts() {
-    Texts shown;
-    if (!root()) return shown;
-    for (const auto& child : root()->getChildren()) {
-      auto* view = dynamic_cast<platform::ui::Widget*>(child.get());
-      auto* text = view ? view->getChild<platform::ui::Label>("ContentTF") : nullptr;
-      if (!text && view) {
-        for (const auto& inner : view->getChildren()) {
-          auto* widget = dynamic_cast<platform::ui::Widget*>(inner.get());
-          if (widget && (text = dynamic_cast<platform::ui::Label*>(widget->getChildByName("ContentTF")))) break;
-        }
-      }
-      if (text) shown.push_back(text->getText());
-    }
-    return shown;
+  // A row of the card lists that choose cards with a check box (the team editor's, the sale's).
+  static LayoutBuilder cardChoiceRow(const std::string& name) {
+    return LayoutBuilder("Layout", name)
+        .size(640, 110)
+        .child(box("Layout", "HeadIcon", 0, 0, 100, 100))
+        .child(label("cardname", 110, 60))
+        .child(label("ATK", 110, 30))
+        .child(label("HP", 220, 30))
+        .child(box("CheckBox", "CheckBox", 560, 30, 50, 50))
+        .child(box("ImageView", "AttackIcon", 330, 30, 20, 20))
+        .child(box("ImageView", "monster_type", 360, 30, 20, 20));
+  }
+
+  // The cell of the stores' goods lists, and the overlay of that name that introduces a goods.
+  void writeStoreCellLayout() {
+    writeLayout("_st_element.json", LayoutBuilder("Layout", "Cell")
+                                        .size(300, 150)
+                                        .child(label("GoodsNameTF", 0, 120))
+                                        .child(box("Layout", "GoodsIcon", 0, 0, 95, 95))
+                                        .child(box("ImageView", "MoneyCoin", 100, 60, 20, 20))
+                                        .child(box("ImageView", "SoldOutIcon", 150, 60, 40, 40))
+                                        .child(label("MoneyTF", 100, 30))
+                                        .child(box("Button", "PurchaseButton", 200, 0, 100, 50).touch()));
+  }
+  static LayoutBuilder goodsIntroduce(const std::string& name) {
+    LayoutBuilder introduce = box("Layout", name, 100, 300, 400, 300).set("zOrder", 10);
+    introduce.child(box("Layout", "GoodsIcon", 0, 0, 95, 95))
+        .child(label("GoodsNameTF", 100, 200))
+        .child(label("GoodsDesTF", 100, 100));
+    return introduce;
   }
 
   platform::Ref<WindowRequests> windows{platform::make<WindowRequests>(events)};

@@ -112,13 +112,8 @@ class PowerUpScreenTest : public CardScreenTest {
                    "<itemID>703</itemID><iname>Banner</iname><itype>4</itype><extra>1,3600,5</extra>",
                    "<itemID>704</itemID><iname>Trophy</iname><itype>6</itype>",
                    "<itemID>705</itemID><iname>Flag</iname><itype>4</itype><extra>1,7200,5</extra>"}));
-    std::vector<std::string> levels;
-    for (int level = 1; level <= 30; ++level) {
-      levels.push_back("<ulevel>" + std::to_string(level) + "</ulevel><EXPlimit>" + std::to_string(level * 1000) +
-                       "</EXPlimit>");
-    }
-    data->loadTableFromText("userLvUpXMLPath", rows("u", levels));
-    data->loadTableFromText("cardLvUpExpXMLPath", rows("l", {"<level>1</level><EXPlimit>100</EXPlimit>"}));
+    loadPlayerLevels(30);
+    loadCardLevels(1);
     data->loadTableFromText(
         "funcOpenXMLPath",
         rows("f", {"<func>card4</func><level>20</level>", "<func>card5</func><level>30</level>",
@@ -274,16 +269,7 @@ class PowerUpScreenTest : public CardScreenTest {
                                                           .child(box("ImageView", "AttackIcon", 440, 30, 20, 20))
                                                           .child(box("ImageView", "monster_type", 470, 30, 20, 20))
                                                           .child(button("powerUpButton", 510, 30)));
-    writeLayout("_cardSellLIR.json", LayoutBuilder("Layout", "SellRow")
-                                         .size(640, 110)
-                                         .child(box("Layout", "HeadIcon", 0, 0, 100, 100))
-                                         .child(label("cardname", 110, 60))
-                                         .child(label("ATK", 110, 30))
-                                         .child(label("HP", 220, 30))
-                                         .child(box("CheckBox", "CheckBox", 560, 30, 50, 50))
-                                         .child(box("ImageView", "AttackIcon", 330, 30, 20, 20))
-                                         .child(box("ImageView", "monster_type", 360, 30, 20, 20))
-                                         .child(label("price", 400, 30)));
+    writeLayout("_cardSellLIR.json", cardChoiceRow("SellRow").child(label("price", 400, 30)));
     writeLayout("_itemInfoPanel.json",
                 LayoutBuilder("Layout", "Items").size(640, 860).child(box("Layout", "List", 0, 0, 640, 860)));
     writeLayout("_po_PropsList.json", LayoutBuilder("Layout", "ItemRow")
@@ -355,9 +341,6 @@ class PowerUpScreenTest : public CardScreenTest {
   // The hub over an empty hub screen, for one owned card.
   CardPowerUpPanel* openHub(const std::string& ucid) {
     show(OvLayer::create());
-    CardPowerUpPanel* hub = CardPowerUpPanel::create(card(ucid));
-    PopupManager::getInstance()->addPopup(hub, nullptr, kPanelCardPowerUp);
-    step();
-    return hub;
+    return open(CardPowerUpPanel::create(card(ucid)), kPanelCardPowerUp);
   }
 };

@@ -18,16 +18,12 @@ class ArmyLayerTest : public CardScreenTest {
   // The army screen over an empty hub screen.
   ArmyLayer* openArmy() {
     show(OvLayer::create());
-    ArmyLayer* army = ArmyLayer::create();
-    PopupManager::getInstance()->addPopup(army, nullptr, kPanelArmy);
-    step();
-    return army;
+    return open(ArmyLayer::create(), kPanelArmy);
   }
   // The editor the army screen asked the hub for.
   static CardConfigLayer* editor() {
     return dynamic_cast<CardConfigLayer*>(PopupManager::getInstance()->getShowingPanel(kPanelCardConfig));
   }
-  static void touchWidget(platform::ui::Widget* widget) { touchAt(centreOf(widget)); }
   // Touches the list row showing that card.
   void touchRowOf(const std::string& ucid) {
     for (const auto& object : *editor()->getList()->getAllItemRenders()) {

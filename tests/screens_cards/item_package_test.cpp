@@ -19,9 +19,7 @@ class ItemPackageTest : public PowerUpScreenTest {
   ItemListPanel* openItems(const std::string& items) {
     loginPowerUpPlayer(20, R"("qianghua":5)", items);
     show(OvLayer::create());
-    auto* package = PlayerPackagePanel::create();
-    PopupManager::getInstance()->addPopup(package, nullptr, kPanelPlayerPackage);
-    step();
+    PlayerPackagePanel* package = open(PlayerPackagePanel::create(), kPanelPlayerPackage);
     package->setShowingPanelIndex(PlayerPackagePanel::kItemTab);
     step();
     package->getItemList()->getList()->doLayoutImmediately();

@@ -54,13 +54,6 @@ class MagicScreensTest : public CardScreenTest {
               R"(,"skills":[{"subid":"2001","amt":2},{"subid":"3001","amt":1},{"subid":"4001","amt":1}]}])");
   }
 
-  template <class Panel>
-  Panel* open(Panel* panel, int queue) {
-    PopupManager::getInstance()->addPopup(panel, nullptr, queue);
-    step();
-    return panel;
-  }
-  static void touchWidget(platform::ui::Widget* widget) { touchAt(centreOf(widget)); }
   // The picker's cell of that unit.
   static OvListItemRender* unitCell(MagicChooseMagic* picker, const std::string& subid, int copy) {
     for (const auto& object : *picker->getList()->getAllItemRenders()) {
@@ -125,25 +118,14 @@ class MagicScreensTest : public CardScreenTest {
                                                    .child(box("Layout", "MagicIcon", 10, 40, 100, 100))
                                                    .child(label("Word_3", 0, 0))
                                                    .child(box("ImageView", "Image_11", 120, 120, 20, 20)));
-    writeLayout("_st_element.json", LayoutBuilder("Layout", "Cell")
-                                        .size(300, 150)
-                                        .child(label("GoodsNameTF", 0, 120))
-                                        .child(box("Layout", "GoodsIcon", 0, 0, 95, 95))
-                                        .child(box("ImageView", "MoneyCoin", 100, 60, 20, 20))
-                                        .child(box("ImageView", "SoldOutIcon", 150, 60, 40, 40))
-                                        .child(label("MoneyTF", 100, 30))
-                                        .child(box("Button", "PurchaseButton", 200, 0, 100, 50).touch()));
-    LayoutBuilder introduce = box("Layout", "goodsIntroduce_0", 100, 300, 400, 300).set("zOrder", 10);
-    introduce.child(box("Layout", "GoodsIcon", 0, 0, 95, 95))
-        .child(label("GoodsNameTF", 100, 200))
-        .child(label("GoodsDesTF", 100, 100));
+    writeStoreCellLayout();
     writeLayout("_BuyMagic.json", LayoutBuilder("Layout", "BuyMagic")
                                       .size(640, 960)
                                       .child(label("Word", 0, 850))
                                       .child(box("Button", "RefreshButton", 300, 850, 100, 60).touch())
                                       .child(box("Button", "BackButton", 560, 900, 80, 60).touch())
                                       .child(box("Layout", "MagicList", 0, 100, 640, 600))
-                                      .child(introduce));
+                                      .child(goodsIntroduce("goodsIntroduce_0")));
   }
 };
 

@@ -18,10 +18,7 @@ class PackageTest : public PowerUpScreenTest {
  protected:
   PlayerPackagePanel* openPackage() {
     show(OvLayer::create());
-    PlayerPackagePanel* package = PlayerPackagePanel::create();
-    PopupManager::getInstance()->addPopup(package, nullptr, kPanelPlayerPackage);
-    step();
-    return package;
+    return open(PlayerPackagePanel::create(), kPanelPlayerPackage);
   }
   static std::vector<std::string> ucids(platform::Array* cards) {
     std::vector<std::string> ids;
@@ -38,7 +35,6 @@ class PackageTest : public PowerUpScreenTest {
     }
     ADD_FAILURE() << "no row shows " << ucid;
   }
-  static void touchWidget(platform::ui::Widget* widget) { touchAt(centreOf(widget)); }
   static platform::ui::Widget* sellPanelChild(const std::string& name) {
     return find("SellPanel")->getChildByName(name);
   }

@@ -94,12 +94,7 @@ class ModeScreenTest : public CardScreenTest {
                                      "<EXP_xiulian>150</EXP_xiulian><CD_xiulian>3600</CD_xiulian><hireFee>20</hireFee>",
                                      "<hiddenName>Tomb</hiddenName><hiddenPrizeCard>1,200,1,5,1</hiddenPrizeCard>"
                                      "<EXP_xiulian>40</EXP_xiulian><CD_xiulian>600</CD_xiulian><hireFee>0</hireFee>"}));
-    std::vector<std::string> levels;
-    for (int level = 1; level <= 12; ++level) {
-      levels.push_back("<level>" + std::to_string(level) + "</level><EXPlimit>" + std::to_string(level * 100) +
-                       "</EXPlimit>");
-    }
-    data->loadTableFromText("cardLvUpExpXMLPath", rows("l", levels));
+    loadCardLevels(12);
   }
 
   struct Campaign {
@@ -134,16 +129,8 @@ class ModeScreenTest : public CardScreenTest {
   static ExploreFunction* explore() { return ExploreFunction::getInstance(); }
   static PopupManager* popups() { return PopupManager::getInstance(); }
   template <class T>
-  static T* showing(int queue) {
-    return dynamic_cast<T*>(popups()->getShowingPanel(queue));
-  }
-  template <class T>
   static T* lastOf(int queue) {
     return dynamic_cast<T*>(popups()->getLastPanelFromQueue(queue));
-  }
-  static void touchWidget(platform::ui::Widget* widget) {
-    ASSERT_NE(widget, nullptr);
-    touchAt(centreOf(widget));
   }
   // The texts of the alerts on the screen.
   static Texts alerts() {

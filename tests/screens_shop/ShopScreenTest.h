@@ -100,17 +100,6 @@ class ShopScreenTest : public CardScreenTest {
               R"(,"AP":)" + std::to_string(ap) + more + "}]");
   }
 
-  template <class Panel>
-  Panel* open(Panel* panel, int queue) {
-    PopupManager::getInstance()->addPopup(panel, nullptr, queue);
-    step();
-    return panel;
-  }
-  template <class Panel>
-  static Panel* showing(int queue) {
-    return dynamic_cast<Panel*>(PopupManager::getInstance()->getShowingPanel(queue));
-  }
-
   // Every line of the log so far, for the checks that nothing secret went there.
   std::string allLogText() {
     std::string text;
@@ -128,25 +117,14 @@ class ShopScreenTest : public CardScreenTest {
   }
 
   void writeShopLayouts() {
-    writeLayout("_st_element.json", LayoutBuilder("Layout", "Cell")
-                                        .size(300, 150)
-                                        .child(label("GoodsNameTF", 0, 120))
-                                        .child(box("Layout", "GoodsIcon", 0, 0, 95, 95))
-                                        .child(box("ImageView", "MoneyCoin", 100, 60, 20, 20))
-                                        .child(box("ImageView", "SoldOutIcon", 150, 60, 40, 40))
-                                        .child(label("MoneyTF", 100, 30))
-                                        .child(box("Button", "PurchaseButton", 200, 0, 100, 50).touch()));
-    LayoutBuilder introduce = box("Layout", "goodsIntroduce", 100, 300, 400, 300).set("zOrder", 10);
-    introduce.child(box("Layout", "GoodsIcon", 0, 0, 95, 95))
-        .child(label("GoodsNameTF", 100, 200))
-        .child(label("GoodsDesTF", 100, 100));
+    writeStoreCellLayout();
     writeLayout("_store.json", LayoutBuilder("Layout", "Store")
                                    .size(640, 960)
                                    .child(box("Layout", "GoodsList", 0, 100, 640, 600))
                                    .child(label("refreshTimeTF", 0, 800))
                                    .child(box("Button", "refreshButton", 300, 800, 100, 60).touch())
                                    .child(box("Button", "CloseButton", 560, 900, 80, 60).touch())
-                                   .child(introduce));
+                                   .child(goodsIntroduce("goodsIntroduce")));
     LayoutBuilder cards("Layout", "CardStore");
     cards.size(640, 960).child(box("Button", "CloseButton", 560, 900, 80, 60).touch());
     for (const char* text : {"Word_1", "Word_2", "Word_3", "Word_6", "Word_7"}) cards.child(label(text, 0, 850));

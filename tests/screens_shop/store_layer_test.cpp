@@ -48,7 +48,6 @@ class StoreTest : public ShopScreenTest {
     }
     return shown;
   }
-  static void touchWidget(platform::ui::Widget* widget) { touchAt(centreOf(widget)); }
 };
 
 TEST_F(StoreTest, OpeningShowsTheGoodsAndBuyingSetsTheCurrenciesAndSellsOut) {

@@ -63,14 +63,7 @@ class RankScreenTest : public CardScreenTest {
   Panel* open(Panel* panel, int queue) {
     const platform::Ref<Panel> keepAlive{panel};  // the new screen's frame drains the pool
     show(OvLayer::create());
-    PopupManager::getInstance()->addPopup(panel, nullptr, queue);
-    step();
-    return panel;
-  }
-  // The panel of that name that is showing, as its class.
-  template <class Panel>
-  static Panel* showing(int name) {
-    return dynamic_cast<Panel*>(PopupManager::getInstance()->getShowingPanel(name));
+    return ScreenFixture::open(panel, queue);
   }
 
   // The list's rows in data order.

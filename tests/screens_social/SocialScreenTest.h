@@ -6,38 +6,9 @@
 
 #include "app/PopupManager.h"
 #include "data/DataManager.h"
-#include "platform/NotificationCenter.h"
-#include "screens/cards/ShowWindowNotificationData.h"
 #include "screens/social/ChatInfoVO.h"
 #include "support/screen/ScreenFixture.h"
-
-// Stands in for the hub: opens the windows the social screens ask for, over the main screen or over the chat
-// window, as the hub will, and notes each request.
-class SocialWindows : public platform::Object {
- public:
-  explicit SocialWindows(Texts& events) : events_(events) {
-    auto* centre = platform::NotificationCenter::getInstance();
-    centre->addObserver({this, &SocialWindows::onMainWindow}, kShowWindowInMainLayerNotification);
-    centre->addObserver({this, &SocialWindows::onChatWindow}, kShowWindowInChatPanelNotification);
-  }
-  ~SocialWindows() override { platform::NotificationCenter::getInstance()->removeAllObservers(this); }
-
- private:
-  void onMainWindow(platform::Object* payload) { open(payload, "window"); }
-  void onChatWindow(platform::Object* payload) { open(payload, "chat window"); }
-  void open(platform::Object* payload, const std::string& kind) {
-    auto* data = dynamic_cast<ShowWindowNotificationData*>(payload);
-    if (!data || !data->panel) return;
-    events_.push_back(kind + " " + std::to_string(data->panel->getPanelName()) + " queue " +
-                      std::to_string(data->queue) + (data->toggle ? " toggle" : ""));
-    if (data->toggle && data->panel->isShowing()) {
-      data->panel->beforeHide();
-    } else if (!data->panel->isShowing()) {
-      PopupManager::getInstance()->addPopup(data->panel, nullptr, data->queue);
-    }
-  }
-  Texts& events_;
-};
+#include "support/screen/WindowRequests.h"
 
 // The player of the login fixture (uid "77", "Aria"), a card table, the texts and the layouts of the social screens.
 class SocialScreenTest : public ScreenFixture {
@@ -78,22 +49,13 @@ class SocialScreenTest : public ScreenFixture {
     writeCommonLayouts();
   }
 
-  static LayoutBuilder label(const std::string& name, double x, double y) {
-    return LayoutBuilder("Label", name).set("text", "").position(x, y).size(100, 20);
-  }
-  static LayoutBuilder box(const std::string& type, const std::string& name, double x, double y, double w, double h) {
-    return LayoutBuilder(type, name).position(x, y).size(w, h);
-  }
   static LayoutBuilder button(const std::string& name, double x, double y, double w = 80, double h = 40) {
     return box("Button", name, x, y, w, h).touch();
   }
 
   void writeCommonLayouts() {
     writeImage("input.png", 300, 40);
-    writeLayout("_noti_normal.json", LayoutBuilder("Layout", "Toast")
-                                         .size(300, 60)
-                                         .child(LayoutBuilder("ImageView", "back"))
-                                         .child(label("ContentTF", 0, 0)));
+    writeToastLayout();
     writeLayout("_alertWindow.json", LayoutBuilder("Layout", "Alert")
                                          .size(640, 960)
                                          .child(box("Layout", "BtnContainer", 0, 100, 640, 100)
@@ -103,16 +65,7 @@ class SocialScreenTest : public ScreenFixture {
                                          .child(label("ContentTF", 0, 500))
                                          .child(label("TitleTF", 0, 600))
                                          .child(button("CloseBtn", 560, 900)));
-    const platform::Size card = GameConfig::getInstance()->getCardSize(CARD_SIZE::kSmall);
-    writeLayout(platform::format("_card%dx%d.json", static_cast<int>(card.width), static_cast<int>(card.height)),
-                LayoutBuilder("Layout", "Root")
-                    .size(card.width, card.height)
-                    .child(LayoutBuilder("Layout", "NormalStatus")
-                               .size(card.width, card.height)
-                               .child(LayoutBuilder("ImageView", "Icon"))
-                               .child(LayoutBuilder("ImageView", "BattleIcon"))
-                               .child(LayoutBuilder("Label", "NameTF")))
-                    .child(LayoutBuilder("ImageView", "OtherStatus")));
+    writeCardLayout(CARD_SIZE::kSmall);
     writeLayout(
         "_otherplayers.json",
         LayoutBuilder("Layout", "OtherPlayerRoot")
@@ -138,23 +91,5 @@ class SocialScreenTest : public ScreenFixture {
                                        .child(button("CloseBtn", 560, 900)));
   }
 
-  // The popup showing in that queue, of that class.
-  template <class T>
-  static T* showing(int name) {
-    return dynamic_cast<T*>(PopupManager::getInstance()->getShowingPanel(name));
-  }
-
-  // The toasts on the screen, in order.
-  static Texts toasts() {
-    Texts shown;
-    if (!root()) return shown;
-    for (const auto& child : root()->getChildren()) {
-      auto* view = dynamic_cast<platform::ui::Widget*>(child.get());
-      auto* text = view ? dynamic_cast<platform::ui::Label*>(view->getChildByName("ContentTF")) : nullptr;
-      if (text) shown.push_back(text->getText());
-    }
-    return shown;
-  }
-
-  platform::Ref<SocialWindows> windows{platform::make<SocialWindows>(events)};
+  platform::Ref<WindowRequests> windows{platform::make<WindowRequests>(events, true)};
 };

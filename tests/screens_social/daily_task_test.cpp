@@ -127,7 +127,7 @@ TEST_F(DailyTaskTest, AClaimAppliesTheAnswerSetsTheFlagsAndAsksForTheListAgain) 
   server.queueAnswer("32000", kTasks);
   mark();
   touchIn(rowOf(1), "RewardButton");
-  ASSERT_TRUE(awaitRequests(server.requests().size() + 1));
+  ASSERT_TRUE(awaitOne());
   EXPECT_EQ(takeQueries(), (Texts{"o=32001&id=1", "o=32000"}));
   EXPECT_EQ(player()->getGold(), 1100);
   EXPECT_TRUE(RemindFunction::getInstance()->getFlag(kViewUpdateTaskAllDone));

@@ -115,7 +115,6 @@ class FriendsTest : public SocialScreenTest {
   static Row* rowAt(OvList* list, int index) {
     return dynamic_cast<Row*>(list->getAllItemRenders()->at(index));
   }
-  static void touchWidget(platform::ui::Widget* widget) { touchAt(centreOf(widget)); }
   Outcome touchWidgetAndAwait(platform::ui::Widget* widget, const std::string& code, const std::string& answer) {
     server.queueAnswer(code, answer);
     const std::size_t before = server.requests().size();

@@ -8,11 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameConfig.h"
 #include "app/GameUtils.h"
 #include "app/OvLayer.h"
 #include "app/OvSceneManager.h"
+#include "app/PopupManager.h"
 #include "app/SceneTag.h"
 #include "app/StaticData.h"
+#include "data/DataManager.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/ViewUpdate.h"
@@ -20,6 +23,7 @@
 #include "net/GameNetWork.h"
 #include "net/NetConnection.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Text.h"
 #include "platform/Touch.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutReader.h"
@@ -104,6 +108,76 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
   static platform::ui::Widget* loadLayout(const std::string& file) {
     return platform::ui::LayoutReader::getInstance()->widgetFromFile(file);
   }
+  // Widgets of the layouts a test writes: a label with no text yet, and a widget of any type in a box.
+  static LayoutBuilder label(const std::string& name, double x, double y) {
+    return LayoutBuilder("Label", name).set("text", "").position(x, y).size(100, 20);
+  }
+  static LayoutBuilder box(const std::string& type, const std::string& name, double x, double y, double w, double h) {
+    return LayoutBuilder(type, name).position(x, y).size(w, h);
+  }
+  // The toast the notifications show, its text in "ContentTF".
+  void writeToastLayout() {
+    writeLayout("_noti_normal.json", LayoutBuilder("Layout", "Toast")
+                                         .size(300, 60)
+                                         .child(LayoutBuilder("ImageView", "back"))
+                                         .child(label("ContentTF", 0, 0)));
+  }
+  // A thumbnail's layout of the least the thumbnails need: the normal status with its icon, and the other status.
+  void writeThumbnailLayout(const std::string& file, double width, double height) {
+    writeLayout(
+        file,
+        LayoutBuilder("Layout", "Root")
+            .size(width, height)
+            .child(
+                LayoutBuilder("Layout", "NormalStatus").size(width, height).child(LayoutBuilder("ImageView", "Icon")))
+            .child(LayoutBuilder("ImageView", "OtherStatus")));
+  }
+  // The card thumbnail's layout at that size: the normal status with icon, battle icon and name, and the other status.
+  void writeCardLayout(CARD_SIZE size) {
+    const platform::Size pixels = GameConfig::getInstance()->getCardSize(size);
+    LayoutBuilder normal("Layout", "NormalStatus");
+    normal.size(pixels.width, pixels.height)
+        .child(LayoutBuilder("ImageView", "Icon"))
+        .child(LayoutBuilder("ImageView", "BattleIcon"))
+        .child(LayoutBuilder("Label", "NameTF"));
+    LayoutBuilder root("Layout", "Root");
+    root.size(pixels.width, pixels.height).child(normal).child(LayoutBuilder("ImageView", "OtherStatus"));
+    writeLayout(platform::format("_card%dx%d.json", static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
+                root);
+  }
+
+  // A data table's text: each content in an element of that name.
+  static std::string rows(const std::string& name, const std::vector<std::string>& contents) {
+    std::string xml = "<rows>";
+    for (const std::string& content : contents) xml += "<" + name + ">" + content + "</" + name + ">";
+    return xml + "</rows>";
+  }
+  // The player's level table of levels 1 to top, level n ending at n * 1000 EXP.
+  static void loadPlayerLevels(int top) { loadLevels("userLvUpXMLPath", "u", "ulevel", top, 1000); }
+  // The cards' level table of levels 1 to top, level n ending at n * 100 EXP.
+  static void loadCardLevels(int top) { loadLevels("cardLvUpExpXMLPath", "l", "level", top, 100); }
+  static void loadLevels(const std::string& table, const std::string& row, const std::string& field, int top,
+                         int step) {
+    std::vector<std::string> levels;
+    for (int level = 1; level <= top; ++level) {
+      levels.push_back("<" + field + ">" + std::to_string(level) + "</" + field + "><EXPlimit>" +
+                       std::to_string(level * step) + "</EXPlimit>");
+    }
+    DataManager::getInstance()->loadTableFromText(table, rows(row, levels));
+  }
+
+  // The popup added to that queue over the current screen, after a frame.
+  template <class Panel>
+  static Panel* open(Panel* panel, int queue) {
+    PopupManager::getInstance()->addPopup(panel, nullptr, queue);
+    step();
+    return panel;
+  }
+  // The popup showing in that queue, of that class; null when none is, or it is of another class.
+  template <class T>
+  static T* showing(int queue) {
+    return dynamic_cast<T*>(PopupManager::getInstance()->getShowingPanel(queue));
+  }
 
   // The first widget of that name on the current screen; a missing one fails the test.
   static platform::ui::Widget* find(const std::string& name) {
@@ -120,6 +194,11 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
   static void touchAt(platform::Point point) {
     platform::TouchDispatcher::getInstance()->tap(point);
     step();
+  }
+  // Began and ended inside the widget; a null one fails the test.
+  static void touchWidget(platform::ui::Widget* widget) {
+    ASSERT_NE(widget, nullptr);
+    touchAt(centreOf(widget));
   }
   // Began and ended inside the widget found by name.
   static void touch(const std::string& name) {
@@ -152,6 +231,24 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
   static bool isShown(const std::string& name) {
     const platform::ui::Widget* widget = root() ? root()->getChildByName(name) : nullptr;
     return widget && GameUtils::isNodeVisible(widget);
+  }
+  // The texts of the toasts on the screen, in order: each view on the root whose "ContentTF" is a label, looked for
+  // in the view and else in its child widgets.
+  static Texts toasts() {
+    Texts shown;
+    if (!root()) return shown;
+    for (const auto& child : root()->getChildren()) {
+      auto* view = dynamic_cast<platform::ui::Widget*>(child.get());
+      auto* text = view ? view->getChild<platform::ui::Label>("ContentTF") : nullptr;
+      if (!text && view) {
+        for (const auto& inner : view->getChildren()) {
+          auto* widget = dynamic_cast<platform::ui::Widget*>(inner.get());
+          if (widget && (text = dynamic_cast<platform::ui::Label*>(widget->getChildByName("ContentTF")))) break;
+        }
+      }
+      if (text) shown.push_back(text->getText());
+    }
+    return shown;
   }
   // The child widgets of a list's content, in order: its rows.
   static std::vector<platform::ui::Widget*> rowsOf(const std::string& name) {
