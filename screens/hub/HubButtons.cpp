@@ -15,7 +15,11 @@
 #include "screens/hub/IllustrationsPanel.h"
 #include "screens/hub/PlayerIntroduceLayer.h"
 #include "screens/modes/BigPointLayer.h"
+#include "screens/modes/DailyCopyLayer.h"
+#include "screens/modes/HeroTrainingPanel.h"
 #include "screens/modes/SmallPointLayer.h"
+#include "screens/modes/TrainTowerLayer.h"
+#include "screens/modes/TurnCard.h"
 #include "screens/shop/BuyAPPanel.h"
 #include "screens/shop/BuyCardNew.h"
 #include "screens/shop/ChargeLayer.h"
@@ -50,26 +54,26 @@ constexpr HubButton kButtons[] = {
     {"buffbutton", "BuffPanel", kPanelBuff, kDirect, kNew, make<BuffPanel>},
     {"FirstChargeButton", "FirstCharge", kPanelQueue29, kDirect, kNew, make<FirstCharge>},
     {"excitingActivitiesButton", "ExcitingActivitiesPanel", kPanelExcitingActivities, kPost, kNew, kNotInThisBuild},
-    {"turnCardButton", "TurnCard", kPanelTurnCard, kPost, kNew, kNotInThisBuild},
+    {"turnCardButton", "TurnCard", kPanelTurnCard, kPost, kNew, make<TurnCard>},
     {"DailyTaskButton", "DailyTaskPanel", kPanelDailyTask, kPost, kKept, make<DailyTaskPanel>},
     {"activityButton", "TargetRewardPanel", kPanelTargetReward, kPost, kNew, kNotInThisBuild},
     {"achievementButton", "AchievementPanel", kPanelAchievement, kPost, kKept, make<AchievementPanel>},
     {"mailButton", "MailBoxLayer", kPanelMailBox, kPost, kNew, make<MailBoxLayer>},
     {"rewardButton", "RewardLayer", kPanelReward, kPost, kKept, make<RewardLayer>},
-    {"monsterButton", "TurnCardDevil", kPanelTurnCardDevil, kPost, kKept, kNotInThisBuild},
+    {"monsterButton", "TurnCardDevil", kPanelTurnCardDevil, kPost, kKept, make<TurnCardDevil>},
     {"BuyMagic_Button", "MagicStore", kPanelQueue75, kPost, kNew, make<MagicStore>},
     {"exploreButton", "BigPointLayer", kPanelBigPoint, kPostNoToggle, kKept, make<BigPointLayer>},
-    {"trainTowerButton", "TrainTowerLayer", kPanelTrainTower, kPost, kKept, kNotInThisBuild},
+    {"trainTowerButton", "TrainTowerLayer", kPanelTrainTower, kPost, kKept, make<TrainTowerLayer>},
     {"rankBattleButton", "RankBattleLayer", kPanelRankBattle, kPost, kKept, make<RankBattleLayer>},
-    {"RemainsButton", "DailyCopyLayer", kPanelDailyCopy, kPost, kHeld, kNotInThisBuild},
-    {"HeroTrialButton", "HeroTrainingPanel", kPanelHeroTraining, kPost, kNew, kNotInThisBuild},
+    {"RemainsButton", "DailyCopyLayer", kPanelDailyCopy, kPost, kHeld, make<DailyCopyLayer>},
+    {"HeroTrialButton", "HeroTrainingPanel", kPanelHeroTraining, kPost, kNew, make<HeroTrainingPanel>},
     {"StoreButton", "BuyCardNew", kPanelBuyCardNew, kPost, kNew, make<BuyCardNew>},
     {"HuodongButton", "HuodongLayer", kPanelHuodong, kFooter, kHeld, kNotInThisBuild},
     {"FriendsButton", "FriendLayer", kPanelFriend, kFooter, kKept, make<FriendLayer>},
     {"ArmyButton", "ArmyLayer", kPanelArmy, kFooter, kKept, make<ArmyLayer>},
     {"CardDebrisButton", "PlayerPackagePanel", kPanelPlayerPackage, kFooter, kKept, make<PlayerPackagePanel>},
     {"MagicButton", "MagicPanel", kPanelMagic, kFooter, kKept, make<MagicPanel>},
-    {"MainButton", "", kPanelCurrentQueue, kCloseAll, kNew, kNotInThisBuild},
+    {"MainButton", "", kPanelCurrentQueue, kCloseAll, kNew, nullptr},
     {"chatButton", "ChatPanel", kPanelChat, kChat, kNew, make<ChatPanel>},
 };
 

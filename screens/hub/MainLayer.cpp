@@ -50,8 +50,11 @@
 #include "screens/guide/GuideManager.h"
 #include "screens/guide/GuideProgressSaver.h"
 #include "screens/modes/BigPointLayer.h"
+#include "screens/modes/DailyCopyLayer.h"
 #include "screens/modes/ModeScreens.h"
 #include "screens/modes/SmallPointLayer.h"
+#include "screens/modes/TrainTowerLayer.h"
+#include "screens/modes/TurnCard.h"
 #include "screens/social/ChatInfoVO.h"
 #include "screens/social/ChatPanel.h"
 #include "screens/social/DailyTaskPanel.h"
@@ -440,6 +443,10 @@ void MainLayer::afterBattle() {
   if (auto* rank = dynamic_cast<RankBattleLayer*>(getKeptPanel(kPanelRankBattle)); rank && rank->isShowing()) {
     rank->refresh();
   }
+  if (auto* tower = dynamic_cast<TrainTowerLayer*>(getKeptPanel(kPanelTrainTower)); tower && tower->isShowing()) {
+    tower->refresh();
+  }
+  if (auto* copy = dynamic_cast<DailyCopyLayer*>(getKeptPanel(kPanelDailyCopy))) copy->refresh();
   const int choice = battle->getLosePanelChoice();
   if (choice == 1 || choice == 2) openByWidget("CardDebrisButton");
   if (choice == 3) openByWidget("MagicButton");
@@ -449,6 +456,9 @@ void MainLayer::onEnterForeground() {
   GlobalManager::getInstance()->HTTP_SEND_UpdatePlayerInfo();
   if (auto* rewards = dynamic_cast<RewardLayer*>(getKeptPanel(kPanelReward)); rewards && rewards->isShowing()) {
     rewards->refresh();
+  }
+  if (auto* devil = dynamic_cast<TurnCardDevil*>(getKeptPanel(kPanelTurnCardDevil)); devil && devil->isShowing()) {
+    devil->refresh();
   }
 }
 

@@ -31,7 +31,6 @@ class MainLayer : public OvLayer, public GuideComponent {
   static constexpr char kComponentName[] = "MainLayer";
   static constexpr int kAPRestartSeconds = 360;
   static constexpr char kBossFightWinNotification[] = "bossFightWinNotification";
-  static constexpr char kDevilFightWinNotification[] = "devilFightWinNotification";
 
   // The argument has no effect.
   static MainLayer* create(platform::Object* argument = nullptr) {
