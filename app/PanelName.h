@@ -53,6 +53,7 @@ enum PanelName : int {
   kPanelVIP = 60,
   kPanelApTips = 61,
   kPanelHuodong = 62,
+  kPanelHuodongBossChallenge = 63,
   kPanelQueue65 = 65,  // queue only
   kPanelBuff = 67,
   kPanelBuyAP = 68,
