@@ -36,4 +36,10 @@ JNIEXPORT void JNICALL Java_com_zelk_brimo_brimo_finishLogin(JNIEnv* env, jobjec
   PlatformCallbacks::finishLogin(platform::jstringToText(env, result));
 }
 
+JNIEXPORT void JNICALL Java_com_zelk_vosk_ovaroMain_shareCallback(JNIEnv* env, jobject, jint code, jint status,
+                                                                  jstring text) {
+  std::string message = platform::jstringToText(env, text);
+  shareCallback(code, status, message);
+}
+
 }  // extern "C"

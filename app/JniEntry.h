@@ -11,4 +11,6 @@ JNIEXPORT void JNICALL Java_com_zelk_ovaro_ovaroMain_finishConsume(JNIEnv* env, 
                                                                    jstring productId, jstring json);
 JNIEXPORT void JNICALL Java_com_zelk_vosk_ovaroMain_finishLogin(JNIEnv* env, jobject self, jstring result);
 JNIEXPORT void JNICALL Java_com_zelk_brimo_brimo_finishLogin(JNIEnv* env, jobject self, jstring result);
+JNIEXPORT void JNICALL Java_com_zelk_vosk_ovaroMain_shareCallback(JNIEnv* env, jobject self, jint code, jint status,
+                                                                  jstring text);
 }

@@ -101,6 +101,11 @@ void AndroidManager::setAlias(const std::string& alias) {
   callShell(kHelperClass, "setAlias", "(Ljava/lang/String;)V", {alias}, "");
 }
 
+void AndroidManager::socialShare(int sid, const std::string& address, const std::string& message) {
+  callShell(kMainClass, "socialShare", "(ILjava/lang/String;Ljava/lang/String;)V", {sid, address, message},
+            "socialShare");
+}
+
 void AndroidManager::BuyProductType2(const std::string& uid, const std::string& nickname, int price, int serverId) {
   callShell(kMainClass, "buyProduct", "(Ljava/lang/String;Ljava/lang/String;II)V", {uid, nickname, price, serverId},
             "buyProduct");
@@ -205,4 +210,10 @@ void DesktopPlatformImplementer::finishHeldPurchases() {
   for (const std::string& productId : std::exchange(heldPurchases, {})) {
     PlatformCallbacks::finishConsume(1, productId, desktopPurchase(productId));
   }
+}
+
+void shareCallback(int, int status, std::string&) {
+  if (status == 100) return;
+  platform::Object* result = status == 200 ? platform::Integer::create(status) : nullptr;
+  platform::NotificationCenter::getInstance()->postNotification(PlatformCallbacks::kSocialShareNotification, result);
 }

@@ -23,6 +23,8 @@ class PlatformImplementer {
   virtual void BuyProduct(const std::string&, int, platform::Object*, const ProductHandler&) {}
   virtual void playVideo(const std::string&) {}
   virtual void setAlias(const std::string&) {}
+  // Shares the game on the social platform; the end is reported through shareCallback.
+  virtual void socialShare(int /*sid*/, const std::string& /*address*/, const std::string& /*message*/) {}
   // The store's products the shell last listed (ChargeListData); null on a platform without a store list.
   virtual platform::Array* getProductList() const { return nullptr; }
   virtual void checkOBBupDate(int, int) {}
@@ -82,6 +84,7 @@ class AndroidManager : public PlatformImplementer {
                   const ProductHandler& handler) override;
   void playVideo(const std::string& name) override;
   void setAlias(const std::string& alias) override;
+  void socialShare(int sid, const std::string& address, const std::string& message) override;
 
   platform::Array* getProductList() const override { return productList_.get(); }
   virtual void setProductList(platform::Array* list) { productList_ = platform::Ref<platform::Array>(list); }
@@ -121,11 +124,16 @@ namespace PlatformCallbacks {
 inline constexpr char kProductListNotification[] = "getStoreProductListNotification";
 inline constexpr char kBuySuccessNotification[] = "buyProductSuccessNotification";
 inline constexpr char kSdkLoginNotification[] = "SDK_APPLY_LOGIN";
+// Its object is non-null exactly when the share succeeded.
+inline constexpr char kSocialShareNotification[] = "SDK_SOCIAL_SHARE";
 
 void finishReqProductList(const std::string& products);
 void finishConsume(int result, const std::string& productId, const std::string& json);
 void finishLogin(const std::string& result);
 }  // namespace PlatformCallbacks
+
+// The end of a social share: 200 succeeded, 100 reports nothing, any other status failed.
+void shareCallback(int code, int status, std::string& text);
 
 // Answers for the desktop build and the tests: a device id, recorded videos and aliases, purchases that succeed at
 // once (or, held, when finishHeldPurchases() says so, as a store whose payment screens take their time) and a channel
@@ -146,6 +154,11 @@ class DesktopPlatformImplementer : public PlatformImplementer {
   void BuyProduct(const std::string& productId, int, platform::Object*, const ProductHandler&) override;
   void playVideo(const std::string& name) override { videos.push_back(name); }
   void setAlias(const std::string& alias) override { aliases.push_back(alias); }
+  // The shares asked for, as "sid|address|message"; the test reports their end through shareCallback.
+  std::vector<std::string> shares;
+  void socialShare(int sid, const std::string& address, const std::string& message) override {
+    shares.push_back(std::to_string(sid) + "|" + address + "|" + message);
+  }
   void sdkLogin() { PlatformCallbacks::finishLogin(channelLoginResult); }
   // Reports every held purchase finished, oldest first.
   void finishHeldPurchases();

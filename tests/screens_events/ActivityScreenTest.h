@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "app/GameNotificationManager.h"
+#include "app/OvTimeManager.h"
+#include "data/RemindFunction.h"
+#include "support/client/NotificationLayouts.h"
+#include "tests/screens_shop/ShopScreenTest.h"
+
+// The activity and reward tabs over an empty hub screen: a shopper, the alert layout and the texts the tabs show.
+class ActivityScreenTest : public ShopScreenTest {
+ protected:
+  void SetUp() override {
+    ShopScreenTest::SetUp();
+    for (const auto& [file, json] : notificationLayouts()) {
+      if (file != "_noti_normal.json" && file.rfind("_card", 0) != 0) writeResource(file, json);
+    }
+    useTexts({{"getSucc", "Got it"},
+              {"needMoreDays", "Come back later"},
+              {"hadGetSevenReward", "Already taken"},
+              {"dragonNote", "%G gold, %T hits to go"},
+              {"getDragonGold", "Collect the gold"},
+              {"hitsuccess", "+%G gold, +%S points"},
+              {"notHitTime", "No hits left"},
+              {"notInTime", "Not now"},
+              {"getRewardTime", "Collect first"},
+              {"stonePassLimit", "Over the limit, go on?"},
+              {"notEnoughVip", "Needs a higher VIP"},
+              {"notEnoughDiamond", "Needs diamonds"},
+              {"sureBuyGrow", "Buy the fund?"},
+              {"purchaseSuccess", "Bought"},
+              {"hadBuyGrowing", "Already bought"},
+              {"growingListNameTF", "%d diamonds"},
+              {"needLevel", "Level %d"},
+              {"getReward", "Take"},
+              {"haveGet", "Taken"},
+              {"notEnoughLevel", "Level too low"},
+              {"canNotGet", "Not yet"},
+              {"haveNoFund", "No fund"},
+              {"charge", "Top up"},
+              {"comeToShare", "Share and win"},
+              {"downLoadADD", "http://example.test/get"},
+              {"getShareReward", "Collect"},
+              {"hadGetShareReward", "Collected"},
+              {"notCompleteShare", "Share not finished"},
+              {"error45002", "Share refused"},
+              {"loginTimesOfThisMonth", "%d days this month"},
+              {"requireLevel", "Needs"},
+              {"giftCode", "Type a code"},
+              {"giftCodeEmpty", "Type a code first"}});
+    OvTimeManager::getInstance()->setSystemTime(1709179200);
+  }
+
+  template <class Panel>
+  Panel* openAndAwait(Panel* panel, int queue, const std::string& code, const std::string& answer) {
+    server.queueAnswer(code, answer);
+    const std::size_t before = server.requests().size();
+    open(panel, queue);
+    EXPECT_TRUE(awaitRequests(before + 1));
+    return panel;
+  }
+  // Touches the child of a list's row.
+  static void touchInRow(OvListBase* list, int row, const std::string& child) {
+    auto* render = dynamic_cast<platform::ui::Widget*>(list->getAllItemRenders()->at(row));
+    touchAt(centreOf(child.empty() ? render : render->getChildByName(child)));
+  }
+  Outcome awaitAfter(std::size_t before) {
+    awaitRequests(before + 1);
+    return {takeQueries(), takeViewCodes()};
+  }
+  static void dismissNotifications() {
+    auto* notifications = GameNotificationManager::getInstance();
+    while (notifications->getShowingList()->count() > 0) {
+      notifications->removeNotification(
+          dynamic_cast<NotificationData*>(notifications->getShowingList()->at(0))->getView());
+    }
+    step();
+  }
+};
