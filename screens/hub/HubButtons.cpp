@@ -10,6 +10,9 @@
 #include "screens/cards/MagicPanel.h"
 #include "screens/cards/MagicStore.h"
 #include "screens/cards/PlayerPackagePanel.h"
+#include "screens/events/ExcitingActivitiesPanel.h"
+#include "screens/events/HuodongLayer.h"
+#include "screens/events/TargetRewardPanel.h"
 #include "screens/hub/ApTipsPanel.h"
 #include "screens/hub/BuffPanel.h"
 #include "screens/hub/IllustrationsPanel.h"
@@ -53,10 +56,11 @@ constexpr HubButton kButtons[] = {
     {"APTimer", "ApTipsPanel", kPanelApTips, kWhilePressed, kNew, make<ApTipsPanel>},
     {"buffbutton", "BuffPanel", kPanelBuff, kDirect, kNew, make<BuffPanel>},
     {"FirstChargeButton", "FirstCharge", kPanelQueue29, kDirect, kNew, make<FirstCharge>},
-    {"excitingActivitiesButton", "ExcitingActivitiesPanel", kPanelExcitingActivities, kPost, kNew, kNotInThisBuild},
+    {"excitingActivitiesButton", "ExcitingActivitiesPanel", kPanelExcitingActivities, kPost, kNew,
+     make<ExcitingActivitiesPanel>},
     {"turnCardButton", "TurnCard", kPanelTurnCard, kPost, kNew, make<TurnCard>},
     {"DailyTaskButton", "DailyTaskPanel", kPanelDailyTask, kPost, kKept, make<DailyTaskPanel>},
-    {"activityButton", "TargetRewardPanel", kPanelTargetReward, kPost, kNew, kNotInThisBuild},
+    {"activityButton", "TargetRewardPanel", kPanelTargetReward, kPost, kNew, make<TargetRewardPanel>},
     {"achievementButton", "AchievementPanel", kPanelAchievement, kPost, kKept, make<AchievementPanel>},
     {"mailButton", "MailBoxLayer", kPanelMailBox, kPost, kNew, make<MailBoxLayer>},
     {"rewardButton", "RewardLayer", kPanelReward, kPost, kKept, make<RewardLayer>},
@@ -68,7 +72,7 @@ constexpr HubButton kButtons[] = {
     {"RemainsButton", "DailyCopyLayer", kPanelDailyCopy, kPost, kHeld, make<DailyCopyLayer>},
     {"HeroTrialButton", "HeroTrainingPanel", kPanelHeroTraining, kPost, kNew, make<HeroTrainingPanel>},
     {"StoreButton", "BuyCardNew", kPanelBuyCardNew, kPost, kNew, make<BuyCardNew>},
-    {"HuodongButton", "HuodongLayer", kPanelHuodong, kFooter, kHeld, kNotInThisBuild},
+    {"HuodongButton", "HuodongLayer", kPanelHuodong, kFooter, kHeld, make<HuodongLayer>},
     {"FriendsButton", "FriendLayer", kPanelFriend, kFooter, kKept, make<FriendLayer>},
     {"ArmyButton", "ArmyLayer", kPanelArmy, kFooter, kKept, make<ArmyLayer>},
     {"CardDebrisButton", "PlayerPackagePanel", kPanelPlayerPackage, kFooter, kKept, make<PlayerPackagePanel>},

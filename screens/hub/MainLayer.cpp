@@ -45,6 +45,8 @@
 #include "screens/cards/MagicPanel.h"
 #include "screens/cards/PlayerPackagePanel.h"
 #include "screens/cards/ShowWindowNotificationData.h"
+#include "screens/events/HuodongBossPanel.h"
+#include "screens/events/HuodongLayer.h"
 #include "screens/guide/DialogView.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
@@ -295,6 +297,7 @@ void MainLayer::openFooter(const HubButton& button, OvPanel* panel, int tab) {
   if (tab >= 0) {
     if (auto* package = dynamic_cast<PlayerPackagePanel*>(panel)) package->setShowingPanelIndex(tab);
     if (auto* magic = dynamic_cast<MagicPanel*>(panel)) magic->setShowingPanelIndex(tab);
+    if (auto* events = dynamic_cast<HuodongLayer*>(panel)) events->setShowingPanelIndex(tab);
   }
   ShowWindowNotificationData::post(panel, button.queue, true);
   if (!panel->isShowing()) return;
@@ -460,6 +463,7 @@ void MainLayer::onEnterForeground() {
   if (auto* devil = dynamic_cast<TurnCardDevil*>(getKeptPanel(kPanelTurnCardDevil)); devil && devil->isShowing()) {
     devil->refresh();
   }
+  if (auto* events = dynamic_cast<HuodongLayer*>(getKeptPanel(kPanelHuodong))) events->refresh();
 }
 
 void MainLayer::onFirstEnter() {

@@ -30,7 +30,6 @@ class MainLayer : public OvLayer, public GuideComponent {
   static constexpr char kLayoutFile[] = "_main.json";
   static constexpr char kComponentName[] = "MainLayer";
   static constexpr int kAPRestartSeconds = 360;
-  static constexpr char kBossFightWinNotification[] = "bossFightWinNotification";
 
   // The argument has no effect.
   static MainLayer* create(platform::Object* argument = nullptr) {
