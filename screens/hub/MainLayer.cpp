@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <utility>
+
 #include "app/Alert.h"
 #include "app/GameNotificationManager.h"
 #include "app/GameUtils.h"
@@ -32,6 +34,8 @@
 #include "kit/RGBALayout.h"
 #include "net/ChatNetWork.h"
 #include "net/ExploreNetWork.h"
+#include "net/GameNetWork.h"
+#include "net/LoginNetWork.h"
 #include "platform/Action.h"
 #include "platform/JniHelper.h"
 #include "platform/Log.h"
@@ -104,9 +108,11 @@ MainLayer::MainLayer() : progressSaver_(GuideProgressSaver::create()) {
   if (auto* tasks = dynamic_cast<DailyTaskPanel*>(getKeptPanel(kPanelDailyTask))) {
     tasks->setQuickOpenHander({this, &MainLayer::onQuickOpenPanel});
   }
+  TraceCommands::set(this);
 }
 
 MainLayer::~MainLayer() {
+  if (TraceCommands::get() == this) TraceCommands::set(nullptr);
   platform::NotificationCenter::getInstance()->removeAllObservers(this);
   if (GuideManager* guide = setUpGuide()) guide->uninstall();
   if (GlobalManager::getInstance()->getIsLogin()) GlobalManager::getInstance()->setIsLogin(false);
@@ -275,7 +281,7 @@ void MainLayer::openButton(const HubButton& button, int tab) {
   }
   OvPanel* panel = panelFor(button);
   if (!panel) {
-    platform::logInfo("MainLayer: %s is not part of this build", button.panel);
+    platform::logInfo("MainLayer: %s could not be made", button.panel);
     return;
   }
   switch (button.open) {
@@ -573,4 +579,22 @@ void MainLayer::showDialog(const std::string& dramaId, const platform::Callback<
 void MainLayer::onDialogClose() {
   defaultDialogCloseHandler();
   if (GuideManager* guide = setUpGuide()) guide->nextStep(-1);
+}
+
+// The trace panel's commands.
+
+void MainLayer::saveGuideStep(const std::string& progress, const platform::Callback<void(int)>& reply) {
+  traceReply_ = reply;
+  GuideNetWork::getInstance()->saveGuideStep(progress, {this, &MainLayer::onTraceGuideStepSaved});
+}
+
+void MainLayer::onTraceGuideStepSaved(const rapidjson::Value& answer, const std::string& query) {
+  const rapidjson::Value& first = GameUtils::GetOInJson(answer, 29000);
+  const int status = GameUtils::SafeGetInt(GameUtils::SafeGetValue(first, "status"));
+  if (status == 0) player()->guide = GameNetWork::getParameter(query, "t=");
+  if (const platform::Callback<void(int)> reply = std::exchange(traceReply_, {})) reply(status);
+}
+
+void MainLayer::watchBattleReplay(int battleId, int battleType) {
+  BattleScene::getInstance()->request4WatchBattleReplay(battleId, static_cast<BattleType>(battleType));
 }
