@@ -20,6 +20,8 @@ class MainLayerTest : public HubTest {
   void SetUp() override {
     HubTest::SetUp();
     loginFromFixture();
+    // Signed in today: the first entry opens no sign-in panel (its own tests are in hub_entry_test.cpp).
+    RemindFunction::getInstance()->setHasSignedIn(true);
   }
 };
 
@@ -30,8 +32,6 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
   showHub();
   includeEveryButton();
   PopupManager* popups = PopupManager::getInstance();
-  // The first entry's sign-in panel goes first.
-  popups->removeAllPopup();
   // Opens the row's window as its button does and closes it again; answers whether it was shown, or asked the server
   // for its content (the panels' own suites answer those requests).
   bool lastShown = false;
@@ -222,7 +222,6 @@ TEST_F(MainLayerTest, PackageRedPointFollowsUsableItems) {
 
 TEST_F(MainLayerTest, QuickOpenOfATaskOpensItsScreenAndUnknownTypesNothing) {
   showHub();
-  PopupManager::getInstance()->removeAllPopup();  // the first entry's sign-in panel
   DailyTaskVO* task = DailyTaskVO::create({});
   task->btype = 17;
   hub()->onQuickOpenPanel(task);
