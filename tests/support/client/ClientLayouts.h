@@ -177,7 +177,7 @@ inline std::vector<std::pair<std::string, std::string>> accountLayouts() {
   };
 }
 
-// What a battle shows without its HUD: the cards and the win panel.
+// What a battle shows without its HUD: the cards and the result panels.
 inline std::vector<std::pair<std::string, std::string>> battleLayouts() {
   return {
       {"_card112x141.json", LayoutBuilder("Layout")
@@ -193,6 +193,16 @@ inline std::vector<std::pair<std::string, std::string>> battleLayouts() {
                             .child(LayoutBuilder("LoadingBar", "EXP_Bar").position(0, 10).size(190, 16))
                             .child(label("EXP_Word", 100, 100, 90, 20))
                             .json()},
+      {"_FightingFail.json", LayoutBuilder("Layout", "Lose")
+                                 .size(640, 960)
+                                 .child(image("Title", 200, 800, 240, 100))
+                                 .child(box("RewardPanel", 20, 300, 600, 400).child(box("List", 0, 0, 600, 400)))
+                                 .child(box("BtnPanel", 20, 300, 600, 400)
+                                            .child(button("Button_1", 0, 0, 180, 80))
+                                            .child(button("Button_2", 200, 0, 180, 80))
+                                            .child(button("Button_3", 400, 0, 180, 80)))
+                                 .child(button("CloseBtn", 270, 100, 100, 60))
+                                 .json()},
       {"_FightingWin.json",
        LayoutBuilder("Layout", "Win")
            .size(640, 960)
