@@ -97,9 +97,7 @@ TEST_F(ClientEndToEnd, ANewPlayerGoesFromTheStartThroughTheTutorialAndABattleBac
   // What the run is known to miss: the battle HUD's layout and the new-player figures' art are not written here,
   // and the example stage's monster rows are shorter than the stage panel's card rows.
   const Texts known = {"layout _battleField.json is missing", "sprite sheet /pc", "OvAssetsManager: no frames in /pc",
-                       "CardVO::create(vector<string> v): v is invalid",
-                       // The won stage closes its panel after leaving the battle has already taken it off its queue.
-                       "PopupManager::removePopup panel is not poped"};
+                       "CardVO::create(vector<string> v): v is invalid"};
   for (const std::string& problem : takeProblems()) {
     EXPECT_TRUE(std::ranges::any_of(known, [&](const std::string& k) { return problem.find(k) != std::string::npos; }))
         << problem;
