@@ -1,6 +1,10 @@
 // The whole client from its own start-up against the local test game server, as ov-client and scripts/demo run it.
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "ClientFiles.h"
