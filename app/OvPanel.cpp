@@ -71,8 +71,11 @@ void OvPanel::beforeHide() {
   const Ref<OvPanel> keepAlive{this};
   const Ref<platform::Array> handlers{platform::Array::create()};
   for (const Ref<platform::Object>& holder : *hideHandlers_) handlers->add(holder);
-  for (const Ref<platform::Object>& holder : *handlers)
+  for (const Ref<platform::Object>& holder : *handlers) {
+    // A handler taken off by an earlier one (the popup manager's, when leaving a scene forgets the panel) is skipped.
+    if (!hideHandlers_->contains(holder.get())) continue;
     static_cast<OvPanelHideHandlerHolder*>(holder.get())->excute(this);
+  }
   hideHandlers_->clear();
 }
 

@@ -7,7 +7,9 @@
 #include "kit/RGBALayout.h"
 #include "screens/account/AccountScenes.h"
 #include "screens/cards/CardIntroduceLayer.h"
+#include "screens/cards/CardSkillUpPanel.h"
 #include "screens/hub/MainLayer.h"
+#include "screens/modes/TurnCard.h"
 #include "screens/shop/ShopScreens.h"
 #include "screens/social/ChatInfoVO.h"
 
@@ -16,6 +18,8 @@ void installClientScreens() {
   MainLayer::registerWithShell();
   BattleScene::registerWithShell();
   registerCardScreens();
+  // The skill level-up tab sends the player to the game that earns its points.
+  CardSkillUpPanel::setTurnCardFactory([]() -> OvPanel* { return TurnCard::create(); });
   registerChatInfoFactory();
   ShopScreens::install();
   PopupManager::getInstance()->setConflictList({std::begin(kDefaultConflictQueues), std::end(kDefaultConflictQueues)});

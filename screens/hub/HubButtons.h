@@ -26,8 +26,7 @@ enum class HubPanelLife {
 
 using HubPanelFactory = OvPanel* (*)();
 
-// One button of the hub and the window it opens. A window whose screen is not part of this build yet has no factory
-// (kNotInThisBuild): its button opens nothing until the screen lands and its row names the factory.
+// One button of the hub and the window it opens; the main button's row closes every window and has no factory.
 struct HubButton {
   const char* widget;
   const char* panel;
@@ -36,8 +35,6 @@ struct HubButton {
   HubPanelLife life;
   HubPanelFactory create;
 };
-
-inline constexpr HubPanelFactory kNotInThisBuild = nullptr;
 
 // Every button of the hub, one row each.
 std::span<const HubButton> hubButtons();

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <utility>
+
 #include "app/Alert.h"
 #include "app/GameNotificationManager.h"
 #include "app/GameUtils.h"
@@ -32,6 +34,8 @@
 #include "kit/RGBALayout.h"
 #include "net/ChatNetWork.h"
 #include "net/ExploreNetWork.h"
+#include "net/GameNetWork.h"
+#include "net/LoginNetWork.h"
 #include "platform/Action.h"
 #include "platform/JniHelper.h"
 #include "platform/Log.h"
@@ -45,13 +49,18 @@
 #include "screens/cards/MagicPanel.h"
 #include "screens/cards/PlayerPackagePanel.h"
 #include "screens/cards/ShowWindowNotificationData.h"
+#include "screens/events/HuodongBossPanel.h"
+#include "screens/events/HuodongLayer.h"
 #include "screens/guide/DialogView.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
 #include "screens/guide/GuideProgressSaver.h"
 #include "screens/modes/BigPointLayer.h"
+#include "screens/modes/DailyCopyLayer.h"
 #include "screens/modes/ModeScreens.h"
 #include "screens/modes/SmallPointLayer.h"
+#include "screens/modes/TrainTowerLayer.h"
+#include "screens/modes/TurnCard.h"
 #include "screens/social/ChatInfoVO.h"
 #include "screens/social/ChatPanel.h"
 #include "screens/social/DailyTaskPanel.h"
@@ -99,9 +108,11 @@ MainLayer::MainLayer() : progressSaver_(GuideProgressSaver::create()) {
   if (auto* tasks = dynamic_cast<DailyTaskPanel*>(getKeptPanel(kPanelDailyTask))) {
     tasks->setQuickOpenHander({this, &MainLayer::onQuickOpenPanel});
   }
+  TraceCommands::set(this);
 }
 
 MainLayer::~MainLayer() {
+  if (TraceCommands::get() == this) TraceCommands::set(nullptr);
   platform::NotificationCenter::getInstance()->removeAllObservers(this);
   if (GuideManager* guide = setUpGuide()) guide->uninstall();
   if (GlobalManager::getInstance()->getIsLogin()) GlobalManager::getInstance()->setIsLogin(false);
@@ -270,7 +281,7 @@ void MainLayer::openButton(const HubButton& button, int tab) {
   }
   OvPanel* panel = panelFor(button);
   if (!panel) {
-    platform::logInfo("MainLayer: %s is not part of this build", button.panel);
+    platform::logInfo("MainLayer: %s could not be made", button.panel);
     return;
   }
   switch (button.open) {
@@ -292,6 +303,7 @@ void MainLayer::openFooter(const HubButton& button, OvPanel* panel, int tab) {
   if (tab >= 0) {
     if (auto* package = dynamic_cast<PlayerPackagePanel*>(panel)) package->setShowingPanelIndex(tab);
     if (auto* magic = dynamic_cast<MagicPanel*>(panel)) magic->setShowingPanelIndex(tab);
+    if (auto* events = dynamic_cast<HuodongLayer*>(panel)) events->setShowingPanelIndex(tab);
   }
   ShowWindowNotificationData::post(panel, button.queue, true);
   if (!panel->isShowing()) return;
@@ -440,6 +452,10 @@ void MainLayer::afterBattle() {
   if (auto* rank = dynamic_cast<RankBattleLayer*>(getKeptPanel(kPanelRankBattle)); rank && rank->isShowing()) {
     rank->refresh();
   }
+  if (auto* tower = dynamic_cast<TrainTowerLayer*>(getKeptPanel(kPanelTrainTower)); tower && tower->isShowing()) {
+    tower->refresh();
+  }
+  if (auto* copy = dynamic_cast<DailyCopyLayer*>(getKeptPanel(kPanelDailyCopy))) copy->refresh();
   const int choice = battle->getLosePanelChoice();
   if (choice == 1 || choice == 2) openByWidget("CardDebrisButton");
   if (choice == 3) openByWidget("MagicButton");
@@ -450,6 +466,10 @@ void MainLayer::onEnterForeground() {
   if (auto* rewards = dynamic_cast<RewardLayer*>(getKeptPanel(kPanelReward)); rewards && rewards->isShowing()) {
     rewards->refresh();
   }
+  if (auto* devil = dynamic_cast<TurnCardDevil*>(getKeptPanel(kPanelTurnCardDevil)); devil && devil->isShowing()) {
+    devil->refresh();
+  }
+  if (auto* events = dynamic_cast<HuodongLayer*>(getKeptPanel(kPanelHuodong))) events->refresh();
 }
 
 void MainLayer::onFirstEnter() {
@@ -559,4 +579,22 @@ void MainLayer::showDialog(const std::string& dramaId, const platform::Callback<
 void MainLayer::onDialogClose() {
   defaultDialogCloseHandler();
   if (GuideManager* guide = setUpGuide()) guide->nextStep(-1);
+}
+
+// The trace panel's commands.
+
+void MainLayer::saveGuideStep(const std::string& progress, const platform::Callback<void(int)>& reply) {
+  traceReply_ = reply;
+  GuideNetWork::getInstance()->saveGuideStep(progress, {this, &MainLayer::onTraceGuideStepSaved});
+}
+
+void MainLayer::onTraceGuideStepSaved(const rapidjson::Value& answer, const std::string& query) {
+  const rapidjson::Value& first = GameUtils::GetOInJson(answer, 29000);
+  const int status = GameUtils::SafeGetInt(GameUtils::SafeGetValue(first, "status"));
+  if (status == 0) player()->guide = GameNetWork::getParameter(query, "t=");
+  if (const platform::Callback<void(int)> reply = std::exchange(traceReply_, {})) reply(status);
+}
+
+void MainLayer::watchBattleReplay(int battleId, int battleType) {
+  BattleScene::getInstance()->request4WatchBattleReplay(battleId, static_cast<BattleType>(battleType));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/OvLayer.h"
+#include "app/ScreenHooks.h"
 #include "platform/Callback.h"
 #include "platform/Containers.h"
 #include "screens/guide/GuideComponent.h"
@@ -24,14 +25,13 @@ class Widget;
 // The main hub (scene 205): the player header, the resource counters with the AP regeneration timer, three strips of
 // function buttons that come and go with unlocked features and red points, the big mode buttons, the footer of main
 // panels and a one-line chat preview. Every window of the game is shown inside it: screens ask for one by posting
-// "showWindowInMainLayerNotification" and the hub puts it into its popup queue.
-class MainLayer : public OvLayer, public GuideComponent {
+// "showWindowInMainLayerNotification" and the hub puts it into its popup queue. While it lives it carries out the debug
+// trace panel's commands.
+class MainLayer : public OvLayer, public GuideComponent, public TraceCommands {
  public:
   static constexpr char kLayoutFile[] = "_main.json";
   static constexpr char kComponentName[] = "MainLayer";
   static constexpr int kAPRestartSeconds = 360;
-  static constexpr char kBossFightWinNotification[] = "bossFightWinNotification";
-  static constexpr char kDevilFightWinNotification[] = "devilFightWinNotification";
 
   // The argument has no effect.
   static MainLayer* create(platform::Object* argument = nullptr) {
@@ -78,6 +78,12 @@ class MainLayer : public OvLayer, public GuideComponent {
   void defaultDialogCloseHandler() {}
   void onDialogClose();
   void onFinishReadingGuideAlert(int button, platform::Object* data);
+
+  // TraceCommands: the progress goes up as the tutorial's own saving sends it, and the player keeps what the server
+  // took; a replay is watched as from the battle records.
+  void saveGuideStep(const std::string& progress, const platform::Callback<void(int)>& reply) override;
+  void watchBattleReplay(int battleId, int battleType) override;
+  void onTraceGuideStepSaved(const rapidjson::Value& answer, const std::string& query);
 
   platform::ui::Widget* getMainPanel() const { return mainPanel_; }
   platform::ui::Widget* getChatPanel() const { return chatPanel_; }
@@ -129,4 +135,5 @@ class MainLayer : public OvLayer, public GuideComponent {
   std::map<std::string, platform::ui::Widget*, std::less<>> buttonWidgets_;
   std::map<const platform::Object*, const HubButton*> buttonRows_;
   platform::Ref<GuideProgressSaver> progressSaver_;
+  platform::Callback<void(int)> traceReply_;
 };

@@ -130,6 +130,15 @@ class HandlerProbe : public platform::Object {
   void stillQueued(OvPanel* panel) {
     calls.push_back(PopupManager::getInstance()->getPanelBelongQueue(panel) ? "queued" : "gone");
   }
+  // As the battle's result popup does: its close leaves the scene, which forgets the popups shown in it.
+  void leaveScene(OvPanel*) {
+    calls.push_back("leave");
+    OvSceneManager::sharedManager()->PopScene();
+  }
+  void dropSecond(OvPanel* panel) {
+    calls.push_back("drop second");
+    panel->removeHideHandler({this, &HandlerProbe::second});
+  }
 };
 
 }  // namespace
@@ -146,6 +155,28 @@ TEST_F(PopupManagerTest, HideHandlersRunOnceEachByPriorityAndTheManagerLast) {
   panel->beforeHide();  // No longer showing: nothing.
   EXPECT_EQ(probe->calls, (Texts{"first", "second", "queued"}));
   EXPECT_FALSE(popups()->hasActiveQueue());
+}
+
+// A handler that an earlier one took off does not run, the manager's own among them: a popup whose close leaves its
+// scene has already left its queue.
+TEST_F(PopupManagerTest, AHideHandlerTakenOffByAnEarlierOneDoesNotRun) {
+  const Ref<HandlerProbe> probe{new HandlerProbe};
+  probe->release();
+  RecordingPanel* panel = add("panel", 15);
+  panel->addHideHandler({probe.get(), &HandlerProbe::dropSecond}, 5);
+  panel->addHideHandler({probe.get(), &HandlerProbe::second}, 1);
+  panel->beforeHide();
+  EXPECT_EQ(probe->calls, (Texts{"drop second"}));
+
+  probe->calls.clear();
+  open(kSceneBattle, kScenePush);
+  RecordingPanel* result = add("result", kPanelBattleResults);
+  result->addHideHandler({probe.get(), &HandlerProbe::leaveScene}, 5);
+  result->beforeHide();
+  step();
+  EXPECT_EQ(probe->calls, (Texts{"leave"}));
+  EXPECT_FALSE(popups()->hasActiveQueue());
+  EXPECT_EQ(takeProblems(), Texts{});
 }
 
 TEST_F(PopupManagerTest, APanelHiddenWithoutClosingLeavesItsQueueSoTheQueuesStillClose) {

@@ -176,8 +176,18 @@ bool TestGameServer::addFixtures(const std::string& folder) {
     error_ = "can not read the fixtures in " + folder + ": " + failure.message();
     return false;
   }
+  std::map<std::string, std::string> downloads;
+  const std::filesystem::path filesFolder = std::filesystem::path(folder) / "files";
+  if (std::filesystem::is_directory(filesFolder, failure)) {
+    for (const auto& entry : std::filesystem::directory_iterator(filesFolder, failure)) {
+      if (!entry.is_regular_file()) continue;
+      const std::optional<std::string> content = readFile(entry.path());
+      if (content) downloads[entry.path().filename().string()] = *content;
+    }
+  }
   const std::lock_guard lock(mutex_);
   for (auto& [code, answer] : found) fixtures_[code] = std::move(answer);
+  for (auto& [name, content] : downloads) files_[name] = std::move(content);
   return true;
 }
 

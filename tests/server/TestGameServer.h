@@ -84,7 +84,8 @@ class TestGameServer {
   std::string gameServerURL() const { return url(kGamePath); }
   std::string battleRecordURL() const;
 
-  // Adds the folder's fixtures over those read so far; they count for the requests from then on.
+  // Adds the folder's fixtures over those read so far, and the files of its subfolder "files" as downloads; they
+  // count for the requests from then on.
   bool addFixtures(const std::string& folder);
   void setAnswer(const std::string& code, std::string answer);
   void queueAnswer(const std::string& code, std::string answer);

@@ -1,0 +1,111 @@
+// The whole client from its own start-up against the local test game server, as ov-client and scripts/demo run it.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ClientFiles.h"
+#include "ClientRun.h"
+#include "data/GameModel.h"
+#include "data/PlayerVO.h"
+#include "server/TestGameServer.h"
+#include "support/client/ClientTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+// The lines of the trace that begin with the prefix, in order, with the prefix cut off.
+Texts linesOf(const Texts& trace, const std::string& prefix) {
+  Texts found;
+  for (const std::string& line : trace) {
+    if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
+  }
+  return found;
+}
+
+std::string pairOf(const std::string& query, const std::string& key) {
+  for (const auto& [name, value] : testserver::formPairs(query)) {
+    if (name == key) return value;
+  }
+  return "";
+}
+
+class ClientEndToEnd : public ClientTest {
+ protected:
+  ClientEndToEnd() {
+    ClientRun::Options options;
+    options.folder = testing::TempDir() + "ov-client-" + std::to_string(::getpid());
+    options.examplesData = OV_EXAMPLES_DIR "/data";
+    folder = options.folder;
+    run = std::make_unique<ClientRun>(options);
+  }
+  ~ClientEndToEnd() override {
+    run->finish();
+    run.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  std::string folder;
+  std::unique_ptr<ClientRun> run;
+};
+
+TEST_F(ClientEndToEnd, ANewPlayerGoesFromTheStartThroughTheTutorialAndABattleBackToTheHub) {
+  const bool ok = run->run();
+  ASSERT_TRUE(ok) << run->getFailure();
+  const Texts& trace = run->getTrace();
+
+  // The scenes, by tag and root layer: loading, login, new player, hub, battle and the hub again.
+  EXPECT_EQ(linesOf(trace, "scene "), (Texts{"201 EnterLoadingLayer", "202 LoginLayer", "207 NewPlayerLayer",
+                                             "205 MainLayer", "209 BattleScene", "205 MainLayer"}));
+
+  // The requests that make the way, in order; the hub's own chat and player updates come between them.
+  Texts codes;
+  for (const std::string& line : linesOf(trace, "request ")) {
+    const std::string code = line.substr(0, line.find(' '));
+    if (code != "19000" && code != "10010" && code != "10006") codes.push_back(code);
+  }
+  EXPECT_EQ(codes, (Texts{"10007", "10001", "10002", "29000", "15009", "15010"}));
+
+  const auto requests = run->getServer()->requests();
+  auto first = [&](const std::string& code) {
+    const auto found = std::find_if(requests.begin(), requests.end(), [&](const auto& r) { return r.code == code; });
+    return found == requests.end() ? testserver::RecordedRequest{} : *found;
+  };
+  EXPECT_EQ(pairOf(first("10001").query, "account"), client_files::kAccount);
+  EXPECT_EQ(pairOf(first("10002").query, "nickName"), "Rookie");
+  EXPECT_EQ(pairOf(first("15009").query, "duid"), std::to_string(client_files::kStage));
+  // The tutorial's progress went up with the section done, and the player keeps what the server took.
+  const std::string saved = pairOf(first("29000").query, "t");
+  EXPECT_EQ(saved, "01");
+  EXPECT_EQ(GameModel::getInstance()->getPlayer()->guide, saved);
+  // The record was signed as the server expects it.
+  EXPECT_TRUE(first("15010").compressed);
+  EXPECT_EQ(run->getServer()->acceptedBattleRecords(), 1);
+  EXPECT_EQ(run->getServer()->refusedBattleRecords(), 0);
+
+  // The tutorial's two steps on the hub, the campaign map and its stage, the result popup.
+  EXPECT_EQ(linesOf(trace, "guide "), (Texts{"section 1 step 1: MainLayer 18", "section 1 step 2: MainLayer 1"}));
+  EXPECT_THAT(trace, Contains(HasSubstr("panel BigPointLayer")));
+  EXPECT_THAT(trace, Contains(HasSubstr("panel SmallPointLayer")));
+  EXPECT_THAT(trace, Contains(HasSubstr("panel BattleWinPanel")));
+  EXPECT_THAT(trace, Contains("battle won"));
+  // Back in the hub the battle's gold is the player's.
+  EXPECT_THAT(trace, Contains("hub: level 1, gold 620, tutorial progress 01"));
+  EXPECT_EQ(trace.back(), "done");
+
+  // What the run is known to miss: the battle HUD's layout and the new-player figures' art are not written here,
+  // and the example stage's monster rows are shorter than the stage panel's card rows.
+  const Texts known = {"layout _battleField.json is missing", "sprite sheet /pc", "OvAssetsManager: no frames in /pc",
+                       "CardVO::create(vector<string> v): v is invalid"};
+  for (const std::string& problem : takeProblems()) {
+    EXPECT_TRUE(std::ranges::any_of(known, [&](const std::string& k) { return problem.find(k) != std::string::npos; }))
+        << problem;
+  }
+}
+
+}  // namespace
