@@ -59,7 +59,8 @@ class HubTest : public ScreenFixture {
 
   static LayoutBuilder button(const std::string& name, double x, double y, const std::string& remind = "") {
     LayoutBuilder built("Button", name);
-    built.position(x, y).size(50, 40).touch();
+    // Without images a button adapting to its content has no size, and the strips would stack them all at one point.
+    built.set("ignoreSize", false).position(x, y).size(50, 40).touch();
     if (!remind.empty()) built.child(LayoutBuilder("ImageView", remind).size(10, 10));
     return built;
   }

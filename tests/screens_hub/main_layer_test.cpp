@@ -31,14 +31,14 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
   showHub();
   includeEveryButton();
   PopupManager* popups = PopupManager::getInstance();
-  // Opens the row's window as its button does and closes it again; answers whether it was shown, or asked the server
+  // Taps the row's button and closes its window again; answers whether it was shown, or asked the server
   // for its content (the panels' own suites answer those requests).
   bool lastShown = false;
   auto openAndClose = [&](const HubButton& row) {
     settle();
     takeQueries();
     includeEveryButton();
-    hub()->openButton(row);
+    touchButton(row.widget);
     step();
     settle();
     OvPanel* shown = popups->getLastPanelFromQueue(row.queue);
