@@ -48,7 +48,7 @@ constexpr HubButton kButtons[] = {
     {"plusAPButton", "BuyAPPanel", kPanelBuyAP, kDirect, kNew, make<BuyAPPanel>},
     {"APTimer", "ApTipsPanel", kPanelApTips, kWhilePressed, kNew, make<ApTipsPanel>},
     {"buffbutton", "BuffPanel", kPanelBuff, kDirect, kNew, make<BuffPanel>},
-    {"FirstChargeButton", "FirstCharge", kPanelQueue29, kDirect, kNew, make<FirstCharge>},
+    {"FirstChargeButton", "FirstCharge", kPanelFirstCharge, kDirect, kNew, make<FirstCharge>},
     {"excitingActivitiesButton", "ExcitingActivitiesPanel", kPanelExcitingActivities, kPost, kNew, kNotInThisBuild},
     {"turnCardButton", "TurnCard", kPanelTurnCard, kPost, kNew, kNotInThisBuild},
     {"DailyTaskButton", "DailyTaskPanel", kPanelDailyTask, kPost, kKept, make<DailyTaskPanel>},

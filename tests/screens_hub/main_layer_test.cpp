@@ -99,6 +99,20 @@ TEST_F(MainLayerTest, FooterButtonTogglesItsPanelAndShowsItsState) {
   takeProblems();
 }
 
+TEST_F(MainLayerTest, TheFirstChargeButtonPressedAgainClosesTheOffer) {
+  showHub();
+  includeEveryButton();
+  PopupManager* popups = PopupManager::getInstance();
+  touchButton("FirstChargeButton");
+  OvPanel* offer = popups->getShowingPanel(kPanelFirstCharge);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(popups->getLastPanelFromQueue(kPanelFirstCharge), offer);
+  touchButton("FirstChargeButton");
+  EXPECT_EQ(popups->getLastPanelFromQueue(kPanelFirstCharge), nullptr) << "a second offer over the first";
+  EXPECT_FALSE(popups->hasActiveQueue());
+  takeProblems();  // the offer's layout is the shop suite's
+}
+
 TEST_F(MainLayerTest, WindowRequestRaisesOrClosesAShowingPanelOfTheSameName) {
   showHub();
   OvPanel* army = hub()->getKeptPanel(kPanelArmy);
