@@ -33,7 +33,6 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
   PopupManager* popups = PopupManager::getInstance();
   // Taps the row's button and closes its window again; answers whether it was shown, or asked the server
   // for its content (the panels' own suites answer those requests).
-  bool lastShown = false;
   auto openAndClose = [&](const HubButton& row) {
     settle();
     takeQueries();
@@ -53,20 +52,20 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
     settle();
     step(3);
     step();
+    settle();        // a chat download of those seconds, whose request would count as live objects
     takeProblems();  // the panels' own layouts are not written here: their suites show their content
     takeShownByEnvelope();
     EXPECT_EQ(popups->getLastPanelFromQueue(row.queue), nullptr);
-    lastShown = shown != nullptr && !asked;  // an answer may fill a model that outlives the window
     return shown != nullptr || asked;
   };
   for (const HubButton& row : hubButtons()) {
     SCOPED_TRACE(row.widget);
     if (row.open == HubOpen::kCloseAll) continue;
-    // The first opening may load tables and make the models' singletons; the second must leave nothing behind.
+    // The first opening may load tables and make the models' singletons; the second must leave nothing behind, kept
+    // panels and answered requests included.
     const bool opens = row.create != kNotInThisBuild && row.open != HubOpen::kWhilePressed;
     EXPECT_EQ(openAndClose(row), opens);
-    // The mail box keeps three objects per opening after its answer: reported to its owner, not the hub's doing.
-    if (!lastShown || row.life != HubPanelLife::kNew || std::string_view(row.widget) == "mailButton") continue;
+    if (!opens) continue;
     const std::size_t before = platform::Object::liveCount();
     EXPECT_TRUE(openAndClose(row));
     EXPECT_EQ(platform::Object::liveCount(), before);

@@ -176,7 +176,10 @@ TEST_F(CampaignMapTest, StarConditionsNameEachKnownTypeAndLightTheWonStars) {
   EXPECT_EQ(dynamic_cast<platform::ui::ImageView*>(find("Star_2"))->getTextureFile(), "off.png");
   EXPECT_EQ(dynamic_cast<platform::ui::ImageView*>(find("Star_3"))->getTextureFile(), "star.png");
   // A tap anywhere closes it.
-  popup->beforeHide();
+  const platform::Weak<StarCondition> closed{popup};
+  touch("Condition_2");
+  EXPECT_EQ(closed.get(), nullptr);
+  EXPECT_FALSE(popups()->hasActiveQueue());
 }
 
 }  // namespace
