@@ -26,7 +26,7 @@ enum PanelName : int {
   kPanelPlayerIntroduce = 25,
   kPanelCardConfig = 26,
   kPanelCharge = 28,
-  kPanelQueue29 = 29,  // queue only
+  kPanelFirstCharge = 29,
   kPanelFriend = 30,
   kPanelIllustrations = 31,
   kPanelMailBox = 32,

@@ -12,6 +12,9 @@ void takePlaceInParent(platform::Node* placeholder, platform::Node* replacement)
   if (!parent) return;
   const platform::Ref<platform::Node> kept{placeholder};
   parent->addChild(replacement, placeholder->getZOrder());
+  // In the placeholder's place among its siblings too: appended, it would be drawn, and touched, in front of the
+  // widgets the layout put after the placeholder.
+  parent->reorderChildBefore(replacement, placeholder);
   placeholder->removeFromParent();
 }
 

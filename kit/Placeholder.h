@@ -9,8 +9,8 @@ class Node;
 // its create function.
 namespace kit_placeholder {
 
-// With a parent, the replacement joins it at the placeholder's z-order and the placeholder leaves it. Nothing happens
-// without a parent. The placeholder lives at least until the swap is done.
+// With a parent, the replacement joins it at the placeholder's z-order and place among its siblings, and the
+// placeholder leaves it. Nothing happens without a parent. The placeholder lives at least until the swap is done.
 void takePlaceInParent(platform::Node* placeholder, platform::Node* replacement);
 
 // Every child, widget or not, moves over in its order, keeping its z-order and tag.

@@ -118,6 +118,16 @@ void Node::removeChild(Node* child, bool withCleanup) {
   eraseChild(child);
 }
 
+void Node::reorderChildBefore(Node* child, const Node* sibling) {
+  if (!child || !sibling || child == sibling || child->parent_ != this || sibling->parent_ != this ||
+      child->zOrder_ != sibling->zOrder_) {
+    return;
+  }
+  Ref<Node> kept{child};
+  eraseChild(child);
+  children_.insert(std::find(children_.begin(), children_.end(), sibling), std::move(kept));
+}
+
 void Node::removeAllChildren(bool withCleanup) {
   const Ref<Node> self{this};
   for (Node* child : std::vector(children_)) removeChild(child, withCleanup);

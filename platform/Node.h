@@ -73,6 +73,9 @@ class Node : public Object {
   void addChild(Node* child, int zOrder);
   virtual void addChild(Node* child, int zOrder, int tag);
   virtual void removeChild(Node* child, bool withCleanup = true);
+  // Moves a child to just behind a sibling of the same z-order, where it would be had it been added before it. Nothing
+  // happens unless both are children of this node with the same z-order. No enter or exit: only the order changes.
+  void reorderChildBefore(Node* child, const Node* sibling);
   void removeAllChildren(bool withCleanup = true);
   void removeFromParent(bool withCleanup = true);
 

@@ -55,7 +55,7 @@ constexpr HubButton kButtons[] = {
     {"plusAPButton", "BuyAPPanel", kPanelBuyAP, kDirect, kNew, make<BuyAPPanel>},
     {"APTimer", "ApTipsPanel", kPanelApTips, kWhilePressed, kNew, make<ApTipsPanel>},
     {"buffbutton", "BuffPanel", kPanelBuff, kDirect, kNew, make<BuffPanel>},
-    {"FirstChargeButton", "FirstCharge", kPanelQueue29, kDirect, kNew, make<FirstCharge>},
+    {"FirstChargeButton", "FirstCharge", kPanelFirstCharge, kDirect, kNew, make<FirstCharge>},
     {"excitingActivitiesButton", "ExcitingActivitiesPanel", kPanelExcitingActivities, kPost, kNew,
      make<ExcitingActivitiesPanel>},
     {"turnCardButton", "TurnCard", kPanelTurnCard, kPost, kNew, make<TurnCard>},

@@ -13,6 +13,12 @@
 using platform::ui::TouchEventType;
 using platform::ui::Widget;
 
+bool FirstCharge::init() {
+  if (!OvPanel::init()) return false;
+  panelName_ = kPanelFirstCharge;
+  return true;
+}
+
 void FirstCharge::initPanel() {
   OvPanel::initPanel();
   Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);

@@ -3,7 +3,7 @@
 #include "app/OvPanel.h"
 
 // The first top-up offer: it shows the featured card (a touch opens its introduction) and leads to the top-up panel.
-// It names no queue of its own: the hub opens it in queue 29.
+// Its name is its queue's, so that the hub's button finds it showing and closes it.
 class FirstCharge : public OvPanel {
  public:
   static constexpr char kLayoutFile[] = "_Recharge.json";
@@ -12,6 +12,7 @@ class FirstCharge : public OvPanel {
 
   static FirstCharge* create() { return platform::makeInitialized<FirstCharge>(); }
 
+  bool init() override;
   void initPanel() override;
 
  private:

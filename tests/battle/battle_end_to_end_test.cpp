@@ -156,10 +156,7 @@ TEST_F(BattleEndToEnd, ABattleIsFoughtUploadedRewardedLeftAndReplayedAlike) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(PopupManager::getInstance()->getCurrentQueue(), kPanelBattleResults);
   EXPECT_TRUE(isShown("CloseBtn"));
-  // The battle layer takes the screen's touches before the popups' widgets do, so the close button is pressed
-  // through its handler.
-  panel->onCloseBtnClicked(find("CloseBtn"), platform::ui::TouchEventType::kEnded);
-  step();
+  touch("CloseBtn");
   step();
   EXPECT_EQ(player()->getGold(), gold + 120);
   EXPECT_TRUE(stage->getHasWin());

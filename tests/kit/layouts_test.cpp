@@ -1,15 +1,18 @@
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "KitTest.h"
 #include "kit/AutoIndentLayout.h"
 #include "kit/OvButton.h"
+#include "kit/OvPageView.h"
 #include "kit/OvViewStack.h"
 #include "kit/PageIndicator.h"
 #include "kit/RGBALayout.h"
 #include "kit/TileLayout.h"
 #include "kit/ToggleButtonBar.h"
 #include "platform/Sprite.h"
+#include "platform/ui/PageView.h"
 
 namespace {
 
@@ -126,6 +129,57 @@ TEST_F(KitTest, ACentredRowRecentresWhenAChildIsLeftOut) {
 
   EXPECT_EQ(AutoIndentLayout::create(IndentDirection::kRow, 0, nullptr), nullptr);
   EXPECT_EQ(takeProblems(), Texts{"Assert failed: AutoIndentLayout::create source can`t be NULL!"});
+}
+
+// A kit widget put in a placeholder's place is drawn, and touched, behind the widgets the layout put after the
+// placeholder, as the placeholder was.
+TEST_F(KitTest, AReplacementKeepsThePlaceholdersPlaceAmongItsSiblings) {
+  struct Case {
+    const char* name;
+    std::function<ui::Widget*()> placeholder;
+    std::function<ui::Widget*(ui::Widget*)> replace;
+  };
+  const Case cases[] = {
+      {"page view",
+       [] {
+         auto* view = ui::PageView::create();
+         view->setSize({200, 200});
+         view->addPage(ui::Layout::create());
+         return view;
+       },
+       [](ui::Widget* placeholder) { return OvPageView::create(placeholder); }},
+      {"indent layout",
+       [] {
+         auto* strip = ui::Layout::create();
+         strip->setSize({200, 200});
+         return strip;
+       },
+       [](ui::Widget* placeholder) { return AutoIndentLayout::create(IndentDirection::kRow, 0, placeholder); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Texts events;
+    const auto underneath = TouchRecorder::create(events, "underneath");
+    const auto front = TouchRecorder::create(events, "front");
+    ui::Widget* placeholder = c.placeholder();
+    ui::Widget* covered = box({200, 200});
+    covered->setTouchEnabled(true);
+    covered->addTouchEventListener(underneath->listener());
+    placeholder->addChild(covered);
+    ui::Widget* button = box({100, 100});
+    button->setTouchEnabled(true);
+    button->addTouchEventListener(front->listener());
+    root()->addChild(placeholder);
+    root()->addChild(button);
+
+    ui::Widget* replacement = c.replace(placeholder);
+    ASSERT_NE(replacement, nullptr);
+    ASSERT_EQ(root()->getChildren().size(), 2u);
+    EXPECT_EQ(root()->getChildren()[0].get(), replacement);
+    tap(button);
+    EXPECT_EQ(events, (Texts{"front began", "front ended"}));
+    root()->removeAllChildren();
+  }
 }
 
 // A panel that notes what the stack does with it, and may refuse to show.

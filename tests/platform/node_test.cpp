@@ -23,6 +23,32 @@ TEST_F(NodeTest, ChildrenAreOrderedByZOrderThenByArrival) {
   EXPECT_EQ(childTags(parent), (std::vector{2, 1, 3, 4}));
 }
 
+TEST_F(NodeTest, AChildIsReorderedBehindASiblingOfItsZOrderOnly) {
+  Node* parent = Node::create();
+  int tag = 0;
+  for (const int zOrder : {0, 0, 0, 2}) parent->addChild(Node::create(), zOrder, ++tag);
+  Node* other = Node::create();
+  struct Case {
+    const char* name;
+    int child, sibling;
+    std::vector<int> order;
+  };
+  const Case cases[] = {
+      {"behind an earlier sibling", 3, 1, {3, 1, 2, 4}},
+      {"behind a later sibling", 3, 2, {1, 3, 2, 4}},
+      {"another z-order changes nothing", 4, 1, {1, 3, 2, 4}},
+      {"behind itself changes nothing", 2, 2, {1, 3, 2, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    parent->reorderChildBefore(parent->getChildByTag(c.child), parent->getChildByTag(c.sibling));
+    EXPECT_EQ(childTags(parent), c.order);
+  }
+  parent->reorderChildBefore(other, parent->getChildByTag(1));
+  EXPECT_EQ(childTags(parent), (std::vector{1, 3, 2, 4})) << "not a child";
+  EXPECT_EQ(other->getParent(), nullptr);
+}
+
 TEST_F(NodeTest, RefusesChildrenThatWouldBreakTheTree) {
   Node* root = Node::create();
   Node* child = Node::create();

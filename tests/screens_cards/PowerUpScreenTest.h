@@ -149,9 +149,16 @@ class PowerUpScreenTest : public CardScreenTest {
     auto* text = dynamic_cast<OvText*>(find(name));
     return text && text->isShowingDisabledColor();
   }
-  static bool isActive(const std::string& name) {
-    platform::ui::Widget* widget = find(name);
+  static bool isActive(const std::string& name) { return isActive(find(name)); }
+  static bool isActive(const platform::ui::Widget* widget) {
     return widget && widget->isTouchEnabled() && widget->isBright();
+  }
+  // The quality page's promotion button; the tab bar above it has a "PZButton" of its own.
+  static platform::ui::Widget* promoteButton() {
+    platform::ui::Widget* page = find("Quality");
+    platform::ui::Widget* button = page ? page->getChildByName("PZButton") : nullptr;
+    EXPECT_NE(button, nullptr);
+    return button;
   }
 
   static LayoutBuilder button(const std::string& name, double x, double y) {

@@ -259,7 +259,11 @@ TEST_F(CardIntroduceTest, ASourceEntryOpensItsPlaceUnlessThePlayerHasNotReachedI
   EXPECT_EQ(toasts(), Texts{"Not reached"});
   // Anywhere else on it closes it.
   const platform::Weak<OvPanel> sources{panel};
-  touchAt(centreOf(panel->getChildByName("NameTF")));
+  // On the panel's own name, not on the card thumbnail's, which is found first by name.
+  auto* name =
+      dynamic_cast<platform::ui::Widget*>(panel->getChildByName("Sources")->platform::Node::getChildByName("NameTF"));
+  ASSERT_NE(name, nullptr);
+  touchAt(centreOf(name));
   EXPECT_TRUE(!sources.get() || !sources.get()->isShowing());
   CardIntroduceLayer::getInstance()->hideCardIntroduce();
   step();

@@ -23,6 +23,13 @@ class CardQualityEvolutionTest : public PowerUpScreenTest {
            std::to_string(shards) + R"(},{"pid":"p2","itemID":")" + (star == 3 ? "502" : "512") + R"(","amt":)" +
            std::to_string(dust) + "}]";
   }
+  Outcome promote(const std::string& answer) {
+    server.queueAnswer("11010", answer);
+    const std::size_t before = server.requests().size();
+    if (platform::ui::Widget* button = promoteButton()) touchAt(centreOf(button));
+    awaitRequests(before + 1);
+    return {takeQueries(), takeViewCodes()};
+  }
   static std::vector<int> onlyPowerUp(const std::vector<int>& codes) {
     std::vector<int> kept;
     std::copy_if(codes.begin(), codes.end(), std::back_inserter(kept),
@@ -48,15 +55,13 @@ TEST_F(CardQualityEvolutionTest, TheLastUpgradeMovesToQualityAndAPromotionMovesB
   takeQueries();
   takeShownByEnvelope();
 
-  server.queueAnswer("11010", R"([{"o":11010,"status":3}])");
-  Outcome failed = touchAndAwait("PZButton");
+  Outcome failed = promote(R"([{"o":11010,"status":3}])");
   EXPECT_EQ(failed.queries, Texts{"o=11010&uc1=21&uc2=26"});
   EXPECT_EQ(card("21")->getQuality(), 1);
   EXPECT_NE(card("26"), nullptr);
   EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 11010 3"}));
 
-  server.queueAnswer("11010", R"([{"o":11010,"status":0,"gold":700,"uc":{"pinzhi":2}}])");
-  Outcome done = touchAndAwait("PZButton");
+  Outcome done = promote(R"([{"o":11010,"status":0,"gold":700,"uc":{"pinzhi":2}}])");
   for (int i = 0; i < 3; ++i) step();
   EXPECT_EQ(card("21")->getQuality(), 2);
   EXPECT_EQ(card("21")->getUpGrade(), 0);
@@ -92,7 +97,7 @@ TEST_F(CardQualityEvolutionTest, TheQualityMaterialIsTheLeastUpgradedOrTheGreyed
     ASSERT_EQ(hub->getViewStack()->getSelectedView(), panel);
     const std::string expected = std::string(row.name).find("two") == 0 ? "29" : row.chosen;
     EXPECT_EQ(panel->getMeterial() ? panel->getMeterial()->ucid : "", expected);
-    EXPECT_EQ(isActive("PZButton"), row.enabled);
+    EXPECT_EQ(isActive(promoteButton()), row.enabled);
     EXPECT_EQ(isShort("MeteriaTF"), !row.enabled);
     hub->beforeHide();
     step();

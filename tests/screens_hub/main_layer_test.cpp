@@ -32,14 +32,13 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
   showHub();
   includeEveryButton();
   PopupManager* popups = PopupManager::getInstance();
-  // Opens the row's window as its button does and closes it again; answers whether it was shown, or asked the server
+  // Taps the row's button and closes its window again; answers whether it was shown, or asked the server
   // for its content (the panels' own suites answer those requests).
-  bool lastShown = false;
   auto openAndClose = [&](const HubButton& row) {
     settle();
     takeQueries();
     includeEveryButton();
-    hub()->openButton(row);
+    touchButton(row.widget);
     step();
     settle();
     OvPanel* shown = popups->getLastPanelFromQueue(row.queue);
@@ -54,22 +53,20 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
     settle();
     step(3);
     step();
+    settle();        // a chat download of those seconds, whose request would count as live objects
     takeProblems();  // the panels' own layouts are not written here: their suites show their content
     takeShownByEnvelope();
     EXPECT_EQ(popups->getLastPanelFromQueue(row.queue), nullptr);
-    lastShown = shown != nullptr && !asked;  // an answer may fill a model that outlives the window
     return shown != nullptr || asked;
   };
   for (const HubButton& row : hubButtons()) {
     SCOPED_TRACE(row.widget);
     if (row.open == HubOpen::kCloseAll) continue;
-    // The first opening may load tables and make the models' singletons; the second must leave nothing behind.
+    // The first opening may load tables and make the models' singletons; the second must leave nothing behind, kept
+    // panels and answered requests included.
     const bool opens = row.create != nullptr && row.open != HubOpen::kWhilePressed;
     EXPECT_EQ(openAndClose(row), opens);
-    // The mail box keeps three objects per opening after its answer, and the target reward panel three objects
-    // after its second opening that go with its third: reported to their owners, not the hub's doing.
-    const std::string_view widget = row.widget;
-    if (!lastShown || row.life != HubPanelLife::kNew || widget == "mailButton" || widget == "activityButton") continue;
+    if (!opens) continue;
     const std::size_t before = platform::Object::liveCount();
     EXPECT_TRUE(openAndClose(row));
     EXPECT_EQ(platform::Object::liveCount(), before);
@@ -100,6 +97,20 @@ TEST_F(MainLayerTest, FooterButtonTogglesItsPanelAndShowsItsState) {
   EXPECT_FALSE(panel->isShowing());
   EXPECT_FALSE(army->getToggle());
   takeProblems();
+}
+
+TEST_F(MainLayerTest, TheFirstChargeButtonPressedAgainClosesTheOffer) {
+  showHub();
+  includeEveryButton();
+  PopupManager* popups = PopupManager::getInstance();
+  touchButton("FirstChargeButton");
+  OvPanel* offer = popups->getShowingPanel(kPanelFirstCharge);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(popups->getLastPanelFromQueue(kPanelFirstCharge), offer);
+  touchButton("FirstChargeButton");
+  EXPECT_EQ(popups->getLastPanelFromQueue(kPanelFirstCharge), nullptr) << "a second offer over the first";
+  EXPECT_FALSE(popups->hasActiveQueue());
+  takeProblems();  // the offer's layout is the shop suite's
 }
 
 TEST_F(MainLayerTest, WindowRequestRaisesOrClosesAShowingPanelOfTheSameName) {

@@ -26,11 +26,8 @@ class CampaignMapTest : public ModeScreenTest {
   }
   BigPointSubLayer* page() const { return dynamic_cast<BigPointSubLayer*>(map_->getPageList()->getCurrentPage()); }
   SmallPointButtonProxy* button(int id) const { return page()->getSmallPointButtonByData(id); }
-  // The pages' own touches do not pass through the page view in this client yet: the button's handler stands in.
-  void tapPoint(int id) {
-    button(id)->onBtnClick(nullptr, platform::ui::TouchEventType::kEnded);
-    step();
-  }
+  // On the current page, through the page list.
+  void tapPoint(int id) { touchAt(centreOf(button(id)->getImage())); }
 
   platform::Ref<BigPointLayer> map_;
 };
@@ -91,8 +88,7 @@ TEST_F(CampaignMapTest, TheHiddenPointOpensTheHiddenChapterUntilPassedThenPracti
   EXPECT_EQ(page()->getHiddenPoint()->getTextureFile(), "hidden2.png");
   EXPECT_TRUE(page()->getHeroIcon()->isVisible());
 
-  page()->onHiddenPointClick(nullptr, platform::ui::TouchEventType::kEnded);
-  step();
+  touchAt(centreOf(page()->getHiddenPoint()));
   EXPECT_EQ(takeEvents(), Texts{"window 7 queue 11 toggle"});
   auto* chooser = lastOf<pcChooseCard>(kPanelBigPoint);
   ASSERT_NE(chooser, nullptr);
@@ -100,8 +96,7 @@ TEST_F(CampaignMapTest, TheHiddenPointOpensTheHiddenChapterUntilPassedThenPracti
   chooser->beforeHide();
 
   // The hero portrait always opens the hidden chapter, passed or not.
-  page()->onHeroIconClick(nullptr, platform::ui::TouchEventType::kEnded);
-  step();
+  touchAt(centreOf(page()->getHeroIcon()));
   EXPECT_EQ(takeEvents(), Texts{"window 9 queue 11 toggle"});
   auto* hidden = lastOf<HideChapter>(kPanelBigPoint);
   ASSERT_NE(hidden, nullptr);
@@ -181,7 +176,10 @@ TEST_F(CampaignMapTest, StarConditionsNameEachKnownTypeAndLightTheWonStars) {
   EXPECT_EQ(dynamic_cast<platform::ui::ImageView*>(find("Star_2"))->getTextureFile(), "off.png");
   EXPECT_EQ(dynamic_cast<platform::ui::ImageView*>(find("Star_3"))->getTextureFile(), "star.png");
   // A tap anywhere closes it.
-  popup->beforeHide();
+  const platform::Weak<StarCondition> closed{popup};
+  touch("Condition_2");
+  EXPECT_EQ(closed.get(), nullptr);
+  EXPECT_FALSE(popups()->hasActiveQueue());
 }
 
 }  // namespace

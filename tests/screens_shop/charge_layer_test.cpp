@@ -211,14 +211,14 @@ TEST_F(ChargeTest, AtTheTopLevelNothingIsLeftToReach) {
 
 TEST_F(ChargeTest, TheFirstChargeOfferLeadsToTheTopUp) {
   loginShopper(0);
-  open(FirstCharge::create(), kPanelQueue29);
+  open(FirstCharge::create(), kPanelFirstCharge);
   // The test has no sheets for the borders' animations.
   EXPECT_EQ(takeProblems().size(), 6u);
   touch("RechargeButton");
   EXPECT_EQ(takeEvents(), Texts{"window 28 queue 28"});
   EXPECT_NE(showing<ChargeLayer>(kPanelCharge), nullptr);
   ASSERT_TRUE(awaitRequests(1));
-  EXPECT_EQ(PopupManager::getInstance()->getLastPanelFromQueue(kPanelQueue29), nullptr);
+  EXPECT_EQ(PopupManager::getInstance()->getLastPanelFromQueue(kPanelFirstCharge), nullptr);
 }
 
 TEST_F(ChargeTest, TheModelsAlertsOpenTheShopsPanels) {

@@ -26,8 +26,15 @@ class LayoutBuilder {
     for (const double number : numbers) array += (array.size() > 1 ? "," : "") + write(number);
     return raw(key, array + "]");
   }
-  // A value written as it is, for the cases a test builds by hand (a field of the wrong kind).
+  // A value written as it is, for the cases a test builds by hand (a field of the wrong kind). A field set again takes
+  // the new value: the reader would keep the first of two fields of one name.
   LayoutBuilder& raw(const std::string& key, std::string json) {
+    for (auto& [name, value] : fields_) {
+      if (name == key) {
+        value = std::move(json);
+        return *this;
+      }
+    }
     fields_.emplace_back(key, std::move(json));
     return *this;
   }
