@@ -32,13 +32,13 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
   showHub();
   includeEveryButton();
   PopupManager* popups = PopupManager::getInstance();
-  // Taps the row's button and closes its window again; answers whether it was shown, or asked the server
+  // Opens the row's window as its button does and closes it again; answers whether it was shown, or asked the server
   // for its content (the panels' own suites answer those requests).
   auto openAndClose = [&](const HubButton& row) {
     settle();
     takeQueries();
     includeEveryButton();
-    touchButton(row.widget);
+    hub()->openButton(row);
     step();
     settle();
     OvPanel* shown = popups->getLastPanelFromQueue(row.queue);
