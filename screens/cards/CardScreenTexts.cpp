@@ -21,10 +21,12 @@ void errorWarning(const std::string& code, int status) {
   }
 }
 
+// Gated on the level itself: a missing warning text must not open a locked screen.
 bool isFunctionOpen(GameFuction function) {
-  const std::string warning = GameModel::getInstance()->getPlayer()->getGameFuctionUnavailableWarning(function);
-  if (warning.empty()) return true;
-  toast(warning);
+  PlayerVO* player = GameModel::getInstance()->getPlayer();
+  if (player->isGameFuctionAvailable(function)) return true;
+  const std::string warning = player->getGameFuctionUnavailableWarning(function);
+  if (!warning.empty()) toast(warning);
   return false;
 }
 

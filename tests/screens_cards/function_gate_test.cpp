@@ -19,8 +19,8 @@ TEST_F(FunctionGateTest, AFunctionOpensAtItsLevelAndBelowItToastsTheWarning) {
       {"below its level", 4, true, false, {"Opens at level 5"}},
       {"at its level", 5, true, true, {}},
       {"above its level", 20, true, true, {}},
-      // With no warning to show, the screens have always let the player in.
-      {"below its level without a warning text", 4, false, true, {}},
+      // A missing text shows nothing, but the screen stays shut.
+      {"below its level without a warning text", 4, false, false, {}},
   };
   show(OvLayer::create());
   for (const Case& c : cases) {

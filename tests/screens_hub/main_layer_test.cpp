@@ -30,6 +30,8 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
   server.setAnswer("32000", R"([{"o":32000,"status":0,"tasks":[]}])");
   server.setAnswer("22000", R"([{"o":22000,"status":0,"mails":[]}])");
   showHub();
+  // A player every function is open to: the windows' own gates are their suites' concern.
+  GameModel::getInstance()->getPlayer()->setLevel(99);
   includeEveryButton();
   PopupManager* popups = PopupManager::getInstance();
   // Opens the row's window as its button does and closes it again; answers whether it was shown, or asked the server
