@@ -207,7 +207,7 @@ void TurnCardItem::escape(OvTimer*) {
 
 void TurnCardItem::coverCard() {
   if (back_) back_->setVisible(true);
-  status_ = kCardBack;
+  status_ = CARD_STATUS_BACK;
 }
 
 void TurnCardItem::setStatus(CardStatus status, bool animated, const platform::Callback<void()>& callback) {
@@ -259,7 +259,7 @@ void TurnCardItem::leaveBoard() {
 
 void TurnCardItem::onTouch(platform::Object*, TouchEventType event) {
   if (event != TouchEventType::kEnded || !board_) return;
-  if (status_ == kCardBack) {
+  if (status_ == CARD_STATUS_BACK) {
     if (board_->getChances() <= 0) {
       board_->askToBuy();
       return;
@@ -309,7 +309,7 @@ void TurnCardItem::onTurned(const rapidjson::Value& answer, const std::string&) 
     showLeaveTime(kBlack);
   }
   if (board_) board_->onCardTurned();
-  setStatus(kCardFace, true);
+  setStatus(CARD_STATUS_FACE, true);
 }
 
 // TurnCard

@@ -7,6 +7,7 @@
 
 #include "app/Alert.h"
 #include "app/OvPanel.h"
+#include "battle/CardView.h"
 #include "kit/OvListProtocol.h"
 #include "screens/guide/GuideComponent.h"
 
@@ -64,8 +65,6 @@ class RecordVo : public platform::Object {
   std::string format;
 };
 
-enum CardStatus : int { kCardBack = 0, kCardFace = 1 };
-
 // A card of the board: a prize or a monster under its back, turned by a touch.
 class TurnCardItem : public OvListItemRender {
  public:
@@ -111,7 +110,7 @@ class TurnCardItem : public OvListItemRender {
   int shownMid_ = -1;
   int leaveTime_ = 0;
   int index_ = 0;
-  CardStatus status_ = kCardFace;
+  CardStatus status_ = CARD_STATUS_FACE;
   platform::Callback<void()> pending_;
   platform::ui::Widget* back_ = nullptr;
   platform::ui::Widget* face_ = nullptr;

@@ -133,7 +133,7 @@ TEST_F(TurnCardTest, CardsLieAtTheirCellsAndABoardInProgressIsNotShuffled) {
   for (const Case& row : cases) {
     EXPECT_EQ(TurnCard::cellPosition(row.cell), row.at) << row.cell;
     EXPECT_EQ(board->getCardAt(row.cell)->getPosition(), row.at) << row.cell;
-    EXPECT_EQ(board->getCardAt(row.cell)->getStatus(), kCardBack) << row.cell;
+    EXPECT_EQ(board->getCardAt(row.cell)->getStatus(), CARD_STATUS_BACK) << row.cell;
   }
   EXPECT_EQ(textOf("Label_12"), "5/10");
 }
@@ -147,7 +147,7 @@ TEST_F(TurnCardTest, AFreshBoardShufflesInAndEndsAtItsCellsFaceDown) {
   for (int i = 0; i < 20; ++i) step(0.1f);
   for (int cell : {1, 9, 25}) {
     EXPECT_EQ(board->getCardAt(cell)->getPosition(), TurnCard::cellPosition(cell)) << cell;
-    EXPECT_EQ(board->getCardAt(cell)->getStatus(), kCardBack) << cell;
+    EXPECT_EQ(board->getCardAt(cell)->getStatus(), CARD_STATUS_BACK) << cell;
   }
   EXPECT_TRUE(isShown("RewardBG2"));
 }
@@ -171,7 +171,7 @@ TEST_F(TurnCardTest, ARefusedTurnChangesNothingAndTheCardTakesTouchesAgain) {
   turnCell(3, R"([{"o":39001,"status":5}])");
   EXPECT_EQ(takeShownByEnvelope().back(), "error 39001 5");
   EXPECT_EQ(board->getChances(), 5);
-  EXPECT_EQ(board->getCardAt(3)->getStatus(), kCardBack);
+  EXPECT_EQ(board->getCardAt(3)->getStatus(), CARD_STATUS_BACK);
   EXPECT_TRUE(board->getCardAt(3)->isTouchEnabled());
 }
 
@@ -209,7 +209,7 @@ TEST_F(TurnCardTest, AWonMonsterBattleRemovesItsMonsterFromTheBoard) {
       enterAnswer(R"({"3":{"eid":3,"did":7,"leaveTime":)" + std::to_string(kNow + 3600) + R"(},"4":{"eid":1}})"));
   TurnCardItem* monster = board->getCardAt(3);
   ASSERT_NE(monster, nullptr);
-  EXPECT_EQ(monster->getStatus(), kCardFace);
+  EXPECT_EQ(monster->getStatus(), CARD_STATUS_FACE);
   EXPECT_EQ(board->getMonsterCards()->count(), 1);
 
   server.queueAnswer("15009", R"([{"o":15009,"status":99}])");
