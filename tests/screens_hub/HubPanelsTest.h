@@ -8,31 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "screens/cards/ShowWindowNotificationData.h"
 #include "support/screen/ScreenFixture.h"
-
-// Stands in for the hub's window routing: a toggle closes a showing panel, otherwise the panel is raised or added to
-// its queue. Each request is noted.
-class HubWindows : public platform::Object {
- public:
-  explicit HubWindows(Texts& events) : events_(events) {
-    platform::NotificationCenter::getInstance()->addObserver({this, &HubWindows::onWindow},
-                                                             kShowWindowInMainLayerNotification);
-  }
-  ~HubWindows() override { platform::NotificationCenter::getInstance()->removeAllObservers(this); }
-
- private:
-  void onWindow(platform::Object* payload) {
-    auto* data = dynamic_cast<ShowWindowNotificationData*>(payload);
-    if (!data || !data->panel) return;
-    events_.push_back("window " + std::to_string(data->panel->getPanelName()) + " queue " +
-                      std::to_string(data->queue) + (data->toggle ? " toggle" : ""));
-    if (data->toggle && data->panel->isShowing()) {
-      data->panel->beforeHide();
-    } else if (!data->panel->isShowing()) {
-      PopupManager::getInstance()->addPopup(data->panel, nullptr, data->queue);
-    }
-  }
-  Texts& events_;
-};
+#include "support/screen/WindowRequests.h"
 
 // The player of the login fixture ("Aria", head "head3", level 5, AP 40 of 60), the layouts of the hub's header
 // panels, and a card table of the test's own.
@@ -151,11 +127,5 @@ class HubPanelsTest : public ScreenFixture {
     return image ? image->getTextureFile() : "";
   }
 
-  // The popup showing in that queue, of that class.
-  template <class T>
-  static T* showing(int name) {
-    return dynamic_cast<T*>(PopupManager::getInstance()->getShowingPanel(name));
-  }
-
-  platform::Ref<HubWindows> windows{platform::make<HubWindows>(events)};
+  platform::Ref<WindowRequests> windows{platform::make<WindowRequests>(events)};
 };
