@@ -98,10 +98,8 @@ TEST_F(ClientEndToEnd, ANewPlayerGoesFromTheStartThroughTheTutorialAndABattleBac
   EXPECT_THAT(trace, Contains("hub: level 1, gold 620, tutorial progress 01"));
   EXPECT_EQ(trace.back(), "done");
 
-  // What the run is known to miss: the battle HUD's layout and the new-player figures' art are not written here,
-  // and the example stage's monster rows are shorter than the stage panel's card rows.
-  const Texts known = {"layout _battleField.json is missing", "sprite sheet /pc", "OvAssetsManager: no frames in /pc",
-                       "CardVO::create(vector<string> v): v is invalid"};
+  // What the run is known to miss: the battle HUD's layout and the new-player figures' art are not written here.
+  const Texts known = {"layout _battleField.json is missing", "sprite sheet /pc", "OvAssetsManager: no frames in /pc"};
   for (const std::string& problem : takeProblems()) {
     EXPECT_TRUE(std::ranges::any_of(known, [&](const std::string& k) { return problem.find(k) != std::string::npos; }))
         << problem;
