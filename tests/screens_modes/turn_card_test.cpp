@@ -1,5 +1,12 @@
+#include <fstream>
+#include <iterator>
+#include "app/OvSceneManager.h"
+#include "battle/BattleScene.h"
+
 #include "data/DataManager.h"
+#include "engine/BattleEngine.h"
 #include "kit/OvList.h"
+#include "platform/FileUtils.h"
 #include "platform/NotificationCenter.h"
 #include "screens/modes/TurnCard.h"
 #include "tests/screens_modes/DailyModeTest.h"
@@ -299,6 +306,102 @@ TEST_F(TurnCardTest, TheMonsterListStartsBattlesAndTheJournalListsTheTurns) {
             ->getText());
   }
   EXPECT_EQ(lines, (Texts{"Eve helped", "Max came by"}));
+}
+
+// The monster's battle as the rules engine plays it, with the example skills and terrains.
+class TurnCardBattleTest : public TurnCardTest {
+ protected:
+  // Side 1 is the player's (Archer and Knight of the screens' card table); the monster, an Archer of 1 HP, stands
+  // in front of them and falls to the first blow.
+  static constexpr char kMonsterBattle[] = R"({"bid":8,"btype":9,"duid":"7","data":[
+    {"ucid":101,"uid":1,"cid":200,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80,"skill":"23001"},
+    {"ucid":102,"uid":1,"cid":101,"index":22,"open":1,"level":1,"star":5,"hp":308,"hpLimit":440,"atk":95,"skill":"45001"},
+    {"ucid":201,"uid":2,"cid":200,"index":17,"open":1,"level":1,"star":5,"hp":1,"hpLimit":340,"atk":1,"skill":""}]})";
+
+  void TearDown() override {
+    if (BattleScene::hasInstance()) BattleScene::getInstance()->endFighting();
+    TurnCardTest::TearDown();
+    BattleEngine::Stop();
+  }
+  void startEngine() {
+    // The engine reads its skills and terrains from these tables; the screens' own small ones lack them.
+    for (const auto& [table, file] : {std::pair{"skillBaseXMLPath", "skillBase.xml"},
+                                      {"skillXMLPath", "skill.xml"},
+                                      {"barrierXMLPath", "barrier.xml"}}) {
+      std::ifstream in(std::string(OV_EXAMPLES_DIR "/data/") + file);
+      ASSERT_TRUE(in) << file;
+      DataManager::getInstance()->loadTableFromText(table, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    const std::vector<std::string> paths = files()->getSearchPaths();
+    files()->setSearchPaths({OV_EXAMPLES_DIR "/data"});
+    DynamicConfig::getInstance()->init("dynamic_config.plist");
+    files()->setSearchPaths(paths);
+    // The computer plays the player's side, and the animations are short so the board plays the record quickly.
+    configure({{"battleWithAI", "true"},
+               {"cardMoveSpeed", "2000"},
+               {"battleAttackPrepareTime", "0.01"},
+               {"battleAttackRushTime", "0.01"},
+               {"battleAttackBackTime", "0.01"},
+               {"battleGetHurtByCardDuration", "0.02"},
+               {"battleGetHurtByBulletDuration", "0.02"},
+               {"bulletSpeed", "5000"},
+               {"battleSkillAnimateFPS", "60"},
+               {"notificationStayTime", "1"},
+               {"operationTime", "30"}});
+    writeResource("_com_loadingBar.json",
+                  LayoutBuilder("Layout", "busy").size(10, 10).child(image("Animate", 0, 0, 10, 10)).json());
+    writeLayout("_card112x141.json", LayoutBuilder("Layout")
+                                         .size(112, 141)
+                                         .child(LayoutBuilder("Layout", "NormalStatus").size(112, 141))
+                                         .child(LayoutBuilder("Label", "ATKTF"))
+                                         .child(LayoutBuilder("Label", "HPTF"))
+                                         .child(LayoutBuilder("ImageView", "Icon").size(112, 141)));
+    BattleEngine::Start(DataManager::getInstance());
+  }
+  static bool inBattle() {
+    return BattleScene::hasInstance() &&
+           OvSceneManager::sharedManager()->getCurrentLayer() == BattleScene::getInstance();
+  }
+};
+
+TEST_F(TurnCardBattleTest, AMonsterBeatenInItsComputedBattleLeavesTheBoard) {
+  loginCampaign({});
+  TurnCard* board = openBoard(
+      enterAnswer(R"({"3":{"eid":3,"did":7,"leaveTime":)" + std::to_string(kNow + 3600) + R"(},"4":{"eid":1}})"));
+  ASSERT_EQ(board->getMonsterCards()->count(), 1);
+  startEngine();
+
+  server.queueAnswer("15009", R"([{"status":0,"data":)" + std::string(kMonsterBattle) + "}]");
+  server.queueAnswer("15010", R"([{"status":0}])");
+  const std::size_t before = server.requests().size();
+  touchWidget(board->getCardAt(3));
+  ASSERT_TRUE(awaitRequests(before + 1));
+  BattleScene* battle = BattleScene::getInstance();
+  // The whole battle is computed at once and its record goes up before the board plays it.
+  ASSERT_TRUE(awaitRequests(before + 2));
+  EXPECT_EQ(server.requests().back().code, "15010");
+  EXPECT_TRUE(inBattle());
+  for (int i = 0; i < 6000 && battle->getBattleResult() == 0; ++i) step(0.1f);
+  ASSERT_EQ(battle->getBattleType(), BATTLE_TYPE_TURN_CARD_MONSTER);
+  ASSERT_EQ(battle->getBattleResult(), 1);
+  for (int i = 0; i < 10; ++i) step(0.1f);
+  OvPanel* result = PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults);
+  ASSERT_NE(result, nullptr);
+  result->beforeHide();
+  step();
+  step();
+  EXPECT_FALSE(inBattle());
+  EXPECT_EQ(board->getCardAt(3), board->getMonsterCards()->at<TurnCardItem>(0)) << "nothing removed before the hub";
+
+  // What the hub posts when it is entered again after a won battle of this type.
+  if (battle->getBattleType() == 9 && battle->getBattleResult() == 1) {
+    platform::NotificationCenter::getInstance()->postNotification(kDevilFightWinNotification);
+  }
+  step();
+  EXPECT_EQ(board->getCardAt(3), nullptr);
+  EXPECT_EQ(board->getMonsterCards()->count(), 0);
+  EXPECT_NE(board->getCardAt(4), nullptr);
+  takeLog();
 }
 
 }  // namespace
