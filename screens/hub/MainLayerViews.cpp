@@ -217,7 +217,7 @@ bool MainLayer::packageRedPoint() const {
 // Tutorial steps.
 
 void MainLayer::target(const char* name, const GuideData* step) {
-  mode_screens::showGuideMask(getButtonWidget(name), step);
+  card_powerup::maskAndIndicate(getButtonWidget(name), step);
 }
 
 void MainLayer::advance() {

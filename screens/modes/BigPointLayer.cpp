@@ -17,6 +17,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/ShowWindowNotificationData.h"
 #include "screens/guide/GuideData.h"
@@ -305,5 +306,5 @@ void BigPointLayer::guideProcess(GuideData* step) {
   }
   guide->setTargetWidget(target);
   if (!target) return;
-  mode_screens::showGuideMask(target, step);
+  card_powerup::maskAndIndicate(target, step);
 }

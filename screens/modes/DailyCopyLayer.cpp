@@ -29,6 +29,7 @@
 #include "platform/Text.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/ShowWindowNotificationData.h"
 #include "screens/guide/GuideManager.h"
@@ -248,7 +249,7 @@ void DailyCopyFightingPanel::goToBattle(int button, platform::Object*) {
 
 void DailyCopyFightingPanel::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
-  mode_screens::showGuideMask(fightButton_, step);
+  card_powerup::maskAndIndicate(fightButton_, step);
 }
 
 // DailyCopyDifficultyPanel
@@ -353,7 +354,7 @@ void DailyCopyDifficultyPanel::onFirstShow() {
 
 void DailyCopyDifficultyPanel::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
-  mode_screens::showGuideMask(buttons_[0], step);
+  card_powerup::maskAndIndicate(buttons_[0], step);
 }
 
 // DailyCopyLayer
@@ -444,7 +445,7 @@ void DailyCopyLayer::clickMagicBtn(platform::Object*, TouchEventType event) {
 void DailyCopyLayer::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
   if (magicButton_ && magicButton_->isTouchEnabled()) {
-    mode_screens::showGuideMask(magicButton_, step);
+    card_powerup::maskAndIndicate(magicButton_, step);
   } else {
     GuideManager::getInstance()->finishCrtSection(true);
   }

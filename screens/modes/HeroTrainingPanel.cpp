@@ -29,6 +29,7 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/cards/CardIntroduceLayer.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/ShowWindowNotificationData.h"
 #include "screens/guide/GuideManager.h"
@@ -253,7 +254,7 @@ void HeroTrainingPointInfoPanel::onCardClick(platform::Object* card) {
 
 void HeroTrainingPointInfoPanel::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
-  mode_screens::showGuideMask(battleButton_, step);
+  card_powerup::maskAndIndicate(battleButton_, step);
 }
 
 // HeroTrainingArmyConfigPanel
@@ -359,7 +360,7 @@ void HeroTrainingArmyConfigPanel::onFightBtnClicked(platform::Object*, TouchEven
 
 void HeroTrainingArmyConfigPanel::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
-  mode_screens::showGuideMask(fightButton_, step);
+  card_powerup::maskAndIndicate(fightButton_, step);
 }
 
 // HeroTrainingPanel
@@ -669,7 +670,7 @@ void HeroTrainingPanel::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
   Widget* first = pointButtons_->count() > 0 ? static_cast<Widget*>(pointButtons_->at(0)) : nullptr;
   if (first && first->isTouchEnabled()) {
-    mode_screens::showGuideMask(first, step);
+    card_powerup::maskAndIndicate(first, step);
   } else {
     GuideManager::getInstance()->finishCrtSection(true);
   }

@@ -26,6 +26,7 @@
 #include "platform/Text.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
@@ -319,5 +320,5 @@ void HideChapter::guideProcess(GuideData* step) {
     guide->nextStep(-1);
     return;
   }
-  mode_screens::showGuideMask(target, step);
+  card_powerup::maskAndIndicate(target, step);
 }

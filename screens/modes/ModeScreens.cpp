@@ -5,9 +5,7 @@
 #include "data/DataManager.h"
 #include "kit/RGBALayout.h"
 #include "platform/ui/Layout.h"
-#include "screens/cards/CardPowerUpRules.h"
 #include "screens/guide/DialogView.h"
-#include "screens/guide/GuideData.h"
 
 namespace mode_screens {
 
@@ -34,8 +32,6 @@ bool playDrama(const std::string& key, platform::ui::Widget* parent, const platf
 void playDramaById(const std::string& dramaId, const platform::Callback<void()>& finished) {
   playLines(DramaLoader::getDrama(dramaId), nullptr, finished);
 }
-
-void showGuideMask(platform::ui::Widget* target, const GuideData* step) { card_powerup::maskAndIndicate(target, step); }
 
 int freeCardSlots() {
   CardFunction* cards = CardFunction::getInstance();

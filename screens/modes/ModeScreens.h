@@ -4,7 +4,6 @@
 
 #include "platform/Callback.h"
 
-class GuideData;
 namespace platform::ui {
 class Widget;
 }
@@ -17,10 +16,6 @@ namespace mode_screens {
 bool playDrama(const std::string& key, platform::ui::Widget* parent, const platform::Callback<void()>& finished);
 // Plays a drama by its id over the current scene's root widget.
 void playDramaById(const std::string& dramaId, const platform::Callback<void()>& finished);
-
-// The tutorial's mask over the target and the click indicator with the step's text at the centre of the masked area.
-// Nothing without a target.
-void showGuideMask(platform::ui::Widget* target, const GuideData* step);
 
 // Fewer free card slots than asked for; counts the cards owned against the card limit.
 int freeCardSlots();

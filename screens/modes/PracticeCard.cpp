@@ -27,6 +27,7 @@
 #include "net/ExploreNetWork.h"
 #include "platform/Text.h"
 #include "platform/ui/LayoutReader.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/ShowWindowNotificationData.h"
 #include "screens/guide/GuideData.h"
@@ -222,7 +223,7 @@ void pcChooseCard::guideProcess(GuideData* step) {
   } else if (step->subSeq == 2) {
     target = closeButton_;
   }
-  mode_screens::showGuideMask(target, step);
+  card_powerup::maskAndIndicate(target, step);
 }
 
 // PracticeCardLIR
@@ -412,5 +413,5 @@ void PracticeCard::onClickClose(platform::Object*, TouchEventType event) {
 
 void PracticeCard::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
-  mode_screens::showGuideMask(step->subSeq == 1 ? static_cast<Widget*>(practiceButton_) : closeButton_, step);
+  card_powerup::maskAndIndicate(step->subSeq == 1 ? static_cast<Widget*>(practiceButton_) : closeButton_, step);
 }

@@ -25,6 +25,7 @@
 #include "platform/Text.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/ShowWindowNotificationData.h"
 #include "screens/guide/GuideData.h"
@@ -282,5 +283,5 @@ void SmallPointLayer::guideProcess(GuideData* step) {
     case 4: target = backButton_; break;
     default: break;
   }
-  mode_screens::showGuideMask(target, step);
+  card_powerup::maskAndIndicate(target, step);
 }

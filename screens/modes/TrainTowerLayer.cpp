@@ -21,6 +21,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Text.h"
 #include "platform/ui/LayoutReader.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/guide/GuideManager.h"
 #include "screens/modes/ModeScreens.h"
@@ -146,7 +147,7 @@ void EnterTypeChoosePanel::onEnterButtonClick(int type) {
 
 void EnterTypeChoosePanel::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
-  mode_screens::showGuideMask(choices_[0] ? choices_[0]->getButton() : nullptr, step);
+  card_powerup::maskAndIndicate(choices_[0] ? choices_[0]->getButton() : nullptr, step);
 }
 
 // TrainTowerLayer
@@ -277,5 +278,5 @@ void TrainTowerLayer::onNewDayComes(platform::Object*) { HTTP_SEND_Enter(); }
 
 void TrainTowerLayer::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
-  mode_screens::showGuideMask(enterButton_, step);
+  card_powerup::maskAndIndicate(enterButton_, step);
 }

@@ -28,6 +28,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/ui/LayoutReader.h"
+#include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
@@ -719,7 +720,7 @@ void TurnCard::guideProcess(GuideData* step) {
         }
       }
       if (prize) {
-        mode_screens::showGuideMask(prize, step);
+        card_powerup::maskAndIndicate(prize, step);
       } else {
         guide->nextStep(-1);
       }
