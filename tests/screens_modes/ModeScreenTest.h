@@ -63,6 +63,8 @@ class ModeScreenTest : public CardScreenTest {
   // The tests ship no animation sheets and no layouts of the battle and formation screens (the battle scene is built
   // by the first battle asked for) or of the profile popup; the lookups of them are expected to fail.
   void TearDown() override {
+    // Answers still on their way are handled first, so a request a test left unanswered fails it every time.
+    settle();
     Texts others;
     for (const std::string& problem : takeProblems()) {
       const bool battleLayout = problem.find("_battleField") != std::string::npos ||

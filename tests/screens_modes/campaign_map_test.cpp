@@ -129,16 +129,23 @@ TEST_F(CampaignMapTest, TheSecretBattleNeedsMoreThanFourFreeSlots) {
   campaign.secretDeadTime = kNow + 600;
   loginCampaign(campaign);
   openMap();
+  // With five free slots the secret point's battle is asked for (the test server refuses it).
+  server.queueAnswer("15009", R"([{"o":15009,"status":99}])");
+  takeQueries();
+  const std::size_t before = server.requests().size();
   map_->startSecretPointBattle(nullptr, platform::ui::TouchEventType::kEnded);
-  step();
-  EXPECT_EQ(toasts(), Texts{});
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=15009&type=3&duid=1000&f=0"});
 
+  // With four it is refused on the screen.
   platform::Ref<CardVO> extra{CardVO::create("200")};
   extra->ucid = "17";
   CardFunction::getInstance()->AddNewCard(extra.get());
   map_->startSecretPointBattle(nullptr, platform::ui::TouchEventType::kEnded);
   step();
-  EXPECT_EQ(toasts(), Texts{"Bag almost full"});
+  EXPECT_EQ(toasts().back(), "Bag almost full");
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(takeQueries(), Texts{});
 }
 
 TEST_F(CampaignMapTest, AWonBattleAddsTheNewChapterPageAndClosesTheStagePanel) {

@@ -65,7 +65,12 @@ TEST_F(StageTest, TheFormationButtonOpensTheFormationScreenForACampaignBattle) {
   campaign.level = 40;  // the formation function is open
   loginCampaign(campaign);
   openStage(201);
+  server.queueAnswer("15011", R"([{"o":15011,"status":0,"self":[],"other":[],"scope":"16,17,18"}])");
+  takeQueries();
+  const std::size_t before = server.requests().size();
   touch("layoutButton");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=15011&type=1&tid=201"});
   auto* formation = showing<BattleFieldLayoutPanel>(kPanelBattleFieldLayout);
   ASSERT_NE(formation, nullptr);
   EXPECT_EQ(formation->getPointId(), 201);

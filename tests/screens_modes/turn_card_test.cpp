@@ -366,8 +366,9 @@ class TurnCardBattleTest : public TurnCardTest {
 
 TEST_F(TurnCardBattleTest, AMonsterBeatenInItsComputedBattleLeavesTheBoard) {
   loginCampaign({});
-  TurnCard* board = openBoard(
-      enterAnswer(R"({"3":{"eid":3,"did":7,"leaveTime":)" + std::to_string(kNow + 3600) + R"(},"4":{"eid":1}})"));
+  const std::string boardAnswer =
+      enterAnswer(R"({"3":{"eid":3,"did":7,"leaveTime":)" + std::to_string(kNow + 3600) + R"(},"4":{"eid":1}})");
+  TurnCard* board = openBoard(boardAnswer);
   ASSERT_EQ(board->getMonsterCards()->count(), 1);
   startEngine();
 
@@ -387,10 +388,14 @@ TEST_F(TurnCardBattleTest, AMonsterBeatenInItsComputedBattleLeavesTheBoard) {
   for (int i = 0; i < 10; ++i) step(0.1f);
   OvPanel* result = PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults);
   ASSERT_NE(result, nullptr);
+  // Back on the board, it asks for its cells again (answered here as they were before the battle).
+  server.queueAnswer("39000", boardAnswer);
   result->beforeHide();
   step();
   step();
   EXPECT_FALSE(inBattle());
+  ASSERT_TRUE(awaitRequests(before + 3));
+  EXPECT_EQ(server.requests().back().code, "39000");
   EXPECT_EQ(board->getCardAt(3), board->getMonsterCards()->at<TurnCardItem>(0)) << "nothing removed before the hub";
 
   // What the hub posts when it is entered again after a won battle of this type.

@@ -57,7 +57,10 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
     recorder_ = platform::make<CodeRecorder>(viewCodes_);
     step();
   }
-  void TearDown() override { GameNetWork::setEnvelopeUi(nullptr); }
+  void TearDown() override {
+    settle();
+    GameNetWork::setEnvelopeUi(nullptr);
+  }
 
   // Configuration and texts; both tables are read again.
   void configure(const std::map<std::string, std::string>& dynamic) {
