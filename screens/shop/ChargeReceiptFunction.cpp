@@ -75,7 +75,10 @@ void ChargeReceiptFunction::onReceiptChecked(const rapidjson::Value& answer, con
   }
   const int status = GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "status"));
   platform::logInfo("ChargeReceiptFunction: purchase of %s checked, status %d", productId, status);
-  sendNext();
+  // The check stays pending until its handler returns: the next one goes out on the next frame.
+  platform::Director::getInstance()->getScheduler()->scheduleOnce({this, &ChargeReceiptFunction::onCheckFinished}, 0);
 }
 
 void ChargeReceiptFunction::onRetryTick(float) { sendNext(); }
+
+void ChargeReceiptFunction::onCheckFinished(float) { sendNext(); }

@@ -48,6 +48,7 @@ class ChargeReceiptFunction : public platform::Object {
 
   void sendNext();
   void onRetryTick(float seconds);
+  void onCheckFinished(float seconds);
 
   bool started_ = false;
   std::deque<Receipt> receipts_;

@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "engine/BattleEngine.h"
 #include "kit/OvList.h"
+#include "net/GameNetWork.h"
 #include "platform/FileUtils.h"
 #include "platform/NotificationCenter.h"
 #include "screens/modes/TurnCard.h"
@@ -378,7 +379,8 @@ TEST_F(TurnCardBattleTest, AMonsterBeatenInItsComputedBattleLeavesTheBoard) {
   touchWidget(board->getCardAt(3));
   ASSERT_TRUE(awaitRequests(before + 1));
   BattleScene* battle = BattleScene::getInstance();
-  // The whole battle is computed at once and its record goes up before the board plays it.
+  // The whole battle is computed at once, after the armies' entry, and its record goes up before the board plays it.
+  for (int i = 0; i < 100 && !GameNetWork::getPendingRequest("15010"); ++i) step(0.1f);
   ASSERT_TRUE(awaitRequests(before + 2));
   EXPECT_EQ(server.requests().back().code, "15010");
   EXPECT_TRUE(inBattle());

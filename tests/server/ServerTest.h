@@ -23,7 +23,7 @@ class ServerTest : public ClientTest {
         return false;
       }
       platform::HttpClient::getInstance()->waitForAnswer(std::chrono::milliseconds(20));
-      step(0.016f);
+      step();
     }
     return true;
   }
