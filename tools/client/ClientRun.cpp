@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -177,9 +178,26 @@ bool ClientRun::touch(const std::string& name) {
   platform::ui::Layout* root = currentRoot();
   platform::ui::Widget* widget = root ? root->getChildByName(name) : nullptr;
   if (!widget) return fail("no widget " + name + " on the screen");
+  return tap(widget, name);
+}
+
+// A player's tap at the widget's centre. The run stops when the touch began on something else (a widget over it, a
+// layer above the screen's) or on nothing: what the tap would have opened would not come about, and the reason is
+// more use than a later step that times out.
+bool ClientRun::tap(platform::ui::Widget* widget, const std::string& what) {
   const platform::Rect box = widget->getWorldBoundingBox();
-  note("touch " + name);
-  return touchAt(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+  const platform::Point centre{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+  note("touch " + what);
+  platform::TouchDispatcher* touches = platform::TouchDispatcher::getInstance();
+  touches->touchBegan(centre);
+  const OvLayer* layer = OvSceneManager::sharedManager()->getCurrentLayer();
+  const std::vector<platform::Ref<platform::ui::Widget>> began =
+      layer ? layer->getTouchedWidgets() : std::vector<platform::Ref<platform::ui::Widget>>{};
+  touches->touchEnded(centre);
+  frame();
+  if (std::ranges::any_of(began, [&](const auto& touched) { return touched.get() == widget; })) return true;
+  const std::string taker = began.empty() ? "no widget of the screen" : "widget " + began.front()->getName();
+  return fail(what + " did not get the touch: " + taker + " took it");
 }
 
 bool ClientRun::start() {
@@ -256,14 +274,12 @@ bool ClientRun::run() {
   note("tutorial progress saved: " + player()->guide);
 
   if (!step("campaign map", [] { return PopupManager::getInstance()->getShowingPanel(kPanelBigPoint); })) return false;
-  // The map's pages do not pass touches on to their points in this client yet: the point's own handler stands in.
+  // The stage's point on the page now shown, pressed where the player sees it.
   auto* map = dynamic_cast<BigPointLayer*>(PopupManager::getInstance()->getShowingPanel(kPanelBigPoint));
   auto* page = map ? dynamic_cast<BigPointSubLayer*>(map->getPageList()->getCurrentPage()) : nullptr;
   SmallPointButtonProxy* point = page ? page->getSmallPointButtonByData(client_files::kStage) : nullptr;
   if (!point) return fail("no point " + std::to_string(client_files::kStage) + " on the campaign map");
-  note("tap point " + std::to_string(client_files::kStage));
-  point->onBtnClick(nullptr, platform::ui::TouchEventType::kEnded);
-  frame();
+  if (!tap(point->getImage(), "point " + std::to_string(client_files::kStage))) return false;
   if (!step("stage panel", [] {
         return dynamic_cast<SmallPointLayer*>(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBigPoint));
       }))

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+namespace platform::ui {
+class Widget;
+}
 namespace testserver {
 class TestGameServer;
 }
@@ -54,6 +57,7 @@ class ClientRun {
   void look();
   void note(const std::string& line);
   bool touch(const std::string& name);
+  bool tap(platform::ui::Widget* widget, const std::string& what);
   bool touchAt(float x, float y);
   bool fail(const std::string& reason);
 
