@@ -4,13 +4,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "ClientFiles.h"
 #include "ClientRun.h"
+#include "app/OvSceneManager.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
+#include "platform/Director.h"
+#include "platform/Scene.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/TouchGroup.h"
 #include "server/TestGameServer.h"
 #include "support/client/ClientTest.h"
 
@@ -18,6 +24,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 // The lines of the trace that begin with the prefix, in order, with the prefix cut off.
 Texts linesOf(const Texts& trace, const std::string& prefix) {
@@ -38,24 +45,39 @@ std::string pairOf(const std::string& query, const std::string& key) {
 class ClientEndToEnd : public ClientTest {
  protected:
   ClientEndToEnd() {
-    ClientRun::Options options;
     options.folder = testing::TempDir() + "ov-client-" + std::to_string(::getpid());
     options.examplesData = OV_EXAMPLES_DIR "/data";
-    folder = options.folder;
-    run = std::make_unique<ClientRun>(options);
   }
   ~ClientEndToEnd() override {
-    run->finish();
+    if (run) run->finish();
     run.reset();
-    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(options.folder);
   }
 
-  std::string folder;
+  // The run on the options as a test left them; each line of its trace also goes to onLine.
+  ClientRun& client(std::function<void(const std::string&)> onLine = {}) {
+    options.print = std::move(onLine);
+    run = std::make_unique<ClientRun>(options);
+    return *run;
+  }
+
+  // What the run is known to miss: the battle HUD's layout and the new-player figures' art are not written here.
+  void expectOnlyKnownProblems() {
+    const Texts known = {"layout _battleField.json is missing", "sprite sheet /pc",
+                         "OvAssetsManager: no frames in /pc"};
+    for (const std::string& problem : takeProblems()) {
+      EXPECT_TRUE(std::ranges::any_of(known, [&](const std::string& k) {
+        return problem.find(k) != std::string::npos;
+      })) << problem;
+    }
+  }
+
+  ClientRun::Options options;
   std::unique_ptr<ClientRun> run;
 };
 
 TEST_F(ClientEndToEnd, ANewPlayerGoesFromTheStartThroughTheTutorialAndABattleBackToTheHub) {
-  const bool ok = run->run();
+  const bool ok = client().run();
   ASSERT_TRUE(ok) << run->getFailure();
   const Texts& trace = run->getTrace();
 
@@ -91,18 +113,63 @@ TEST_F(ClientEndToEnd, ANewPlayerGoesFromTheStartThroughTheTutorialAndABattleBac
   // The tutorial's two steps on the hub, the campaign map and its stage, the result popup.
   EXPECT_EQ(linesOf(trace, "guide "), (Texts{"section 1 step 1: MainLayer 18", "section 1 step 2: MainLayer 1"}));
   EXPECT_THAT(trace, Contains(HasSubstr("panel BigPointLayer")));
-  EXPECT_THAT(trace, Contains(HasSubstr("panel SmallPointLayer")));
+  // Every press was a tap that the widget itself took; the stage opened on the tap on its point of the map's page.
+  EXPECT_EQ(linesOf(trace, "touch "),
+            (Texts{"loginButton", "startButton", "the screen", "exploreButton", "point 101", "battleButton"}));
+  const auto tapped = std::ranges::find(trace, "touch point 101");
+  ASSERT_NE(tapped, trace.end());
+  EXPECT_EQ(*std::next(tapped), "panel SmallPointLayer in queue 11");
   EXPECT_THAT(trace, Contains(HasSubstr("panel BattleWinPanel")));
   EXPECT_THAT(trace, Contains("battle won"));
   // Back in the hub the battle's gold is the player's.
   EXPECT_THAT(trace, Contains("hub: level 1, gold 620, tutorial progress 01"));
   EXPECT_EQ(trace.back(), "done");
 
-  // What the run is known to miss: the battle HUD's layout and the new-player figures' art are not written here.
-  const Texts known = {"layout _battleField.json is missing", "sprite sheet /pc", "OvAssetsManager: no frames in /pc"};
-  for (const std::string& problem : takeProblems()) {
-    EXPECT_TRUE(std::ranges::any_of(known, [&](const std::string& k) { return problem.find(k) != std::string::npos; }))
-        << problem;
+  expectOnlyKnownProblems();
+}
+
+// A full-screen widget that takes touches, as a mask or a popup over the map would.
+platform::ui::Layout* cover() {
+  platform::ui::Layout* layout = platform::ui::Layout::create();
+  layout->setName("Cover");
+  layout->setSize(platform::Director::getInstance()->getDesignSize());
+  layout->setTouchEnabled(true);
+  return layout;
+}
+
+// The point is pressed where the player sees it, so whatever lies over it takes the tap: the run stops there, names
+// what took it, and no stage opens and no battle is asked for.
+TEST_F(ClientEndToEnd, StopsWhenSomethingOverTheMapTakesTheTapMeantForThePoint) {
+  struct Case {
+    const char* name;
+    std::function<void()> coverTheMap;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"a widget over the map's page",
+       [] { OvSceneManager::sharedManager()->getCurrentRootWidget()->addChild(cover(), 1000); },
+       "point 101 did not get the touch: widget Cover took it"},
+      {"a layer over the screen's",
+       [] {
+         platform::ui::TouchGroup* layer = platform::ui::TouchGroup::create();
+         layer->addWidget(cover());
+         platform::Director::getInstance()->getRunningScene()->addChild(layer, 1000);
+       },
+       "point 101 did not get the touch: no widget of the screen took it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    ClientRun& runner = client([&](const std::string& line) {
+      if (line == "panel BigPointLayer in queue 11") c.coverTheMap();
+    });
+    EXPECT_FALSE(runner.run());
+    EXPECT_EQ(runner.getFailure(), c.failure);
+    EXPECT_EQ(runner.getTrace().back(), std::string("stopped: ") + c.failure);
+    EXPECT_THAT(runner.getTrace(), Not(Contains(HasSubstr("panel SmallPointLayer"))));
+    for (const auto& request : runner.getServer()->requests()) EXPECT_NE(request.code, "15009");
+    runner.finish();
+    expectOnlyKnownProblems();
   }
 }
 
