@@ -114,8 +114,8 @@ TEST_F(ClientEndToEnd, ANewPlayerGoesFromTheStartThroughTheTutorialAndABattleBac
   EXPECT_EQ(linesOf(trace, "guide "), (Texts{"section 1 step 1: MainLayer 18", "section 1 step 2: MainLayer 1"}));
   EXPECT_THAT(trace, Contains(HasSubstr("panel BigPointLayer")));
   // Every press was a tap that the widget itself took; the stage opened on the tap on its point of the map's page.
-  EXPECT_EQ(linesOf(trace, "touch "),
-            (Texts{"loginButton", "startButton", "the screen", "exploreButton", "point 101", "battleButton"}));
+  EXPECT_EQ(linesOf(trace, "touch "), (Texts{"loginButton", "startButton", "the screen", "exploreButton", "point 101",
+                                             "battleButton", "CloseBtn"}));
   const auto tapped = std::ranges::find(trace, "touch point 101");
   ASSERT_NE(tapped, trace.end());
   EXPECT_EQ(*std::next(tapped), "panel SmallPointLayer in queue 11");

@@ -292,10 +292,11 @@ bool ClientRun::run() {
           "battle result", [] { return PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults); }, 900))
     return false;
   note(std::string("battle ") + (BattleScene::getInstance()->getBattleResult() == 1 ? "won" : "lost"));
-  // The battle layer takes the screen's touches before its popups do, so the close button is pressed by its handler.
   OvPanel* result = PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults);
+  platform::ui::Widget* close = result->getChildByName("CloseBtn");
+  if (!close) return fail("no CloseBtn on " + classOf(result));
   note("close " + classOf(result));
-  result->onCloseBtnClicked(result->getChildByName("CloseBtn"), platform::ui::TouchEventType::kEnded);
+  if (!tap(close, "CloseBtn")) return false;
   if (!step("hub after the battle", [] { return onScene(kSceneMain); })) return false;
   // The hub settles: its own requests on entering are answered.
   step("quiet network", [] { return platform::HttpClient::getInstance()->getPendingCount() == 0; });
