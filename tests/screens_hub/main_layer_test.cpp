@@ -25,7 +25,7 @@ class MainLayerTest : public HubTest {
   }
 };
 
-// Every button of the table opens its window, and closing that window leaves no object behind.
+// A tap on every button of the table opens its window, and closing that window leaves no object behind.
 TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
   server.setAnswer("32000", R"([{"o":32000,"status":0,"tasks":[]}])");
   server.setAnswer("22000", R"([{"o":22000,"status":0,"mails":[]}])");
@@ -40,7 +40,8 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
     settle();
     takeQueries();
     includeEveryButton();
-    hub()->openButton(row);
+    step();  // the strips lay out their buttons at the end of the frame
+    touchButton(row.widget);
     step();
     settle();
     OvPanel* shown = popups->getLastPanelFromQueue(row.queue);

@@ -29,7 +29,7 @@ inline LayoutBuilder box(const std::string& name, double x, double y, double w, 
 inline LayoutBuilder hubLayout() {
   const auto hubButton = [](const std::string& name, double x, double y, const std::string& remind = "") {
     LayoutBuilder built("Button", name);
-    built.position(x, y).size(50, 40).touch();
+    built.set("ignoreSize", false).position(x, y).size(50, 40).touch();
     if (!remind.empty()) built.child(LayoutBuilder("ImageView", remind).size(10, 10));
     return built;
   };
