@@ -76,6 +76,33 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
   }
 }
 
+// The AP timer shows its tips while it is held, and only then.
+TEST_F(MainLayerTest, TheAPTimerShowsItsTipsWhileHeld) {
+  showHub();
+  PopupManager* popups = PopupManager::getInstance();
+  const platform::Point timer = centreOf(hubButton("APTimer"));
+  auto* touches = platform::TouchDispatcher::getInstance();
+  touches->touchBegan(timer);
+  step();
+  OvPanel* tips = popups->getShowingPanel(kPanelApTips);
+  ASSERT_NE(tips, nullptr);
+  step(2);
+  EXPECT_EQ(popups->getShowingPanel(kPanelApTips), tips) << "held for a while";
+  touches->touchEnded(timer);
+  step();
+  EXPECT_EQ(popups->getShowingPanel(kPanelApTips), nullptr);
+
+  // Released outside it is cancelled, and the tips close all the same.
+  touches->touchBegan(timer);
+  step();
+  ASSERT_NE(popups->getShowingPanel(kPanelApTips), nullptr);
+  touches->touchEnded({timer.x, timer.y - 300});
+  step();
+  EXPECT_EQ(popups->getShowingPanel(kPanelApTips), nullptr);
+  EXPECT_FALSE(popups->hasActiveQueue());
+  takeProblems();  // the tips' layout is its suite's
+}
+
 TEST_F(MainLayerTest, MainButtonClosesEveryWindow) {
   showHub();
   touchButton("ArmyButton");

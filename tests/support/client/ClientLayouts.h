@@ -43,7 +43,7 @@ inline LayoutBuilder hubLayout() {
       .child(hubButton("plusGoldButton", 300, 900).child(label("PlayerGoldTF", 0, 0)))
       .child(hubButton("plusDiamondButton", 380, 900).child(label("PlayerDiamondTF", 0, 0)))
       .child(hubButton("plusAPButton", 460, 900).child(label("PlayerAPTF", 0, 0)))
-      .child(label("APTimer", 540, 900).touch())
+      .child(label("APTimer", 540, 900).set("ignoreSize", false).touch())
       .child(box("OtherFuctionPanel", 0, 820, 400, 40)
                  .child(hubButton("excitingActivitiesButton", 0, 0, "exActRemind"))
                  .child(hubButton("turnCardButton", 0, 0, "turnCardRemind"))
