@@ -36,6 +36,8 @@ bool OvTimer::adopt(Widget* label) {
   // timer is.
   const platform::Point anchor = label->getAnchorPoint();
   copy->setPosition({anchor.x * getSize().width, anchor.y * getSize().height});
+  // The text only shows the time: a touch on it belongs to the timer, which a touch-enabled copy would swallow.
+  copy->setTouchEnabled(false);
   addChild(copy, 0);
   return true;
 }

@@ -8,8 +8,12 @@
 #include "app/ScreenHooks.h"
 #include "data/CardFunction.h"
 #include "data/CardVO.h"
+#include "kit/OvButton.h"
 #include "kit/OvText.h"
+#include "kit/RGBALayout.h"
+#include "kit/UIScreenMask.h"
 #include "screens/events/TargetRewardPanel.h"
+#include "screens/guide/DialogView.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
 #include "support/client/NotificationLayouts.h"
@@ -31,6 +35,16 @@ std::string guideOf(std::initializer_list<const char*> steps) {
   return xml + "</section></guide>";
 }
 
+// A section of steps given by their attributes, played at the first entry.
+std::string sectionOf(std::initializer_list<const char*> steps) {
+  std::string xml = R"(<guide><section id="1" trigger="0" priority="1">)";
+  int sequence = 0;
+  for (const char* attributes : steps) {
+    xml += R"(<step sequence=")" + std::to_string(++sequence) + R"(" instanceName="MainLayer" )" + attributes + "/>";
+  }
+  return xml + "</section></guide>";
+}
+
 class HubEntryTest : public HubTest {
  protected:
   void SetUp() override {
@@ -39,7 +53,8 @@ class HubEntryTest : public HubTest {
     configure({{"getChatInfoLongInterval", "60"},
                {"guideInfoXMLPath", "guide.xml"},
                {"guideSectionNum", "1"},
-               {"guideTextBG", "box.png"}});
+               {"guideTextBG", "box.png"},
+               {"dramaResourceFolder", "drama"}});
     writeImage("box.png", 40, 40);
     server.setAnswer("29000", R"([{"o":29000,"status":0}])");
     loginFromFixture();
@@ -143,8 +158,13 @@ TEST_F(HubEntryTest, EachTargetStepPointsAtItsButton) {
     EXPECT_EQ(guide()->getTargetWidget(), hubButton(row.widget));
     EXPECT_NE(guide()->getScreenMask(), nullptr);
   }
-  // The close-all step points at the main button only while a window is open.
-  hub()->openButton(*findHubButton("ArmyButton"));
+  // A tap on the button the army step points at opens the army panel; the close-all step then points at the main
+  // button, as it does only while a window is open.
+  GuideData* army = GuideData::create();
+  army->subSeq = 6;
+  hub()->guideProcess(army);
+  touchButton("ArmyButton");
+  ASSERT_NE(PopupManager::getInstance()->getShowingPanel(kPanelArmy), nullptr);
   GuideData* step = GuideData::create();
   step->subSeq = 4;
   hub()->guideProcess(step);
@@ -218,6 +238,144 @@ TEST_F(HubEntryTest, TheTracePanelsCommandsSaveTheProgressAndWatchAReplay) {
   EXPECT_EQ(TraceCommands::get(), nullptr) << "the hub that went no longer answers them";
   takeProblems();
   takeShownByEnvelope();
+}
+
+// The hub's steps that point at no button: its own alert, a story dialog, a wait for another screen's effect, and the
+// indicator over the army button.
+class HubGuideStepTest : public HubEntryTest {
+ protected:
+  void SetUp() override {
+    HubEntryTest::SetUp();
+    useTexts({{"goOnBattle", "Go on?"}, {"guideReadRules", "Read the rules first"}});
+    LayoutBuilder dialog = LayoutBuilder("Layout", "NPCDialog").size(640, 300);
+    for (const char* side : {"LeftContainer", "RightContainer"}) {
+      dialog.child(LayoutBuilder("Layout", side)
+                       .size(640, 300)
+                       .child(LayoutBuilder("ImageView", "HeadIcon"))
+                       .child(LayoutBuilder("Layout", "BG").size(500, 200))
+                       .child(LayoutBuilder("Label", "NameTF").size(200, 40))
+                       .child(LayoutBuilder("Label", "ContentTF").size(400, 100))
+                       .child(LayoutBuilder("Widget", "NPCDialogArrow").size(20, 20)));
+    }
+    writeLayout("NPCDialog.json", dialog);
+  }
+
+  // The step the tutorial shows: its index in the section, -1 for none.
+  static int stepIndex() { return guide() && guide()->isPlayingGuide() ? guide()->getCrtStepIndex() : -1; }
+  static bool maskShown() {
+    const UIScreenMask* mask = guide()->getScreenMask();
+    return mask && mask->getParent();
+  }
+  static DialogView* dialog() { return dynamic_cast<DialogView*>(root()->getChildByName("DialogView")); }
+};
+
+TEST_F(HubGuideStepTest, TheAlertStepHoldsTheTutorialUntilItsOnlyButtonIsPressed) {
+  enterWithGuide("", sectionOf({R"(subSeq="5" text="guideReadRules")", R"(subSeq="2")"}));
+  Alert* shown = alert();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->getParent(), hub()->getRootWidget());
+  EXPECT_EQ(shown->getContentText()->getText(), "Read the rules first");
+  EXPECT_EQ(shown->getShownButtons(), std::vector<OvButton*>{shown->getYesButton()});
+  EXPECT_EQ(guide()->getPauseTag(), kGuideWaitForHubAlert);
+  EXPECT_EQ(guide()->getTargetWidget(), nullptr);
+  EXPECT_FALSE(maskShown());
+  step(5);
+  EXPECT_EQ(alert(), shown) << "the alert waits for its reader";
+
+  touchWidget(shown->getYesButton());
+  EXPECT_EQ(alert(), nullptr);
+  EXPECT_FALSE(guide()->isPaused());
+  EXPECT_EQ(stepIndex(), 1);
+  EXPECT_EQ(guide()->getTargetWidget(), hubButton("DailyTaskButton"));
+  takeProblems();
+}
+
+TEST_F(HubGuideStepTest, TheAlertOfACancelledSectionMovesNothingWhenRead) {
+  enterWithGuide("", sectionOf({R"(subSeq="5" text="Rules")", R"(subSeq="2")"}));
+  ASSERT_NE(alert(), nullptr);
+  EXPECT_EQ(alert()->getContentText()->getText(), "Rules") << "a text that is no key stands for itself";
+  guide()->cancelCrtSection();
+  settle();
+  touchWidget(alert()->getYesButton());
+  EXPECT_EQ(alert(), nullptr);
+  EXPECT_FALSE(guide()->isPlayingGuide());
+  EXPECT_EQ(guide()->getTargetWidget(), nullptr);
+  EXPECT_THAT(takeProblems(), testing::Not(testing::Contains(HasSubstr("no section playing"))));
+}
+
+TEST_F(HubGuideStepTest, TheDialogStepPlaysItsDramaAndGoesOnWhenItCloses) {
+  writeResource("drama/hubIntro.xml",
+                R"(<d><l seq="1" name="Elder" content="Welcome"/><l seq="2" name="player" content="Thanks"/></d>)");
+  enterWithGuide("", guideOf({"8:hubIntro", "2"}));
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->getParent(), hub()->getRootWidget());
+  auto text = [] { return dialog()->getLeftContainer()->getChild<platform::ui::Label>("ContentTF")->getText(); };
+  EXPECT_EQ(text(), "Welcome");
+  EXPECT_EQ(stepIndex(), 0);
+  EXPECT_EQ(guide()->getTargetWidget(), nullptr);
+
+  // Each line comes in for a few tenths of a second, during which a touch is not taken.
+  auto readLine = [] {
+    for (int i = 0; i < 10; ++i) step(0.1f);
+    touchWidget(dialog());
+  };
+  readLine();
+  for (int i = 0; i < 10; ++i) step(0.1f);
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(stepIndex(), 0) << "the tutorial waits for the last line";
+  readLine();
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_EQ(stepIndex(), 1);
+  EXPECT_EQ(guide()->getTargetWidget(), hubButton("DailyTaskButton"));
+  takeProblems();
+}
+
+TEST_F(HubGuideStepTest, ADialogStepWithoutItsDramaGoesOnAtOnce) {
+  enterWithGuide("", guideOf({"8:absent", "2"}));
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_EQ(stepIndex(), 1);
+  EXPECT_EQ(guide()->getTargetWidget(), hubButton("DailyTaskButton"));
+  EXPECT_THAT(takeProblems(), testing::Contains("DramaLoader: drama/absent.xml cannot be read"));
+}
+
+TEST_F(HubGuideStepTest, TheEffectStepWaitsUntilTheNamedEffectIsOver) {
+  enterWithGuide("", guideOf({"10:waitingForUnlockEffectOver", "2"}));
+  ASSERT_TRUE(guide()->isPlayingGuide());
+  EXPECT_EQ(guide()->getPauseTag(), kGuideWaitForEffect);
+  EXPECT_EQ(guide()->getPauseData(), "waitingForUnlockEffectOver");
+  EXPECT_EQ(guide()->getTargetWidget(), nullptr);
+  EXPECT_FALSE(maskShown());
+  touchButton("DailyTaskButton");
+  step(5);
+  EXPECT_EQ(guide()->getTargetWidget(), nullptr) << "nothing but the effect moves the tutorial on";
+  EXPECT_TRUE(guide()->isPaused());
+  PopupManager::getInstance()->removeAllPopup();
+  settle();
+
+  // As the screen that plays the effect does at its end.
+  guide()->resume(-1);
+  EXPECT_EQ(stepIndex(), 1);
+  EXPECT_EQ(guide()->getTargetWidget(), hubButton("DailyTaskButton"));
+  takeProblems();
+  takeShownByEnvelope();
+}
+
+TEST_F(HubGuideStepTest, TheArmyStepShowsOnlyTheIndicatorOverTheArmyButton) {
+  enterWithGuide("", sectionOf({R"(subSeq="18" text="Your army" finishImmediately="true")", R"(subSeq="2")"}));
+  platform::ui::Widget* indicator = guide()->getClickIndicator();
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_EQ(indicator->getParent(), hub()->getRootWidget());
+  const platform::Point centre = hub()->getRootWidget()->convertToNodeSpace(centreOf(hubButton("ArmyButton")));
+  EXPECT_FLOAT_EQ(indicator->getPosition().x, centre.x);
+  EXPECT_FLOAT_EQ(indicator->getPosition().y, centre.y);
+  EXPECT_GT(indicator->getChildren().size(), 1u) << "the indicator carries the step's text";
+  EXPECT_EQ(guide()->getTargetWidget(), nullptr);
+  EXPECT_FALSE(maskShown());
+
+  touchAt({600, 600});
+  EXPECT_EQ(stepIndex(), 1);
+  EXPECT_EQ(guide()->getTargetWidget(), hubButton("DailyTaskButton"));
+  takeProblems();
 }
 
 }  // namespace

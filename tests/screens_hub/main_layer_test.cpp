@@ -25,7 +25,7 @@ class MainLayerTest : public HubTest {
   }
 };
 
-// Every button of the table opens its window, and closing that window leaves no object behind.
+// A tap on every button of the table opens its window, and closing that window leaves no object behind.
 TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
   server.setAnswer("32000", R"([{"o":32000,"status":0,"tasks":[]}])");
   server.setAnswer("22000", R"([{"o":22000,"status":0,"mails":[]}])");
@@ -40,7 +40,8 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
     settle();
     takeQueries();
     includeEveryButton();
-    hub()->openButton(row);
+    step();  // the strips lay out their buttons at the end of the frame
+    touchButton(row.widget);
     step();
     settle();
     OvPanel* shown = popups->getLastPanelFromQueue(row.queue);
@@ -73,6 +74,33 @@ TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
     EXPECT_TRUE(openAndClose(row));
     EXPECT_EQ(platform::Object::liveCount(), before);
   }
+}
+
+// The AP timer shows its tips while it is held, and only then.
+TEST_F(MainLayerTest, TheAPTimerShowsItsTipsWhileHeld) {
+  showHub();
+  PopupManager* popups = PopupManager::getInstance();
+  const platform::Point timer = centreOf(hubButton("APTimer"));
+  auto* touches = platform::TouchDispatcher::getInstance();
+  touches->touchBegan(timer);
+  step();
+  OvPanel* tips = popups->getShowingPanel(kPanelApTips);
+  ASSERT_NE(tips, nullptr);
+  step(2);
+  EXPECT_EQ(popups->getShowingPanel(kPanelApTips), tips) << "held for a while";
+  touches->touchEnded(timer);
+  step();
+  EXPECT_EQ(popups->getShowingPanel(kPanelApTips), nullptr);
+
+  // Released outside it is cancelled, and the tips close all the same.
+  touches->touchBegan(timer);
+  step();
+  ASSERT_NE(popups->getShowingPanel(kPanelApTips), nullptr);
+  touches->touchEnded({timer.x, timer.y - 300});
+  step();
+  EXPECT_EQ(popups->getShowingPanel(kPanelApTips), nullptr);
+  EXPECT_FALSE(popups->hasActiveQueue());
+  takeProblems();  // the tips' layout is its suite's
 }
 
 TEST_F(MainLayerTest, MainButtonClosesEveryWindow) {

@@ -29,7 +29,7 @@ inline LayoutBuilder box(const std::string& name, double x, double y, double w, 
 inline LayoutBuilder hubLayout() {
   const auto hubButton = [](const std::string& name, double x, double y, const std::string& remind = "") {
     LayoutBuilder built("Button", name);
-    built.position(x, y).size(50, 40).touch();
+    built.set("ignoreSize", false).position(x, y).size(50, 40).touch();
     if (!remind.empty()) built.child(LayoutBuilder("ImageView", remind).size(10, 10));
     return built;
   };
@@ -43,7 +43,7 @@ inline LayoutBuilder hubLayout() {
       .child(hubButton("plusGoldButton", 300, 900).child(label("PlayerGoldTF", 0, 0)))
       .child(hubButton("plusDiamondButton", 380, 900).child(label("PlayerDiamondTF", 0, 0)))
       .child(hubButton("plusAPButton", 460, 900).child(label("PlayerAPTF", 0, 0)))
-      .child(label("APTimer", 540, 900).touch())
+      .child(label("APTimer", 540, 900).set("ignoreSize", false).touch())
       .child(box("OtherFuctionPanel", 0, 820, 400, 40)
                  .child(hubButton("excitingActivitiesButton", 0, 0, "exActRemind"))
                  .child(hubButton("turnCardButton", 0, 0, "turnCardRemind"))
