@@ -218,8 +218,9 @@ class HeroTrainingTeamTest : public HeroTrainingTest {
     info_ = lastOf<HeroTrainingPointInfoPanel>(kPanelHeroTraining);
     return info_.get();
   }
+  // From the point's information already open, or else from point 2's.
   HeroTrainingArmyConfigPanel* openTeam() {
-    HeroTrainingPointInfoPanel* info = openPoint(2);
+    HeroTrainingPointInfoPanel* info = info_ && info_->isShowing() ? info_.get() : openPoint(2);
     if (!info) return nullptr;
     touch("BattleBtn");
     EXPECT_FALSE(info->isShowing());
@@ -365,13 +366,18 @@ TEST_F(HeroTrainingTeamTest, ALongTouchOnACardOpensItsIntroductionWithoutChoosin
   takeProblems();  // the introduction's own layout is not this test's
 }
 
-// The tutorial's step on the team choice points at the next card to choose while the team has room, and at the fight
-// once it is full.
-TEST_F(HeroTrainingTeamTest, TheTutorialLeadsThroughTheCardsToChooseThenToTheFight) {
-  HeroTrainingArmyConfigPanel* team = openTeam();
-  ASSERT_NE(team, nullptr);
+// The tutorial's steps: on the point's information at the battle button; on the team choice at the next card to choose
+// while the team has room, and at the fight once it is full.
+TEST_F(HeroTrainingTeamTest, TheTutorialLeadsToTheTeamThroughTheCardsToChooseThenToTheFight) {
   GuideManager* guide = GuideManager::getInstance();
   const platform::Ref<GuideData> step{GuideData::create()};
+  HeroTrainingPointInfoPanel* info = openPoint(2);
+  ASSERT_NE(info, nullptr);
+  info->guideProcess(step.get());
+  EXPECT_EQ(guide->getTargetWidget(), find("BattleBtn"));
+  guide->setTargetWidget(nullptr);  // no section plays here, so a touch on the target has no step to move on to
+  HeroTrainingArmyConfigPanel* team = openTeam();
+  ASSERT_NE(team, nullptr);
   team->guideProcess(step.get());
   // Card 11 is chosen already; each touch on the card pointed at moves the step on to the next one.
   for (const char* ucid : {"12", "13", "14", "15", "16"}) {
