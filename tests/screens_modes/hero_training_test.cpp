@@ -391,4 +391,33 @@ TEST_F(HeroTrainingTeamTest, TheTutorialLeadsToTheTeamThroughTheCardsToChooseThe
   EXPECT_EQ(guide->getTargetWidget(), team->getFightButton());
 }
 
+// With no run going the player picks a difficulty, and the first fight asked for starts the run: the reset shows and
+// the difficulty stays.
+TEST_F(HeroTrainingTeamTest, TheFirstFightOfADifficultyStartsTheRun) {
+  loginCampaign({});
+  openMap(enterAnswer(0, 0, 5, ""), armyAnswer("[]"));
+  EXPECT_FALSE(map_->isFightingStart());
+  EXPECT_FALSE(map_->getResetButton()->isVisible());
+  ASSERT_TRUE(map_->getDifficultyPanel()->isVisible());
+  touch("btn1");
+  EXPECT_FALSE(map_->getDifficultyPanel()->isVisible());
+  touchWidget(static_cast<platform::ui::Widget*>(map_->getPointButtons()->at(0)));
+  EXPECT_EQ(takeEvents(), Texts{"window 80 queue 0 toggle"});
+  info_ = lastOf<HeroTrainingPointInfoPanel>(kPanelHeroTraining);
+  HeroTrainingArmyConfigPanel* team = openTeam();
+  ASSERT_NE(team, nullptr);
+  EXPECT_TRUE(team->getChosen().empty());
+  touchCard(team, "12");
+
+  server.queueAnswer("15009", R"([{"o":15009,"status":99}])");
+  const std::size_t before = server.requests().size();
+  touch("FightingButton");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=15009&type=6&duid=101&ucids=12"});
+  EXPECT_TRUE(map_->isFightingStart());
+  EXPECT_TRUE(map_->getResetButton()->isVisible());
+  touch("DifficultyChooseBtn");
+  EXPECT_FALSE(map_->getDifficultyPanel()->isVisible()) << "the difficulty is locked while the run goes";
+}
+
 }  // namespace
