@@ -352,13 +352,7 @@ void HeroTrainingArmyConfigPanel::onEnter() {
     if (std::ranges::find(team, card->ucid) == team.end()) card->setIsInBattle(false);
   }
   for (const std::string& ucid : team) {
-    HeroTrainingCardVO* card = run()->getCardByID(ucid);
-    if (!card) continue;
-    if (grid_) {
-      grid_->setSelectedItem(card);
-    } else {
-      onListSelected(card);
-    }
+    if (HeroTrainingCardVO* card = run()->getCardByID(ucid)) select(card, true);
   }
   resetGoBattleState();
 }
@@ -367,19 +361,20 @@ void HeroTrainingArmyConfigPanel::onChooseCard(platform::Object* object) {
   auto* card = dynamic_cast<HeroTrainingCardVO*>(object);
   if (!card) return;
   if (std::ranges::find(chosen_, card->ucid) != chosen_.end()) {
-    if (grid_) {
-      grid_->disselectItem(card);
-    } else {
-      onListDisselected(card);
-    }
+    select(card, false);
   } else if (!card->getIsDead() && static_cast<int>(chosen_.size()) < GameConfig::getInstance()->cardsPerTeam) {
-    if (grid_) {
-      grid_->setSelectedItem(card);
-    } else {
-      onListSelected(card);
-    }
+    select(card, true);
   }
   if (getCrtStepData()) guideProcess(getCrtStepData());
+}
+
+// Through the grid's selection, whose handlers keep the chosen list and the strip.
+void HeroTrainingArmyConfigPanel::select(HeroTrainingCardVO* card, bool on) {
+  if (on) {
+    grid_ ? grid_->setSelectedItem(card) : onListSelected(card);
+  } else {
+    grid_ ? grid_->disselectItem(card) : onListDisselected(card);
+  }
 }
 
 void HeroTrainingArmyConfigPanel::onCheckCard(platform::Object* card) {

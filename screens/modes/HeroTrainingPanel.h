@@ -174,6 +174,8 @@ class HeroTrainingArmyConfigPanel : public OvPanel, public GuideComponent {
   void onEnter() override;
 
  private:
+  void select(HeroTrainingCardVO* card, bool on);
+
   FightCallback fight_;
   OvList* strip_ = nullptr;
   OvTileList* grid_ = nullptr;
