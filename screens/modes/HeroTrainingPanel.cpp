@@ -174,6 +174,35 @@ void HeroTrainingLIR::onIconTouch(platform::Object*, TouchEventType event) {
   if (event == TouchEventType::kEnded && getData()) handler_(getData());
 }
 
+// HeroTrainingArmyConfigLIR
+
+HeroTrainingArmyConfigLIR* HeroTrainingArmyConfigLIR::create(CARD_SIZE size, float padX, float padY) {
+  return platform::makeInitialized<HeroTrainingArmyConfigLIR>(size, padX, padY, platform::Size{});
+}
+
+HeroTrainingArmyConfigLIR::~HeroTrainingArmyConfigLIR() { watch(nullptr); }
+
+void HeroTrainingArmyConfigLIR::watch(HeroTrainingCardVO* card) {
+  if (card_.get() == card) return;
+  if (card_) card_->removePropertyChangeListener({this, &HeroTrainingArmyConfigLIR::updateBattleIcon});
+  card_ = card;
+  if (card_) card_->addPropertyChangeListener({this, &HeroTrainingArmyConfigLIR::updateBattleIcon});
+}
+
+void HeroTrainingArmyConfigLIR::setData(platform::Object* data) {
+  CardItemRender::setData(data);
+  watch(dynamic_cast<HeroTrainingCardVO*>(data));
+  updateBattleIcon("isInBattle");
+  updateBattleIcon("isDead");
+}
+
+void HeroTrainingArmyConfigLIR::updateBattleIcon(const std::string& property) {
+  auto* view = dynamic_cast<OvCard*>(getCard());
+  if (!view) return;
+  if (property == "isInBattle") view->showBattleIcon(card_ && card_->getIsInBattle());
+  if (property == "isDead") view->showDisableColor(card_ && card_->getIsDead());
+}
+
 // HeroTrainingPointInfoPanel
 
 bool HeroTrainingPointInfoPanel::init() {
@@ -279,11 +308,19 @@ void HeroTrainingArmyConfigPanel::initPanel() {
     }
   }
   if (Widget* placeholder = layout->requireChild<Widget>("AllCardList")) {
-    const platform::Size card = GameConfig::getInstance()->getCardSize(CARD_SIZE::kMedium);
+    const platform::Size card = GameConfig::getInstance()->getCardSize(CARD_SIZE::kLarge);
     const float width = placeholder->getContentSize().width / kGridColumns;
-    auto* cell = CardItemRender::create(CARD_SIZE::kMedium, 2, 2, {width, width * card.height / card.width});
-    grid_ = OvTileList::create(cell, placeholder, kGridColumns, OvListDirection::kVertical, false);
-    if (grid_) grid_->setMultipleSelection(true);
+    if (HeroTrainingArmyConfigLIR* cell = HeroTrainingArmyConfigLIR::create(CARD_SIZE::kLarge, 2, 2)) {
+      cell->setSize({width, width * card.height / card.width});
+      cell->setCardTouchEnabled(true, {this, &HeroTrainingArmyConfigPanel::onChooseCard},
+                                {this, &HeroTrainingArmyConfigPanel::onCheckCard});
+      grid_ = OvTileList::create(cell, placeholder, kGridColumns, OvListDirection::kVertical, false);
+    }
+    if (grid_) {
+      grid_->setMultipleSelection(true);
+      grid_->setSelectHandler({this, &HeroTrainingArmyConfigPanel::onListSelected});
+      grid_->setDisselectHandler({this, &HeroTrainingArmyConfigPanel::onListDisselected});
+    }
   }
   fightButton_ = layout->requireChild<OvButton>("FightingButton");
   if (fightButton_) fightButton_->addTouchEventListener({this, &HeroTrainingArmyConfigPanel::onFightBtnClicked});
@@ -300,16 +337,22 @@ void HeroTrainingArmyConfigPanel::onFirstShow() {
 void HeroTrainingArmyConfigPanel::onEnter() {
   OvPanel::onEnter();
   platform::Array* cards = run()->getAllCards();
-  if (grid_) grid_->setDataProvider(cards);
   chosen_.clear();
   if (strip_) strip_->setDataProvider(platform::Array::create());
+  if (grid_) {
+    // A selection left from an earlier showing would keep its cards out of the new one.
+    grid_->setDisselectHandler({});
+    grid_->disselectAllItems();
+    grid_->setDisselectHandler({this, &HeroTrainingArmyConfigPanel::onListDisselected});
+    grid_->setDataProvider(cards);
+  }
   const std::vector<std::string> team = run()->placedCards;
   for (const auto& object : *cards) {
     auto* card = static_cast<HeroTrainingCardVO*>(object.get());
     if (std::ranges::find(team, card->ucid) == team.end()) card->setIsInBattle(false);
   }
   for (const std::string& ucid : team) {
-    if (HeroTrainingCardVO* card = run()->getCardByID(ucid)) onListSelected(card);
+    if (HeroTrainingCardVO* card = run()->getCardByID(ucid)) select(card, true);
   }
   resetGoBattleState();
 }
@@ -318,11 +361,20 @@ void HeroTrainingArmyConfigPanel::onChooseCard(platform::Object* object) {
   auto* card = dynamic_cast<HeroTrainingCardVO*>(object);
   if (!card) return;
   if (std::ranges::find(chosen_, card->ucid) != chosen_.end()) {
-    onListDisselected(card);
+    select(card, false);
   } else if (!card->getIsDead() && static_cast<int>(chosen_.size()) < GameConfig::getInstance()->cardsPerTeam) {
-    onListSelected(card);
+    select(card, true);
   }
   if (getCrtStepData()) guideProcess(getCrtStepData());
+}
+
+// Through the grid's selection, whose handlers keep the chosen list and the strip.
+void HeroTrainingArmyConfigPanel::select(HeroTrainingCardVO* card, bool on) {
+  if (on) {
+    grid_ ? grid_->setSelectedItem(card) : onListSelected(card);
+  } else {
+    grid_ ? grid_->disselectItem(card) : onListDisselected(card);
+  }
 }
 
 void HeroTrainingArmyConfigPanel::onCheckCard(platform::Object* card) {
@@ -360,7 +412,19 @@ void HeroTrainingArmyConfigPanel::onFightBtnClicked(platform::Object*, TouchEven
 
 void HeroTrainingArmyConfigPanel::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
-  card_powerup::maskAndIndicate(fightButton_, step);
+  Widget* target = nullptr;
+  if (grid_ && static_cast<int>(chosen_.size()) < GameConfig::getInstance()->cardsPerTeam) {
+    grid_->doLayoutImmediately();
+    for (const auto& object : *grid_->getAllItemRenders()) {
+      auto* cell = dynamic_cast<OvListItemRender*>(object.get());
+      auto* card = cell && cell->isVisible() ? dynamic_cast<HeroTrainingCardVO*>(cell->getData()) : nullptr;
+      if (card && std::ranges::find(chosen_, card->ucid) == chosen_.end()) {
+        target = cell;
+        break;
+      }
+    }
+  }
+  card_powerup::maskAndIndicate(target ? target : fightButton_, step);
 }
 
 // HeroTrainingPanel

@@ -95,6 +95,26 @@ class HeroTrainingLIR : public OvListItemRender {
   ClickHandler handler_;
 };
 
+// A cell of the team choice's card grid: its card shows the battle icon while chosen for the run and the disabled
+// colour while dead, following the card's changes.
+class HeroTrainingArmyConfigLIR : public CardItemRender {
+ public:
+  static HeroTrainingArmyConfigLIR* create(CARD_SIZE size, float padX, float padY);
+  ~HeroTrainingArmyConfigLIR() override;
+
+  void setData(platform::Object* data) override;
+  void updateBattleIcon(const std::string& property);
+
+ protected:
+  using CardItemRender::createCloneInstance;
+  platform::ui::Widget* createCloneInstance() override { return create(sizeClass_, marginX_, marginY_); }
+
+ private:
+  void watch(HeroTrainingCardVO* card);
+
+  platform::Ref<HeroTrainingCardVO> card_;
+};
+
 // A point's monsters with their remaining HP, its gold and EXP, and the way to the team choice.
 class HeroTrainingPointInfoPanel : public OvPanel, public GuideComponent {
  public:
@@ -148,11 +168,14 @@ class HeroTrainingArmyConfigPanel : public OvPanel, public GuideComponent {
   const std::vector<std::string>& getChosen() const { return chosen_; }
   OvButton* getFightButton() const { return fightButton_; }
   OvTileList* getCardGrid() const { return grid_; }
+  OvList* getChosenStrip() const { return strip_; }
 
  protected:
   void onEnter() override;
 
  private:
+  void select(HeroTrainingCardVO* card, bool on);
+
   FightCallback fight_;
   OvList* strip_ = nullptr;
   OvTileList* grid_ = nullptr;

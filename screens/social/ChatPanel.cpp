@@ -120,7 +120,10 @@ void ChatPanelListItemRender::onLinkTouched(platform::Object*, TouchEventType ev
 
 ChatItem* ChatItem::create(Widget* placeholder) {
   if (!platform::require(placeholder != nullptr, "illegal param")) return nullptr;
-  ChatItem* item = create(placeholder->getSize());
+  // A text placeholder follows its own text; the line is the box it was given in the layout.
+  const Size custom = placeholder->getCustomSize();
+  const bool adapts = placeholder->isIgnoreContentAdaptWithSize() && custom.width > 0 && custom.height > 0;
+  ChatItem* item = create(adapts ? custom : placeholder->getSize());
   if (!item) return nullptr;
   item->setPosition(placeholder->getPosition());
   item->setZOrder(placeholder->getZOrder());

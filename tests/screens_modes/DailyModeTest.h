@@ -43,7 +43,7 @@ class DailyModeTest : public ModeScreenTest {
   }
 
   // Copy passes 1-6 (physical) and 7-12 (magic), difficulty d open at level 5 d; hero-training points 101-112 and
-  // 201-212, of which 103 and 112 are treasure boxes.
+  // 201-212, of which 103 and 112 are treasure boxes and 104 gives no EXP.
   static void loadModeTables() {
     std::vector<std::string> passes;
     for (int id = 1; id <= 12; ++id) {
@@ -62,7 +62,8 @@ class DailyModeTest : public ModeScreenTest {
         const int id = difficulty * 100 + n;
         points.push_back("<passID>" + std::to_string(id) + "</passID><type>" + (n == 3 || n == 12 ? "1" : "0") +
                          "</type><isLast>0</isLast><monster>200,3,3,1,100,200,0,0,0,0|200,4,3,1,100,200,0,0,0,0|"
-                         "200,5,3,1,100,200,0,0,0,0</monster><prizeFix>2,300|5,40|2,200</prizeFix>");
+                         "200,5,3,1,100,200,0,0,0,0</monster><prizeFix>" +
+                         (n == 4 ? "2,300|2,100" : "2,300|5,40|2,200") + "</prizeFix>");
       }
     }
     data->loadTableFromText("heroTrainingXMLPath", rows("p", points));

@@ -1,6 +1,13 @@
 #include "app/Alert.h"
 #include "data/HeroTrainingFunction.h"
 #include "kit/OvButton.h"
+#include "kit/OvCard.h"
+#include "kit/OvList.h"
+#include "kit/OvTileList.h"
+#include "platform/Touch.h"
+#include "platform/ui/LoadingBar.h"
+#include "screens/guide/GuideData.h"
+#include "screens/guide/GuideManager.h"
 #include "screens/modes/HeroTrainingPanel.h"
 #include "tests/screens_modes/DailyModeTest.h"
 
@@ -27,6 +34,38 @@ class HeroTrainingTest : public DailyModeTest {
     for (int i = 1; i <= 5; ++i) content.child(image("Fog_" + std::to_string(i), i * 300, 0, 300, 700));
     LayoutBuilder difficulties = box("Layout", "DifficultyChoosePanel", 100, 300, 400, 300);
     for (int i = 1; i <= 4; ++i) difficulties.child(button("btn" + std::to_string(i), 0, i * 60));
+    writeLayout("_Hero_HeroInformation.json", LayoutBuilder("Layout", "PointInfo")
+                                                  .size(600, 800)
+                                                  .child(box("Layout", "EnermyList", 0, 300, 600, 400))
+                                                  .child(label("GoldTF", 100, 200))
+                                                  .child(image("EXPIcon", 250, 200, 30, 30))
+                                                  .child(label("EXPTF", 300, 200))
+                                                  .child(button("BattleBtn", 450, 20))
+                                                  .child(button("CloseBtn", 520, 740)));
+    writeLayout("_Hero_HeroHead.json", LayoutBuilder("Layout", "Head")
+                                           .size(95, 130)
+                                           .child(box("Layout", "Icon", 0, 30, 95, 95))
+                                           .child(image("DeadIcon", 0, 30, 40, 40))
+                                           .child(bar("LifeBar", 0, 0).size(95, 15)));
+    writeLayout("_Hero_ChooseHero.json", LayoutBuilder("Layout", "ChooseHero")
+                                             .size(640, 960)
+                                             .child(box("Layout", "BattleCardList", 0, 760, 640, 140))
+                                             .child(box("Layout", "AllCardList", 0, 100, 640, 600))
+                                             .child(button("FightingButton", 280, 20))
+                                             .child(button("CloseBtn", 560, 900)));
+    // The grid's large thumbnails with the parts the team choice shows: the battle icon and the disabled colour.
+    const platform::Size large = GameConfig::getInstance()->getCardSize(CARD_SIZE::kLarge);
+    writeLayout("_card307x385.json", LayoutBuilder("Layout", "Root")
+                                         .size(large.width, large.height)
+                                         .child(LayoutBuilder("Layout", "NormalStatus")
+                                                    .size(large.width, large.height)
+                                                    .child(LayoutBuilder("ImageView", "Icon"))
+                                                    .child(LayoutBuilder("ImageView", "BattleIcon"))
+                                                    .child(LayoutBuilder("ImageView", "DisableColor"))
+                                                    .child(LayoutBuilder("Label", "NameTF")))
+                                         .child(LayoutBuilder("ImageView", "OtherStatus")));
+    writeImage("active1.png", 80, 80);
+    writeImage("active2.png", 80, 80);
     writeLayout("_Hero.json", LayoutBuilder("Layout", "Hero")
                                   .size(640, 960)
                                   .child(content)
@@ -36,15 +75,16 @@ class HeroTrainingTest : public DailyModeTest {
                                   .child(button("resetButton", 300, 900).child(label("ResetTF", 0, 0))));
   }
 
-  static std::string enterAnswer(int pid, int resets, int price = 5) {
+  static std::string enterAnswer(int pid, int resets, int price = 5, const std::string& team = "11") {
     return R"([{"o":38000,"status":0,"passID":)" + std::to_string(pid) + R"(,"difficulty":2,"todayResetTimes":)" +
-           std::to_string(resets) + R"(,"ucids":"11","price":)" + std::to_string(price) + "}]";
+           std::to_string(resets) + R"(,"ucids":")" + team + R"(","price":)" + std::to_string(price) + "}]";
   }
-  HeroTrainingPanel* openMap(const std::string& answer) {
+  HeroTrainingPanel* openMap(const std::string& answer,
+                             const std::string& army = R"([{"o":38001,"status":0,"cards":[],"monster":[]}])") {
     show(OvLayer::create());
     map_ = HeroTrainingPanel::create();
     server.queueAnswer("38000", answer);
-    server.queueAnswer("38001", R"([{"o":38001,"status":0,"cards":[],"monster":[]}])");
+    server.queueAnswer("38001", army);
     const std::size_t before = server.requests().size();
     ShowWindowNotificationData::post(map_.get(), kPanelHeroTraining, true);
     awaitRequests(before + 2);
@@ -154,6 +194,230 @@ TEST_F(HeroTrainingTest, ARefusedResetChangesNothing) {
   EXPECT_EQ(player()->getDiamond(), 50);
   EXPECT_EQ(HeroTrainingFunction::getInstance()->getCurrentPID(), 205);
   EXPECT_EQ(takeShownByEnvelope().back(), "error 38002 3");
+}
+
+// A run at point 102 (a battle point) with eight cards, card 18 fallen, and the stored HP of two of the point's
+// three monsters: the point's information, then the team choice, all by touch.
+class HeroTrainingTeamTest : public HeroTrainingTest {
+ protected:
+  using Widget = platform::ui::Widget;
+
+  static std::string armyAnswer(const std::string& monsters) {
+    std::string cards;
+    for (int ucid = 11; ucid <= 18; ++ucid) {
+      cards += std::string(cards.empty() ? "" : ",") + R"({"ucid":")" + std::to_string(ucid) +
+               R"(","cid":"100","level":20,"hp":)" + (ucid == 18 ? "0" : "150") + "}";
+    }
+    return R"([{"o":38001,"status":0,"cards":[)" + cards + R"(],"monster":)" + monsters + "}]";
+  }
+  HeroTrainingPointInfoPanel* openPoint(int position, const std::string& monsters = "[[3,120],[4,200]]") {
+    loginCampaign({});
+    openMap(enterAnswer(100 + position, 0), armyAnswer(monsters));
+    touchWidget(static_cast<Widget*>(map_->getPointButtons()->at(position - 1)));
+    EXPECT_EQ(takeEvents(), Texts{"window 80 queue 0 toggle"});
+    info_ = lastOf<HeroTrainingPointInfoPanel>(kPanelHeroTraining);
+    return info_.get();
+  }
+  // From the point's information already open, or else from point 2's.
+  HeroTrainingArmyConfigPanel* openTeam() {
+    HeroTrainingPointInfoPanel* info = info_ && info_->isShowing() ? info_.get() : openPoint(2);
+    if (!info) return nullptr;
+    touch("BattleBtn");
+    EXPECT_FALSE(info->isShowing());
+    EXPECT_EQ(takeEvents(), Texts{"window 81 queue 0 toggle"});
+    team_ = lastOf<HeroTrainingArmyConfigPanel>(kPanelHeroTraining);
+    EXPECT_TRUE(team_ && team_->isShowing());
+    return team_.get();
+  }
+  static HeroTrainingArmyConfigLIR* cellOf(HeroTrainingArmyConfigPanel* team, const std::string& ucid) {
+    for (const auto& object : *team->getCardGrid()->getAllItemRenders()) {
+      auto* cell = dynamic_cast<HeroTrainingArmyConfigLIR*>(object.get());
+      auto* card = cell ? dynamic_cast<CardVO*>(cell->getData()) : nullptr;
+      if (card && card->ucid == ucid) return cell;
+    }
+    ADD_FAILURE() << "no cell of card " << ucid;
+    return nullptr;
+  }
+  static bool partShown(HeroTrainingArmyConfigLIR* cell, const std::string& part) {
+    Widget* widget = cell ? cell->getCard()->getChildByName(part) : nullptr;
+    return widget && widget->isVisible();
+  }
+  void touchCard(HeroTrainingArmyConfigPanel* team, const std::string& ucid) {
+    if (HeroTrainingArmyConfigLIR* cell = cellOf(team, ucid)) touchWidget(cell->getCard());
+  }
+  static std::vector<std::string> stripCards(HeroTrainingArmyConfigPanel* team) {
+    std::vector<std::string> ucids;
+    for (const auto& object : *team->getChosenStrip()->getAvailableData())
+      ucids.push_back(static_cast<CardVO*>(object.get())->ucid);
+    return ucids;
+  }
+
+  // The panels are made per use and go when they close; the test keeps them to look at them afterwards.
+  platform::Ref<HeroTrainingPointInfoPanel> info_;
+  platform::Ref<HeroTrainingArmyConfigPanel> team_;
+};
+
+TEST_F(HeroTrainingTeamTest, ABattlePointShowsItsMonstersHPAndRewards) {
+  HeroTrainingPointInfoPanel* info = openPoint(2);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(textOf("GoldTF"), "500");
+  EXPECT_EQ(textOf("EXPTF"), "40");
+  EXPECT_TRUE(isShown("EXPIcon"));
+  // Monsters at cells 3 and 4 have their stored HP; the one at 5 has none stored, so it has fallen.
+  const struct {
+    int cell;
+    float percent;
+    bool dead;
+  } cases[] = {{3, 60, false}, {4, 100, false}, {5, 0, true}};
+  platform::Array* cells = info->getEnemyList()->getAllItemRenders();
+  ASSERT_EQ(cells->count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    auto* cell = cells->at<HeroTrainingLIR>(i);
+    auto* monster = dynamic_cast<HeroTrainingCardVO*>(cell->getData());
+    ASSERT_NE(monster, nullptr) << i;
+    const auto& row = cases[i];
+    EXPECT_EQ(monster->column + monster->row * 5, row.cell) << i;
+    EXPECT_EQ(monster->getIsDead(), row.dead) << row.cell;
+    EXPECT_EQ(cell->getChildByName("DeadIcon")->isVisible(), row.dead) << row.cell;
+    auto* bar = dynamic_cast<platform::ui::LoadingBar*>(cell->getChildByName("LifeBar"));
+    ASSERT_NE(bar, nullptr) << row.cell;
+    EXPECT_FLOAT_EQ(bar->getPercent(), row.percent) << row.cell;
+  }
+
+  // A monster's head opens its introduction.
+  touchWidget(cells->at<HeroTrainingLIR>(0)->getChildByName("Icon"));
+  EXPECT_EQ(takeEvents(), Texts{"window 18 queue 18 toggle"});
+  takeProblems();  // the introduction's own layout is not this test's
+}
+
+TEST_F(HeroTrainingTeamTest, APointWithoutStoredHPOrEXPShowsFullMonstersAndNoEXP) {
+  HeroTrainingPointInfoPanel* info = openPoint(4, "[]");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(textOf("GoldTF"), "400");
+  EXPECT_EQ(textOf("EXPTF"), "");
+  EXPECT_FALSE(isShown("EXPIcon"));
+  for (const auto& object : *info->getEnemyList()->getAllItemRenders()) {
+    auto* cell = static_cast<HeroTrainingLIR*>(object.get());
+    EXPECT_FALSE(cell->getChildByName("DeadIcon")->isVisible());
+    EXPECT_FLOAT_EQ(dynamic_cast<platform::ui::LoadingBar*>(cell->getChildByName("LifeBar"))->getPercent(), 100);
+  }
+}
+
+TEST_F(HeroTrainingTeamTest, TheTeamIsChosenByTouchUpToSixLivingCardsAndFights) {
+  HeroTrainingArmyConfigPanel* team = openTeam();
+  ASSERT_NE(team, nullptr);
+  ASSERT_EQ(team->getCardGrid()->getAvailableData()->count(), 8);
+  // The run's team comes back chosen.
+  EXPECT_EQ(team->getChosen(), std::vector<std::string>{"11"});
+  EXPECT_EQ(stripCards(team), std::vector<std::string>{"11"});
+  EXPECT_TRUE(partShown(cellOf(team, "11"), "BattleIcon"));
+  EXPECT_TRUE(team->getFightButton()->isBright());
+
+  // Touched again it leaves the team, and an empty team cannot fight.
+  touchCard(team, "11");
+  EXPECT_TRUE(team->getChosen().empty());
+  EXPECT_FALSE(partShown(cellOf(team, "11"), "BattleIcon"));
+  EXPECT_FALSE(team->getFightButton()->isBright());
+  std::size_t before = server.requests().size();
+  touch("FightingButton");
+  settle();
+  EXPECT_EQ(server.requests().size(), before);
+  EXPECT_TRUE(team->isShowing());
+
+  // A fallen card cannot be chosen; a seventh card is refused.
+  EXPECT_TRUE(partShown(cellOf(team, "18"), "DisableColor"));
+  EXPECT_FALSE(partShown(cellOf(team, "12"), "DisableColor"));
+  for (const char* ucid : {"18", "12", "13", "14", "15", "16", "17", "11"}) touchCard(team, ucid);
+  const std::vector<std::string> six{"12", "13", "14", "15", "16", "17"};
+  EXPECT_EQ(team->getChosen(), six);
+  EXPECT_EQ(stripCards(team), six);
+  EXPECT_FALSE(partShown(cellOf(team, "18"), "BattleIcon"));
+  EXPECT_FALSE(partShown(cellOf(team, "11"), "BattleIcon"));
+  EXPECT_TRUE(partShown(cellOf(team, "17"), "BattleIcon"));
+
+  // A head in the strip takes its card out of the team.
+  touchWidget(team->getChosenStrip()->getAllItemRenders()->at<HeroTrainingLIR>(0)->getChildByName("Icon"));
+  EXPECT_EQ(team->getChosen(), (std::vector<std::string>{"13", "14", "15", "16", "17"}));
+  EXPECT_FALSE(partShown(cellOf(team, "12"), "BattleIcon"));
+
+  server.queueAnswer("15009", R"([{"o":15009,"status":99}])");
+  before = server.requests().size();
+  touch("FightingButton");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=15009&type=6&duid=102&ucids=13,14,15,16,17"});
+  EXPECT_FALSE(team->isShowing());
+  EXPECT_TRUE(map_->isFightingStart());
+  EXPECT_FALSE(map_->isArmyDirty()) << "a refused start keeps the cards as they were";
+}
+
+TEST_F(HeroTrainingTeamTest, ALongTouchOnACardOpensItsIntroductionWithoutChoosingIt) {
+  HeroTrainingArmyConfigPanel* team = openTeam();
+  ASSERT_NE(team, nullptr);
+  HeroTrainingArmyConfigLIR* cell = cellOf(team, "12");
+  ASSERT_NE(cell, nullptr);
+  const platform::Point at = centreOf(cell->getCard());
+  auto* touches = platform::TouchDispatcher::getInstance();
+  touches->touchBegan(at);
+  step(2);
+  touches->touchEnded(at);
+  step();
+  EXPECT_EQ(takeEvents(), Texts{"window 18 queue 18 toggle"});
+  EXPECT_EQ(team->getChosen(), std::vector<std::string>{"11"});
+  takeProblems();  // the introduction's own layout is not this test's
+}
+
+// The tutorial's steps: on the point's information at the battle button; on the team choice at the next card to choose
+// while the team has room, and at the fight once it is full.
+TEST_F(HeroTrainingTeamTest, TheTutorialLeadsToTheTeamThroughTheCardsToChooseThenToTheFight) {
+  GuideManager* guide = GuideManager::getInstance();
+  const platform::Ref<GuideData> step{GuideData::create()};
+  HeroTrainingPointInfoPanel* info = openPoint(2);
+  ASSERT_NE(info, nullptr);
+  info->guideProcess(step.get());
+  EXPECT_EQ(guide->getTargetWidget(), find("BattleBtn"));
+  guide->setTargetWidget(nullptr);  // no section plays here, so a touch on the target has no step to move on to
+  HeroTrainingArmyConfigPanel* team = openTeam();
+  ASSERT_NE(team, nullptr);
+  team->guideProcess(step.get());
+  // Card 11 is chosen already; each touch on the card pointed at moves the step on to the next one.
+  for (const char* ucid : {"12", "13", "14", "15", "16"}) {
+    auto* target = dynamic_cast<HeroTrainingArmyConfigLIR*>(guide->getTargetWidget());
+    ASSERT_NE(target, nullptr) << ucid;
+    EXPECT_EQ(static_cast<CardVO*>(target->getData())->ucid, ucid);
+    EXPECT_NE(guide->getScreenMask(), nullptr) << ucid;
+    touchWidget(target->getCard());
+  }
+  EXPECT_EQ(team->getChosen().size(), 6u);
+  EXPECT_EQ(guide->getTargetWidget(), team->getFightButton());
+}
+
+// With no run going the player picks a difficulty, and the first fight asked for starts the run: the reset shows and
+// the difficulty stays.
+TEST_F(HeroTrainingTeamTest, TheFirstFightOfADifficultyStartsTheRun) {
+  loginCampaign({});
+  openMap(enterAnswer(0, 0, 5, ""), armyAnswer("[]"));
+  EXPECT_FALSE(map_->isFightingStart());
+  EXPECT_FALSE(map_->getResetButton()->isVisible());
+  ASSERT_TRUE(map_->getDifficultyPanel()->isVisible());
+  touch("btn1");
+  EXPECT_FALSE(map_->getDifficultyPanel()->isVisible());
+  touchWidget(static_cast<platform::ui::Widget*>(map_->getPointButtons()->at(0)));
+  EXPECT_EQ(takeEvents(), Texts{"window 80 queue 0 toggle"});
+  info_ = lastOf<HeroTrainingPointInfoPanel>(kPanelHeroTraining);
+  HeroTrainingArmyConfigPanel* team = openTeam();
+  ASSERT_NE(team, nullptr);
+  EXPECT_TRUE(team->getChosen().empty());
+  touchCard(team, "12");
+
+  server.queueAnswer("15009", R"([{"o":15009,"status":99}])");
+  const std::size_t before = server.requests().size();
+  touch("FightingButton");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=15009&type=6&duid=101&ucids=12"});
+  EXPECT_TRUE(map_->isFightingStart());
+  EXPECT_TRUE(map_->getResetButton()->isVisible());
+  touch("DifficultyChooseBtn");
+  EXPECT_FALSE(map_->getDifficultyPanel()->isVisible()) << "the difficulty is locked while the run goes";
 }
 
 }  // namespace

@@ -219,4 +219,67 @@ TEST_F(ChatTest, TheOpenWindowDownloadsOftenAndTheClosedOneSeldom) {
   EXPECT_EQ(takeQueries(), Texts{"o=19000"});
 }
 
+// The hub's one-line preview: it takes its placeholder's place and shows the sender label, then the message beside
+// it in a box of the rest of the line.
+TEST_F(ChatTest, AChatItemTakesItsPlaceholdersPlaceAndShowsOneMessageOnALine) {
+  writeLayout("_preview.json", box("Layout", "Hub", 0, 0, 640, 960)
+                                   .child(box("Layout", "Strip", 0, 60, 640, 40)
+                                              .child(label("ChatPreviewTF", 20, 5).size(500, 30).set("zOrder", 3))));
+  show(OvLayer::create());
+  root()->addChild(loadLayout("_preview.json"));
+  platform::ui::Widget* strip = find("Strip");
+  ChatItem* item = ChatItem::create(find("ChatPreviewTF"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(root()->getChildByName("ChatPreviewTF"), nullptr) << "the placeholder goes";
+  EXPECT_EQ(item->getParent(), strip);
+  EXPECT_EQ(item->getZOrder(), 3);
+  EXPECT_EQ(item->getPosition(), (platform::Point{20, 5}));
+  EXPECT_EQ(item->getSize(), (platform::Size{500, 30}));
+
+  const struct {
+    const char* name;
+    const char* json;
+    const char* label;
+    platform::Color color;
+  } cases[] = {
+      {"system", R"({"c":0,"u":"0","n":"sys","m":"Server restarts soon","st":0})", "[System]", systemInfoColor},
+      {"game master", R"({"c":0,"u":"-5","n":"GM","m":"hi","st":0})", "[GM]", GMNameColor},
+      {"own private", R"({"c":1,"u":"77","n":"Aria","tu":"9","tn":"Annabelle","m":"see you","st":0})", "[Me>Annabelle]",
+       chatInfoColor[1]},
+      {"player to all", R"({"c":0,"u":"8","n":"Bo","m":"a message far longer than the line has room for","st":0})",
+       "[Bo]", chatInfoColor[0]},
+  };
+  for (const auto& c : cases) {
+    const platform::Ref<ChatInfoVO> vo = parse(c.json);
+    item->setData(vo.get());
+    OvText* sender = item->getSenderLabel();
+    OvText* message = item->getMessageLabel();
+    EXPECT_EQ(sender->getText(), c.label) << c.name;
+    EXPECT_EQ(message->getText(), vo->message) << c.name;
+    EXPECT_TRUE(sameColor(sender->getColor(), c.color)) << c.name;
+    EXPECT_TRUE(sameColor(message->getColor(), c.color)) << c.name;
+    // Both stand left-aligned on the middle of the line, the message right after the label, in the rest of it.
+    const float senderWidth = sender->getSize().width;
+    EXPECT_GT(senderWidth, 0) << c.name;
+    EXPECT_EQ(sender->getPosition(), (platform::Point{0, 15})) << c.name;
+    EXPECT_EQ(message->getPosition(), (platform::Point{senderWidth, 15})) << c.name;
+    EXPECT_EQ(message->getSize(), (platform::Size{500 - senderWidth, 30}))
+        << c.name << ": a fixed box, whatever the text";
+    for (OvText* text : {sender, message}) {
+      EXPECT_EQ(text->getAnchorPoint(), (platform::Point{0, 0.5f})) << c.name;
+      EXPECT_EQ(text->getTextHorizontalAlignment(), platform::TextHAlignment::kLeft) << c.name;
+    }
+  }
+
+  // A free one stands nowhere until it is added; a missing placeholder gives none.
+  ChatItem* free = ChatItem::create(platform::Size{300, 20});
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(free->getParent(), nullptr);
+  EXPECT_EQ(free->getSize(), (platform::Size{300, 20}));
+  EXPECT_EQ(ChatItem::create(static_cast<platform::ui::Widget*>(nullptr)), nullptr);
+  const Texts problems = takeProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("illegal param"), std::string::npos) << problems[0];
+}
+
 }  // namespace
