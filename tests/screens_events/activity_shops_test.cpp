@@ -147,14 +147,6 @@ class ActivityShopsTest : public ActivityScreenTest {
     platform::NotificationCenter::getInstance()->addObserver(hub->object(), "pressSellCardNotification");
     return hub;
   }
-  static void closeAlerts() {
-    std::vector<Alert*> alerts;
-    for (const auto& child : root()->getChildren()) {
-      if (auto* alert = dynamic_cast<Alert*>(child.get())) alerts.push_back(alert);
-    }
-    for (Alert* alert : alerts) alert->removeFromParent();
-    step();
-  }
 };
 
 // The privilege package shop.
@@ -292,10 +284,10 @@ TEST_F(VipPackageTest, BuyingChecksLevelDiamondsAndBagBeforeAnythingIsSent) {
       EXPECT_EQ(dynamic_cast<OvButton*>(find("AlertYesButton"))->getTitleText(), "Top up");
     }
     touch("AlertYesButton");
+    EXPECT_EQ(alertText(), "");
     EXPECT_EQ(takeEvents(), row.onYes);
     settle();
     for (const std::string& query : takeQueries()) EXPECT_EQ(query.rfind("o=41001", 0), std::string::npos);
-    closeAlerts();
     PopupManager::getInstance()->removeAllPopup();
     step();
   }
@@ -430,11 +422,11 @@ TEST_F(CardPackageTest, EachPackageIsCheckedBeforeItIsBought) {
     EXPECT_EQ(alertText(), row.alert);
     if (*row.alert) {
       touch("AlertYesButton");
+      EXPECT_EQ(alertText(), "");
       EXPECT_EQ(takeEvents(), Texts{"sell"});
       EXPECT_TRUE(nothingSent());
     }
     EXPECT_EQ(toastsSince(shownBefore), row.toasts);
-    closeAlerts();
     dismissNotifications();
     PopupManager::getInstance()->removeAllPopup();
     step();
