@@ -228,6 +228,15 @@ TEST_F(VipPackageTest, TheShopOpensAtLevelZeroAndATouchOnALevelBrowsesItsPackage
   ICardIntroducer::set(nullptr);
   EXPECT_EQ(introducer.cards, std::vector<platform::Object*>{vo});
   EXPECT_TRUE(nothingSent());
+
+  // A refused answer leaves the package shown as it was.
+  server.queueAnswer("41000", failed(41000, 3));
+  const std::size_t before = server.requests().size();
+  touch("vip2");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(textOf("needVipLevel"), "For VIP 1");
+  EXPECT_EQ(textOf("priceNow"), "30");
+  EXPECT_EQ(icon(), card);
 }
 
 TEST_F(VipPackageTest, TheBuyButtonFollowsThePlayersLevelAndWhatIsLeftToBuy) {
