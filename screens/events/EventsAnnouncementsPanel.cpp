@@ -42,6 +42,10 @@ void EventsAnnouncementsListItemRender::setData(platform::Object* data) {
     content_->setTextAreaSize({width_, 0});
     content_->setText(announcement->content);
     height += content_->getSize().height;
+    // The content keeps its margins from the title above and the line below.
+    if (const platform::ui::LinearLayoutParameter* parameter = content_->getLayoutParameter()) {
+      height += parameter->getMargin().top + parameter->getMargin().bottom;
+    }
   }
   layout_->setSize({width_, height});
   setSize({width_, height + kRowGap});

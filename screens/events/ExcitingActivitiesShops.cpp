@@ -144,6 +144,7 @@ void ExcitingActivitiesVipPackagePanel::HTTP_RECEIVE_Enter(const rapidjson::Valu
       OvCard* view = OvCard::create(CARD_SIZE::kSmall);
       if (view) {
         view->setVO(card);
+        view->showIntroduceWhenClick(true);
         icon_ = view;
       }
     } else if (ItemView* view = ItemView::create()) {

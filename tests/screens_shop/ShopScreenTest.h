@@ -78,8 +78,9 @@ class ShopScreenTest : public CardScreenTest {
     StaticConfig::getInstance()->init("static_config.plist");
   }
 
-  // Privilege levels 0 to 2 at 0, 100 and 300 EXP.
-  void loadShopTables() {
+  // Privilege levels 0 to 2 at 0, 100 and 300 EXP. A table loads once per test, so a fixture with a privilege table of
+  // its own loads it here instead.
+  virtual void loadShopTables() {
     DataManager* data = DataManager::getInstance();
     data->loadTableFromText(
         "VIPXMLPath",
