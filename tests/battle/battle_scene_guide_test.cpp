@@ -40,9 +40,9 @@ class BattleGuide : public WithHudLayouts<BattleSceneFixture> {
     }
     guide()->setup(GuideInfoLoader::parseGuideInfo(xml + "</s></g>"));
   }
-  // Battle 101 of the lesson with those members more, shown at once.
-  void startLesson(const char* battle = kLesson, const std::string& members = "") {
-    startBattle(withType(battle, 1, R"("duid":"101",)" + members), BATTLE_TYPE_CAMPAIGN, "101", "21:101");
+  // The lesson as campaign battle 101 with those members more, shown at once.
+  void startLesson(const std::string& members = "") {
+    startBattle(withType(kLesson, 1, R"("duid":"101",)" + members), BATTLE_TYPE_CAMPAIGN, "101", "21:101");
   }
 
   static platform::Point centreOfCell(int cell) {
@@ -76,7 +76,7 @@ TEST_F(BattleGuide, ACellStepAdvancesOnATapOnThatCellOnly) {
 
 TEST_F(BattleGuide, TheSpellStepsLeadThroughTheSpellButtonTheOpenPanelAndTheFirstSpellToItsTarget) {
   setupSteps({"5", "8", "7", "1 2"});
-  startLesson(kLesson, R"("askill":[["1001001",2]],)");
+  startLesson(R"("askill":[["1001001",2]],)");
   play(3);
   ASSERT_EQ(guide()->getCrtStepIndex(), 0);
   EXPECT_EQ(guide()->getTargetWidget(), find("MagicButton"));

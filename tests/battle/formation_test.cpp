@@ -249,8 +249,8 @@ TEST_F(FormationGuide, PointsAtAnOwnCardThenAtAnAllowedCellAndTheTwoTapsMoveThat
   ASSERT_TRUE(panel->getOurCards()->contains(chosen));
   EXPECT_EQ(centreOfHole(), centreOf(chosen));
 
-  // Outside the hole nothing is selected.
-  touchAt(panel->getGrid()->convertToWorldSpace(BattleUtil::index2xy(0, true)));
+  // The other own card lies outside the hole: the mask takes its tap.
+  tapCard(panel, ownCard(panel, 0) == chosen ? 1 : 0);
   EXPECT_EQ(panel->getSelectedCard(), nullptr);
   EXPECT_EQ(guide()->getCrtStepIndex(), 0);
 
