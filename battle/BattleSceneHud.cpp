@@ -8,6 +8,7 @@
 #include "battle/BattleOverRewardVO.h"
 #include "battle/BattleWinPanel.h"
 #include "kit/OvButton.h"
+#include "kit/OvCard.h"
 
 BattleScene::Hud::Hud(BattleScene* owner) : scene(owner) {}
 
@@ -85,7 +86,11 @@ void BattleScene::Hud::reset(bool nextWave) {
 }
 
 platform::ui::Widget* BattleScene::Hud::magicButton() const { return panel ? panel->getMagicButton() : nullptr; }
-platform::ui::Widget* BattleScene::Hud::firstMagic() const { return panel ? panel->getFirstMagicIR() : nullptr; }
+// The icon, not its cell: the icon is the widget that takes the touch, so a tap on it is what ends the step.
+platform::ui::Widget* BattleScene::Hud::firstMagic() const {
+  BattleMagicLIR* cell = panel ? panel->getFirstMagicIR() : nullptr;
+  return cell ? cell->getIcon() : nullptr;
+}
 platform::ui::Widget* BattleScene::Hud::resultWidget() const { return panel ? panel->getResultButton() : nullptr; }
 
 platform::ui::Widget* BattleScene::Hud::shownAutoButton() const {

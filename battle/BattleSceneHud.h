@@ -30,7 +30,7 @@ struct BattleScene::Hud {
   void setAllButtonsEnabled(bool enabled);
   void reset(bool nextWave);
   bool hasSpells() const { return spells && !spells->empty(); }
-  // The widgets the tutorial points at; null without a HUD.
+  // The widgets the tutorial points at; null without a HUD (or, for the first spell's icon, without spells).
   platform::ui::Widget* magicButton() const;
   platform::ui::Widget* firstMagic() const;
   platform::ui::Widget* resultWidget() const;

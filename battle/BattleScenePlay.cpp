@@ -526,8 +526,8 @@ void BattleScene::guideMaskOnWidget(platform::ui::Widget* widget, GuideData* ste
   if (!tutorial || !widget) return;
   tutorial->setTargetWidget(widget);
   tutorial->showScreenMask(widget, getRootWidget());
-  const platform::Rect box = widget->getWorldBoundingBox();
-  tutorial->showClickIndicator({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2}, step->text,
+  const platform::Rect hole = tutorial->getMaskedArea();
+  tutorial->showClickIndicator({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2}, step->text,
                                step->textPos, getRootWidget());
 }
 
@@ -550,6 +550,7 @@ void BattleScene::guideProcess(GuideData* step) {
       tutorial->showIntroduce(step->text, static_cast<float>(number(data)), getRootWidget());
       pauseBattleActions(true);
       break;
+    case 5: guideMaskOnWidget(hud_->magicButton(), step); break;
     case 6: {
       longPress = false;
       const CardVO* card = field_->getCardByCID(data);
@@ -560,6 +561,7 @@ void BattleScene::guideProcess(GuideData* step) {
       }
       break;
     }
+    case 7: guideMaskOnWidget(hud_->firstMagic(), step); break;
     case 8: tutorial->pause(8); break;
     case 9: {
       const platform::Rect rect = field_->getCellRect(number(data));

@@ -62,12 +62,102 @@ struct Army {
   int battleType = 1;
 };
 
-// The battle screen's HUD over a layout of the test's own on an empty battle scene, with two spells (Fire 2001 and
-// Ice 3001), two cards (Knight 100 with two skills, Archer 200) and a buff table.
-class HudTest : public ScreenFixture {
+// The layouts of the battle screen's HUD, its spell cells and its army overlay (not the card thumbnail's), for any
+// screen fixture. The spell panel stands closed at y kClosedY.
+template <class Fixture>
+class WithHudLayouts : public Fixture {
  protected:
   static constexpr float kClosedY = -300;
 
+  static LayoutBuilder button(const std::string& name, double x, double y) {
+    return Fixture::box("Button", name, x, y, 100, 60).touch();
+  }
+  static LayoutBuilder label(const std::string& name, double x, double y) {
+    return Fixture::box("Label", name, x, y, 100, 30).set("text", "");
+  }
+  static LayoutBuilder trophy(const std::string& name) {
+    return Fixture::box("Layout", name, 0, 0, 90, 40).child(label("numTF", 0, 0));
+  }
+
+  void writeHudLayouts() {
+    this->writePropertyList(
+        "digits.plist",
+        {{"textureFilename", "digits.png"}, {"itemWidth", "10"}, {"itemHeight", "16"}, {"firstChar", "48"}});
+    this->writeThumbnailLayout("_skill95x95.json", 95, 95);
+
+    LayoutBuilder magicPanel = Fixture::box("Layout", "MagicPanel", 0, kClosedY, 640, 300);
+    magicPanel.child(Fixture::box("Layout", "MagicList", 0, 100, 600, 130))
+        .child(Fixture::box("Button", "PageIndicator", 300, 70, 20, 20))
+        .child(Fixture::box("LoadingBar", "MagicBar", 20, 20, 400, 20));
+    LayoutBuilder overlay = Fixture::box("Layout", "ArmyInfoPanel", 0, 0, 640, 960);
+    overlay.child(Fixture::box("Layout", "PlayerCardContainer", 0, 780, 640, 150))
+        .child(Fixture::box("Layout", "EnemyCardContainer", 0, 600, 640, 150))
+        .child(Fixture::box("Layout", "MagicContainer", 0, 450, 640, 120))
+        .child(Fixture::box("Layout", "ArmyDetailPanel", 0, 0, 640, 400));
+    LayoutBuilder pausePanel = Fixture::box("Layout", "PausePanel", 120, 300, 400, 300);
+    pausePanel.child(button("ArmyInfoBtn", 20, 200))
+        .child(button("FallbackBtn", 20, 120))
+        .child(button("ResumeBtn", 20, 40));
+    this->writeLayout(BattleInfoPanel::kLayoutFile,
+                      LayoutBuilder("Layout", "Hud")
+                          .size(640, 960)
+                          .child(Fixture::box("Layout", "BlackBG", 0, 0, 640, 960))
+                          .child(label("RoundTF", 20, 920))
+                          .child(label("BattleProgress", 140, 920))
+                          .child(Fixture::box("Label", "OperationTime", 260, 920, 60, 30))
+                          .child(Fixture::box("Layout", "TrophiesPanel", 300, 860, 300, 40)
+                                     .child(trophy("stoneContainer"))
+                                     .child(trophy("cardContainer"))
+                                     .child(trophy("magicContainer")))
+                          .child(button("PauseButton", 540, 900))
+                          .child(button("AutofightButton", 20, 700))
+                          .child(button("CancelAuto", 20, 600))
+                          .child(button("ResultButton", 140, 700))
+                          .child(button("MagicButton", 520, 700))
+                          .child(magicPanel)
+                          .child(pausePanel)
+                          .child(overlay));
+    this->writeLayout(BattleMagicLIR::kLayoutFile, LayoutBuilder("Layout", "Cell")
+                                                       .size(120, 130)
+                                                       .child(Fixture::box("Layout", "Icon", 10, 30, 95, 95))
+                                                       .child(label("NameTF", 0, 0)));
+    this->writeLayout(ArmyInfoCardLIR::kLayoutFile,
+                      LayoutBuilder("Layout", "Position")
+                          .size(100, 150)
+                          .child(Fixture::box("Layout", "Icon", 0, 0, 100, 141))
+                          .child(Fixture::box("ImageView", "DeadMark", 0, 0, 40, 40))
+                          .child(Fixture::box("ImageView", "SelectedIndicator", 60, 0, 40, 40)));
+    this->writeLayout(ArmyInfoMagicLIR::kLayoutFile,
+                      LayoutBuilder("Layout", "Spell")
+                          .size(100, 120)
+                          .child(Fixture::box("Layout", "Icon", 0, 25, 95, 95))
+                          .child(label("NameTF", 0, 0))
+                          .child(Fixture::box("ImageView", "SelectedIndicator", 60, 0, 40, 40)));
+    this->writeLayout("_armyDetailBasicInfo.json", LayoutBuilder("Layout", "Basic")
+                                                       .size(640, 80)
+                                                       .child(label("NameTF", 0, 40))
+                                                       .child(label("LvTF", 200, 40))
+                                                       .child(label("ATKTF", 300, 40))
+                                                       .child(label("HPTF", 400, 40)));
+    this->writeLayout("_armyDetailCardSkill.json", LayoutBuilder("Layout", "Skill")
+                                                       .size(640, 60)
+                                                       .child(label("SkillNameTF", 0, 30))
+                                                       .child(label("SkillDesTF", 200, 30)));
+    this->writeLayout("_armyDetailMagic.json", LayoutBuilder("Layout", "Magic")
+                                                   .size(640, 60)
+                                                   .child(label("MagicNameTF", 0, 30))
+                                                   .child(label("MagicLvTF", 200, 30))
+                                                   .child(label("CDTF", 300, 30))
+                                                   .child(label("MagicDesTF", 400, 30)));
+    this->writeLayout("_armyDetailCardBuff.json",
+                      LayoutBuilder("Layout", "Buffs").size(640, 40).child(label("BuffTF", 0, 0)));
+  }
+};
+
+// The battle screen's HUD over a layout of the test's own on an empty battle scene, with two spells (Fire 2001 and
+// Ice 3001), two cards (Knight 100 with two skills, Archer 200) and a buff table.
+class HudTest : public WithHudLayouts<ScreenFixture> {
+ protected:
   void SetUp() override {
     ScreenFixture::SetUp();
     configure({{"BattleRoundNumberName", "digits.plist"}, {"longPressTime", "1"}, {"notificationStayTime", "100"}});
@@ -78,7 +168,12 @@ class HudTest : public ScreenFixture {
               {"castMagicWhenNoPowerLeft", "Cast without power"},
               {"cantUseAutoFightDuringGuide", "Not during the guide"}});
     loadTables();
-    writeLayouts();
+    writeHudLayouts();
+    writeLayout("_noti_normal.json", LayoutBuilder("Layout", "Toast")
+                                         .size(300, 60)
+                                         .child(LayoutBuilder("ImageView", "back"))
+                                         .child(label("ContentTF", 0, 0)));
+    writeThumbnailLayout("_card112x141.json", 112, 141);
     show(OvLayer::create(), kSceneBattle);
     hud = BattleInfoPanel::create(platform::Callback<void()>{recorder.get(), &HudRecorder::onFallback});
     ASSERT_NE(hud, nullptr);
@@ -106,92 +201,6 @@ class HudTest : public ScreenFixture {
                                                "<skill1>1001</skill1><skill2>1002</skill2></c>"
                                                "<c><cid>200</cid><cname>Archer</cname>" +
                                                unit + "</c></rows>");
-  }
-
-  static LayoutBuilder button(const std::string& name, double x, double y) {
-    return box("Button", name, x, y, 100, 60).touch();
-  }
-  static LayoutBuilder label(const std::string& name, double x, double y) {
-    return box("Label", name, x, y, 100, 30).set("text", "");
-  }
-  static LayoutBuilder trophy(const std::string& name) {
-    return box("Layout", name, 0, 0, 90, 40).child(label("numTF", 0, 0));
-  }
-
-  void writeLayouts() {
-    writePropertyList(
-        "digits.plist",
-        {{"textureFilename", "digits.png"}, {"itemWidth", "10"}, {"itemHeight", "16"}, {"firstChar", "48"}});
-    writeLayout("_noti_normal.json", LayoutBuilder("Layout", "Toast")
-                                         .size(300, 60)
-                                         .child(LayoutBuilder("ImageView", "back"))
-                                         .child(label("ContentTF", 0, 0)));
-    writeThumbnailLayout("_skill95x95.json", 95, 95);
-    writeThumbnailLayout("_card112x141.json", 112, 141);
-
-    LayoutBuilder magicPanel = box("Layout", "MagicPanel", 0, kClosedY, 640, 300);
-    magicPanel.child(box("Layout", "MagicList", 0, 100, 600, 130))
-        .child(box("Button", "PageIndicator", 300, 70, 20, 20))
-        .child(box("LoadingBar", "MagicBar", 20, 20, 400, 20));
-    LayoutBuilder overlay = box("Layout", "ArmyInfoPanel", 0, 0, 640, 960);
-    overlay.child(box("Layout", "PlayerCardContainer", 0, 780, 640, 150))
-        .child(box("Layout", "EnemyCardContainer", 0, 600, 640, 150))
-        .child(box("Layout", "MagicContainer", 0, 450, 640, 120))
-        .child(box("Layout", "ArmyDetailPanel", 0, 0, 640, 400));
-    LayoutBuilder pausePanel = box("Layout", "PausePanel", 120, 300, 400, 300);
-    pausePanel.child(button("ArmyInfoBtn", 20, 200))
-        .child(button("FallbackBtn", 20, 120))
-        .child(button("ResumeBtn", 20, 40));
-    writeLayout(BattleInfoPanel::kLayoutFile, LayoutBuilder("Layout", "Hud")
-                                                  .size(640, 960)
-                                                  .child(box("Layout", "BlackBG", 0, 0, 640, 960))
-                                                  .child(label("RoundTF", 20, 920))
-                                                  .child(label("BattleProgress", 140, 920))
-                                                  .child(box("Label", "OperationTime", 260, 920, 60, 30))
-                                                  .child(box("Layout", "TrophiesPanel", 300, 860, 300, 40)
-                                                             .child(trophy("stoneContainer"))
-                                                             .child(trophy("cardContainer"))
-                                                             .child(trophy("magicContainer")))
-                                                  .child(button("PauseButton", 540, 900))
-                                                  .child(button("AutofightButton", 20, 700))
-                                                  .child(button("CancelAuto", 20, 600))
-                                                  .child(button("ResultButton", 140, 700))
-                                                  .child(button("MagicButton", 520, 700))
-                                                  .child(magicPanel)
-                                                  .child(pausePanel)
-                                                  .child(overlay));
-    writeLayout(BattleMagicLIR::kLayoutFile, LayoutBuilder("Layout", "Cell")
-                                                 .size(120, 130)
-                                                 .child(box("Layout", "Icon", 10, 30, 95, 95))
-                                                 .child(label("NameTF", 0, 0)));
-    writeLayout(ArmyInfoCardLIR::kLayoutFile, LayoutBuilder("Layout", "Position")
-                                                  .size(100, 150)
-                                                  .child(box("Layout", "Icon", 0, 0, 100, 141))
-                                                  .child(box("ImageView", "DeadMark", 0, 0, 40, 40))
-                                                  .child(box("ImageView", "SelectedIndicator", 60, 0, 40, 40)));
-    writeLayout(ArmyInfoMagicLIR::kLayoutFile, LayoutBuilder("Layout", "Spell")
-                                                   .size(100, 120)
-                                                   .child(box("Layout", "Icon", 0, 25, 95, 95))
-                                                   .child(label("NameTF", 0, 0))
-                                                   .child(box("ImageView", "SelectedIndicator", 60, 0, 40, 40)));
-    writeLayout("_armyDetailBasicInfo.json", LayoutBuilder("Layout", "Basic")
-                                                 .size(640, 80)
-                                                 .child(label("NameTF", 0, 40))
-                                                 .child(label("LvTF", 200, 40))
-                                                 .child(label("ATKTF", 300, 40))
-                                                 .child(label("HPTF", 400, 40)));
-    writeLayout("_armyDetailCardSkill.json", LayoutBuilder("Layout", "Skill")
-                                                 .size(640, 60)
-                                                 .child(label("SkillNameTF", 0, 30))
-                                                 .child(label("SkillDesTF", 200, 30)));
-    writeLayout("_armyDetailMagic.json", LayoutBuilder("Layout", "Magic")
-                                             .size(640, 60)
-                                             .child(label("MagicNameTF", 0, 30))
-                                             .child(label("MagicLvTF", 200, 30))
-                                             .child(label("CDTF", 300, 30))
-                                             .child(label("MagicDesTF", 400, 30)));
-    writeLayout("_armyDetailCardBuff.json",
-                LayoutBuilder("Layout", "Buffs").size(640, 40).child(label("BuffTF", 0, 0)));
   }
 
   // A card of the table with its instance id; side 2 is the enemy.

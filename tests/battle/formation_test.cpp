@@ -6,6 +6,8 @@
 #include "kit/OvCard.h"
 #include "platform/Sprite.h"
 #include "platform/ui/ImageView.h"
+#include "screens/guide/GuideManager.h"
+#include "screens_guide/GuideTest.h"
 
 namespace {
 
@@ -204,3 +206,67 @@ TEST_F(FormationTest, StartSendsTheFormationAsSelfAndNoSelfWhenEmpty) {
   // The battle screen's own layout is not written here.
   EXPECT_THAT(takeProblems(), testing::Each(testing::HasSubstr("_battleField.json")));
 }
+
+namespace {
+
+// The formation screen in the tutorial: a section of its two steps, started when stage 203 is entered.
+class FormationGuide : public FormationTest {
+ protected:
+  void SetUp() override {
+    FormationTest::SetUp();
+    writeImage("on.png", 80, 80);
+    guide()->setModel(&model);
+    guide()->setup(GuideInfoLoader::parseGuideInfo(
+        R"(<g><s id="0" trigger="7" tData="203"><t instanceName="BattleFieldLayoutPanel" subSeq="1"/>)"
+        R"(<t instanceName="BattleFieldLayoutPanel" subSeq="2" lastStep="true"/></s></g>)"));
+  }
+  void TearDown() override {
+    if (GuideManager* existing = GuideManager::getExistingInstance()) existing->setModel(nullptr);
+    FormationTest::TearDown();
+  }
+  static GuideManager* guide() { return GuideManager::getInstance(); }
+  static platform::Point centreOfHole() {
+    const platform::Rect hole = guide()->getMaskedArea();
+    return {hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2};
+  }
+  // The cell of the board picture under that point of the screen.
+  static int cellAt(BattleFieldLayoutPanel* panel, platform::Point point) {
+    const platform::Point cell = BattleUtil::xy2cr(panel->getGrid()->convertToNodeSpace(point), true, false);
+    return BattleUtil::cr2index(static_cast<int>(cell.x), static_cast<int>(cell.y));
+  }
+
+  FakeGuideModel model;
+};
+
+TEST_F(FormationGuide, PointsAtAnOwnCardThenAtAnAllowedCellAndTheTwoTapsMoveThatCardThere) {
+  guide()->triggerGuide(kGuideTriggerStagePanelEntered, 203);
+  step();
+  EXPECT_EQ(guide()->getPauseTag(), 1) << "the section waits for the formation screen";
+  BattleFieldLayoutPanel* panel = open();
+  ASSERT_EQ(guide()->getCrtStepIndex(), 0);
+  auto* chosen = dynamic_cast<OvCard*>(guide()->getTargetWidget());
+  ASSERT_NE(chosen, nullptr);
+  ASSERT_TRUE(panel->getOurCards()->contains(chosen));
+  EXPECT_EQ(centreOfHole(), centreOf(chosen));
+
+  // The other own card lies outside the hole: the mask takes its tap.
+  tapCard(panel, ownCard(panel, 0) == chosen ? 1 : 0);
+  EXPECT_EQ(panel->getSelectedCard(), nullptr);
+  EXPECT_EQ(guide()->getCrtStepIndex(), 0);
+
+  touchAt(centreOfHole());
+  EXPECT_EQ(panel->getSelectedCard(), chosen);
+  ASSERT_EQ(guide()->getCrtStepIndex(), 1);
+  EXPECT_EQ(guide()->getTargetWidget(), panel->getIndicatorContainer());
+  const int cell = cellAt(panel, centreOfHole());
+  EXPECT_THAT(panel->getAvailableCells(), testing::Contains(cell));
+
+  touchAt(centreOfHole());
+  const auto* vo = static_cast<CardVO*>(chosen->getVO());
+  EXPECT_EQ(BattleUtil::cr2index(vo->column, vo->row), cell);
+  EXPECT_EQ(panel->getSelectedCard(), nullptr);
+  EXPECT_FALSE(guide()->isPlayingGuide());
+  EXPECT_EQ(guide()->getProgress(), "1");
+}
+
+}  // namespace
