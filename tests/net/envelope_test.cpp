@@ -143,9 +143,8 @@ TEST_F(EnvelopeTest, AForcedLogOutReturnsToTheLoginSceneAndDropsWhatWaits) {
 TEST_F(EnvelopeTest, AForcedLogOutInASilentAnswerSilencesTheRequestInFlight) {
   setStaticConfig({{"platform", "xr"}, {"sdkLoginPlatform", "dn,xr"}});
   login("K");
-  // Long enough for the silent answer to overtake it on a loaded machine, short of the read time-out.
-  server.setDelay(std::chrono::milliseconds(800));
-  server.injectFault("23000", Fault::kDelay);
+  // The first answer is held back until the silent one has been handled.
+  server.injectFault("23000", Fault::kHold);
   server.setAnswer("23000", kOk);
   server.setAnswer("10006", R"([{"status":0},{"o":"99999"}])");
   request("23000", "o=23000");
@@ -153,6 +152,8 @@ TEST_F(EnvelopeTest, AForcedLogOutInASilentAnswerSilencesTheRequestInFlight) {
   // The two requests travel on threads of their own: the silent one leaves once the first has arrived.
   ASSERT_TRUE(pumpUntil([&] { return !server.requests().empty(); }));
   request("10006", "o=10006", true);
+  ASSERT_TRUE(pumpUntil([&] { return GameModel::getInstance()->getPlayer()->key.empty(); }));
+  server.release();
   ASSERT_TRUE(awaitRequests(2));
   EXPECT_EQ(takeEvents(), Texts({"busy", "idle", "login scene 203", "alert kickOffLine"}));
   EXPECT_EQ(queries(), Texts({"o=23000&key=K&opc=0", "o=10006&key=K&opc=0"}));

@@ -211,6 +211,14 @@ void TestGameServer::setDelay(std::chrono::milliseconds delay) {
   delay_ = delay;
 }
 
+void TestGameServer::release() {
+  {
+    const std::lock_guard lock(mutex_);
+    released_ = true;
+  }
+  stopping_.notify_all();
+}
+
 void TestGameServer::addFile(const std::string& name, std::string content) {
   const std::lock_guard lock(mutex_);
   files_[name] = std::move(content);
@@ -240,6 +248,13 @@ void TestGameServer::handle(const httplib::Request& request, httplib::Response& 
     case Fault::kDelay:
       if (!sleep(delay())) return;
       break;
+    case Fault::kHold: {
+      std::unique_lock lock(mutex_);
+      if (!stopping_.wait_for(lock, std::chrono::seconds(30), [this] { return stopped_ || released_; }) || stopped_) {
+        return;
+      }
+      break;
+    }
     case Fault::kZlibAnswer: return answer(recorded.code, Encoding::kZlib, response);
     case Fault::kTruncatedZlib: return answer(recorded.code, Encoding::kTruncatedZlib, response);
     case Fault::kNone: break;

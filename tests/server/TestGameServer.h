@@ -30,6 +30,7 @@ enum class Fault {
   kInvalidJson,    // status 200, a body that breaks off in the middle of the JSON
   kZlibAnswer,     // the plain answer, zlib-compressed
   kTruncatedZlib,  // the first half of the compressed answer
+  kHold,           // the plain answer, once the test calls release() (not on the command line)
 };
 
 // The names used on the command line: "500", "delay", "drop", "empty", "invalid-json", "zlib", "truncated-zlib".
@@ -93,6 +94,8 @@ class TestGameServer {
   void injectFault(const std::string& code, Fault fault, int times = 1);
   // How long kDelay holds an answer back; 1.5 s by default.
   void setDelay(std::chrono::milliseconds delay);
+  // Lets every answer held by kHold go, and the later ones at once.
+  void release();
   void addFile(const std::string& name, std::string content);
 
   std::vector<RecordedRequest> requests() const;
@@ -133,6 +136,7 @@ class TestGameServer {
   mutable std::mutex mutex_;
   std::condition_variable stopping_;
   bool stopped_ = false;
+  bool released_ = false;
   std::map<std::string, std::string> fixtures_;
   std::map<std::string, std::string> answers_;
   std::map<std::string, std::deque<std::string>> queued_;
