@@ -5,6 +5,7 @@
 #include "app/GameNotificationManager.h"
 #include "app/OvTimeManager.h"
 #include "data/RemindFunction.h"
+#include "screens/events/ExcitingActivitiesShops.h"
 #include "support/client/NotificationLayouts.h"
 #include "tests/screens_shop/ShopScreenTest.h"
 
@@ -50,6 +51,24 @@ class ActivityScreenTest : public ShopScreenTest {
               {"giftCode", "Type a code"},
               {"giftCodeEmpty", "Type a code first"}});
     OvTimeManager::getInstance()->setSystemTime(1709179200);
+  }
+
+  // The privilege package tab: its prices, level, reward, buy button and the scrolling bar of level buttons.
+  void writeVipPackageLayout() {
+    writeLayout(ExcitingActivitiesVipPackagePanel::kLayoutFile,
+                LayoutBuilder("Layout", "VipPackage")
+                    .size(640, 800)
+                    .child(label("priceOld", 0, 700))
+                    .child(label("priceNow", 0, 650))
+                    .child(label("needVipLevel", 0, 600))
+                    .child(box("Layout", "Reward", 200, 400, 100, 100).child(box("ImageView", "haveBuy", 0, 0, 50, 50)))
+                    .child(box("ImageView", "VIPLevel", 0, 500, 60, 30))
+                    .child(label("timerText", 300, 700))
+                    .child(box("Button", "BuyButton", 250, 100, 140, 80).touch())
+                    .child(box("ScrollView", "VIPButtonDragLayer", 100, 200, 300, 80)
+                               .child(box("Layout", "VIPButton", 0, 0, 300, 80)))
+                    .child(box("Button", "LeftButton", 0, 200, 60, 60).touch())
+                    .child(box("Button", "RightButton", 540, 200, 60, 60).touch()));
   }
 
   template <class Panel>

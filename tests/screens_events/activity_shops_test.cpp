@@ -51,20 +51,7 @@ class ActivityShopsTest : public ActivityScreenTest {
     for (int level = 0; level < ExcitingActivitiesVipPackagePanel::kLevels; ++level) {
       writeImage("vip" + std::to_string(level) + ".png", 100, 80);
     }
-    writeLayout(ExcitingActivitiesVipPackagePanel::kLayoutFile,
-                LayoutBuilder("Layout", "VipPackage")
-                    .size(640, 800)
-                    .child(label("priceOld", 0, 700))
-                    .child(label("priceNow", 0, 650))
-                    .child(label("needVipLevel", 0, 600))
-                    .child(box("Layout", "Reward", 200, 400, 100, 100).child(box("ImageView", "haveBuy", 0, 0, 50, 50)))
-                    .child(box("ImageView", "VIPLevel", 0, 500, 60, 30))
-                    .child(label("timerText", 300, 700))
-                    .child(box("Button", "BuyButton", 250, 100, 140, 80).touch())
-                    .child(box("ScrollView", "VIPButtonDragLayer", 100, 200, 300, 80)
-                               .child(box("Layout", "VIPButton", 0, 0, 300, 80)))
-                    .child(box("Button", "LeftButton", 0, 200, 60, 60).touch())
-                    .child(box("Button", "RightButton", 540, 200, 60, 60).touch()));
+    writeVipPackageLayout();
     LayoutBuilder cards("Layout", "BuyCard");
     cards.size(640, 800).child(label("openTime", 0, 750)).child(label("colseTimes", 300, 750));
     for (int k = 1; k <= ExcitingActivitiesCardPackage::kPackages; ++k) {
