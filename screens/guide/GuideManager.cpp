@@ -227,7 +227,11 @@ void GuideManager::nextStep(int index) {
     return;
   }
   nextIndex_ = index >= 0 ? index : crtIndex_ + 1;
-  if (nextIndex_ >= 1 && crtIndex_ >= 0) {
+  // A step is left once. A screen may advance from inside its own guideProcess (a story that is not there ends at
+  // once) and then, seeing the pause the advance ran into, ask again; and a resume asks after the paused step was
+  // already left. Leaving it again would save its section twice and clear its screen twice.
+  if (nextIndex_ >= 1 && crtIndex_ >= 0 && !crtLeft_) {
+    crtLeft_ = true;
     const GuideData* current = getCrtStepData();
     if (current && current->lastStep) onSectionFinish(playingId_);
     doClear(getCrtComponent());
@@ -238,6 +242,7 @@ void GuideManager::nextStep(int index) {
     const auto found = components_.find(step->instanceName);
     if (found != components_.end() && found->second) {
       crtIndex_ = nextIndex_;
+      crtLeft_ = false;
       found->second->guideProcess(step);
     } else {
       pause(kGuideWaitForComponent);

@@ -176,6 +176,8 @@ class GuideManager : public platform::Object, public GuideTriggers, public Tutor
   platform::Ref<platform::Array> queue_;
   int playingId_ = -1;
   int crtIndex_ = -1;
+  // The current step has been cleared (and its section marked done when it was the last); it is not left again.
+  bool crtLeft_ = false;
   int nextIndex_ = 0;
   int pauseTag_ = kGuideNotPaused;
   std::string pauseData_;

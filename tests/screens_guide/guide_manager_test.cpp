@@ -253,6 +253,35 @@ TEST_F(GuideTest, ALastStepSavesTheProgressOnce) {
   EXPECT_EQ(guide()->getSections()->count(), 0);
 }
 
+// A screen asks on while paused to have its step cleared; a second ask, or the resume, must not leave that step again.
+TEST_F(GuideTest, APausedStepIsLeftOnceHoweverOftenTheTutorialIsAskedOn) {
+  loginFromFixture();
+  platform::Ref<GuideProgressSaver> saver{GuideProgressSaver::create()};
+  guide()->setSectionFinishHandler({saver.get(), &GuideProgressSaver::onSectionFinish});
+  setupGuide(R"(<g><s id="3" trigger="0">
+      <t instanceName="GuideScreen" subSeq="2" lastStep="true"/>
+      <t instanceName="GuideScreen" subSeq="1"/></s></g>)",
+             "11");
+  platform::Ref<GuideScreen> screen{GuideScreen::create(events)};
+  show(screen);
+  screen->registerGuideComponent();
+  guide()->triggerGuide(0, 0);
+  step();
+  EXPECT_EQ(takeEvents(), Texts{"GuideScreen step 2"});
+
+  guide()->pause(kGuideWaitForEffect, "effectOver");
+  guide()->nextStep(-1);
+  guide()->nextStep(-1);
+  EXPECT_EQ(takeEvents(), Texts{"GuideScreen clear"});
+  guide()->resume(-1);
+  EXPECT_EQ(takeEvents(), Texts{"GuideScreen step 1"});
+  EXPECT_EQ(guide()->getCrtStepIndex(), 1);
+  ASSERT_TRUE(awaitRequests(1));
+  settle();
+  EXPECT_EQ(takeQueries(), Texts{"o=29000&t=1101"});
+  EXPECT_EQ(guide()->getProgress(), "1101");
+}
+
 TEST_F(GuideTest, SkipRulesFinishTheSectionUnplayed) {
   struct Case {
     const char* name;

@@ -338,6 +338,49 @@ TEST_F(HubGuideStepTest, ADialogStepWithoutItsDramaGoesOnAtOnce) {
   EXPECT_THAT(takeProblems(), testing::Contains("DramaLoader: drama/absent.xml cannot be read"));
 }
 
+// A missing drama ends its step from inside the step itself. When the tutorial then has to wait, the hub asks on once
+// more to clear the step it is in; the step that marks the section done must still be left, and saved, once.
+TEST_F(HubGuideStepTest, ADialogStepWithoutItsDramaIsLeftOnceWhateverFollows) {
+  struct Case {
+    const char* name;
+    std::string xml;
+    int index;
+    int pauseTag;
+  };
+  const Case cases[] = {
+      {"the next step waits for an effect",
+       sectionOf({R"(subSeq="8" extraData="absent")", R"(subSeq="10" extraData="effectOver" lastStep="true")",
+                  R"(subSeq="2")"}),
+       1, kGuideWaitForEffect},
+      {"the next step's screen is not there",
+       R"(<guide><section id="1" trigger="0" priority="1">)"
+       R"(<step sequence="1" instanceName="MainLayer" subSeq="8" extraData="absent" lastStep="true"/>)"
+       R"(<step sequence="2" instanceName="CardUpgradePanel" subSeq="2"/></section></guide>)",
+       0, kGuideWaitForComponent},
+      {"the dialog is the section's last step", sectionOf({R"(subSeq="8" extraData="absent" lastStep="true")"}), -1,
+       kGuideNotPaused},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    takeQueries();
+    enterWithGuide("", row.xml);
+    settle();
+    ASSERT_TRUE(guide() && guide()->isSetup());
+    EXPECT_EQ(stepIndex(), row.index);
+    EXPECT_EQ(guide()->getPauseTag(), row.pauseTag);
+    // A save asked for while one is on its way goes out after its answer.
+    step();
+    settle();
+    Texts saved;
+    for (const std::string& query : takeQueries()) {
+      if (query.rfind("o=29000", 0) == 0) saved.push_back(query);
+    }
+    EXPECT_EQ(saved, Texts{"o=29000&t=01"});
+    EXPECT_EQ(guide()->getProgress(), "01");
+    EXPECT_THAT(takeProblems(), testing::Not(testing::Contains(HasSubstr("no section playing"))));
+  }
+}
+
 TEST_F(HubGuideStepTest, TheEffectStepWaitsUntilTheNamedEffectIsOver) {
   enterWithGuide("", guideOf({"10:waitingForUnlockEffectOver", "2"}));
   ASSERT_TRUE(guide()->isPlayingGuide());
