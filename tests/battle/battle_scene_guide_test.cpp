@@ -1,6 +1,8 @@
 // The tutorial on the battle screen: a step points at a cell or at a HUD button and waits for the tap on it; waiting
 // steps hold the tutorial until the screen has done what they wait for.
 
+#include <gmock/gmock.h>
+
 #include "HudTest.h"
 #include "battle/BattleSceneHud.h"
 #include "screens/guide/GuideData.h"
@@ -156,6 +158,53 @@ TEST_F(BattleGuide, TheResultStepPointsAtTheResultButtonAndItsTapPlaysTheBattleT
   play(0.5f);
   EXPECT_EQ(battleScene()->getBattleResult(), 1);
   EXPECT_NE(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
+  takeLog();
+  takeToasts();
+}
+
+// Campaign point 101 as a stage of type 7, whose result button comes only with auto-fight.
+class BattleGuideOnAutoResultStage : public BattleGuide {
+ protected:
+  void loadOwnTables() override {
+    DataManager::getInstance()->loadTableFromText(
+        "exploreXMLPath", rows("p", {"<passID>101</passID><pName>Point 1-1</pName><type>7</type><star1>1,3</star1>"
+                                     "<star2>2,10</star2><star3>3,1</star3><gold>1010</gold><EXP>10</EXP>"
+                                     "<cardEXP>20</cardEXP><drop>2,100</drop>"}));
+  }
+};
+
+// The tap on the auto-fight button moves the tutorial on before the button's own handler starts auto-fight, so the
+// result step points at the result button while it is still hidden; the hole must be where the button then shows.
+TEST_F(BattleGuideOnAutoResultStage, TheResultStepWaitsOverTheButtonThatAutoFightBringsUp) {
+  ASSERT_EQ(DataManager::getInstance()->getSmallPointInfo(1, 1)->type, 7);
+  setupSteps({"16", "14", "99"});
+  startLesson();
+  play(3);
+  ASSERT_EQ(guide()->getCrtStepIndex(), 0);
+  EXPECT_TRUE(isShown("AutofightButton"));
+  EXPECT_FALSE(isShown("ResultButton")) << "the result comes with auto-fight only";
+
+  touch("AutofightButton");
+  ASSERT_TRUE(battleScene()->isAutoFight());
+  EXPECT_FALSE(isShown("AutofightButton"));
+  EXPECT_TRUE(isShown("ResultButton"));
+  EXPECT_FALSE(isShown("CancelAuto")) << "the result button stands in for the cancel button";
+  ASSERT_EQ(guide()->getCrtStepIndex(), 1);
+  EXPECT_EQ(guide()->getTargetWidget(), find("ResultButton"));
+  EXPECT_EQ(centreOfHole(), centreOf(find("ResultButton")));
+  ASSERT_EQ(battleScene()->getBattleResult(), 0);
+
+  server.queueAnswer("15010", R"([{"status":0}])");
+  const std::size_t before = server.requests().size();
+  touch("ResultButton");
+  EXPECT_EQ(guide()->getCrtStepIndex(), 2);
+  EXPECT_EQ(guide()->getTargetWidget(), nullptr);
+  ASSERT_TRUE(playUntilResult(5));
+  for (int i = 0; i < 50 && server.requests().size() == before; ++i) play(0.1f);
+  settle();
+  ASSERT_GT(server.requests().size(), before);
+  EXPECT_EQ(server.requests().back().code, "15010") << "the skipped battle is uploaded";
+  EXPECT_THAT(takeProblems(), testing::Contains("layout _FightingWin.json is missing"));
   takeLog();
   takeToasts();
 }

@@ -46,6 +46,7 @@ class BattleSceneFixture : public ScreenFixture {
     const std::vector<std::string> paths = files()->getSearchPaths();
     files()->setSearchPaths({OV_EXAMPLES_DIR "/data"});
     DynamicConfig::getInstance()->init("dynamic_config.plist");
+    loadOwnTables();
     ASSERT_TRUE(DataManager::getInstance()->loadGameInfo());
     files()->setSearchPaths(paths);
     configure(config_);
@@ -83,6 +84,9 @@ class BattleSceneFixture : public ScreenFixture {
     BattleScene::destory();
     BattleEngine::Stop();
   }
+
+  // Tables of the test's own, loaded before the example set: a table loads once, so the examples leave these alone.
+  virtual void loadOwnTables() {}
 
   static BattleScene* battleScene() { return BattleScene::getInstance(); }
   static BattleField* board() { return battleScene()->getBattleField(); }
