@@ -229,8 +229,9 @@ void GuideManager::nextStep(int index) {
   nextIndex_ = index >= 0 ? index : crtIndex_ + 1;
   // A step is left once. A screen may advance from inside its own guideProcess (a story that is not there ends at
   // once) and then, seeing the pause the advance ran into, ask again; and a resume asks after the paused step was
-  // already left. Leaving it again would save its section twice and clear its screen twice.
-  if (nextIndex_ >= 1 && crtIndex_ >= 0 && !crtLeft_) {
+  // already left. Leaving it again would save its section twice and clear its screen twice. Showing the current step
+  // again (its screen came back) does not leave it.
+  if (nextIndex_ >= 1 && crtIndex_ >= 0 && nextIndex_ != crtIndex_ && !crtLeft_) {
     crtLeft_ = true;
     const GuideData* current = getCrtStepData();
     if (current && current->lastStep) onSectionFinish(playingId_);
@@ -367,7 +368,7 @@ void GuideManager::unregisterComponent(GuideComponent* component) {
   if (found == components_.end() || found->second != component) return;
   if (getCrtComponent() == component) {
     // The screen that shows the step goes: its visuals go with it, and the step waits for the screen to return. The
-    // screen is not called: it may be in its destructor.
+    // screen is not called: it may be in its destructor. The step is shown again, not left, when the screen returns.
     clearVisuals();
     found->second = nullptr;
     if (crtIndex_ >= 0) {

@@ -176,6 +176,37 @@ TEST_F(GuideTest, TheScreenThatGoesTakesItsStepAlong) {
   EXPECT_EQ(takeEvents(), Texts{"GuideScreen step 1"});
 }
 
+// The step a screen took along is shown again when the screen returns, not left: its section is marked done only when
+// the player gets past it.
+TEST_F(GuideTest, AStepShownAgainOnItsReturningScreenIsNotLeftMeanwhile) {
+  setupGuide(R"(<g><s id="2" trigger="0">
+      <t instanceName="GuideScreen" subSeq="2"/>
+      <t instanceName="GuideScreen" subSeq="1" lastStep="true"/>
+      <t instanceName="GuideScreen" subSeq="3"/></s></g>)");
+  {
+    platform::Ref<GuideScreen> screen{GuideScreen::create(events)};
+    show(screen);
+    screen->registerGuideComponent();
+    guide()->triggerGuide(0, 0);
+    step();
+    guide()->nextStep(-1);
+    EXPECT_EQ(takeEvents(), (Texts{"GuideScreen step 2", "GuideScreen clear", "GuideScreen step 1"}));
+    show(OvLayer::create(), kSceneBattle);
+  }
+  step();
+  EXPECT_EQ(guide()->getPauseTag(), kGuideWaitForComponent);
+
+  platform::Ref<GuideScreen> back{GuideScreen::create(events)};
+  show(back);
+  back->registerGuideComponent();
+  EXPECT_EQ(takeEvents(), Texts{"GuideScreen step 1"});
+  EXPECT_EQ(guide()->getCrtStepIndex(), 1);
+  EXPECT_EQ(guide()->getProgress(), "");
+  guide()->nextStep(-1);
+  EXPECT_EQ(takeEvents(), (Texts{"GuideScreen clear", "GuideScreen step 3"}));
+  EXPECT_EQ(guide()->getProgress(), "001");
+}
+
 class GuideTouchTest : public GuideTest {
  protected:
   void SetUp() override {
