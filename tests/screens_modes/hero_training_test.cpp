@@ -449,11 +449,11 @@ class HeroTrainingBattleTest : public ModeBattleTest<HeroTrainingTeamTest> {
     return R"([{"o":38001,"status":0,"cards":[)" + cards + R"(],"monster":)" + monsters + "}]";
   }
 
-  // Chooses card 12 beside the run's card 11, fights, lets the battle play to its result and leaves it through the
-  // result panel onto the map, which the server then answers with that point and the cards after the battle.
-  // Returns the battle's result.
+  // Chooses card 12 beside the run's card 11 (on the team choice open, or else on point 102's), fights, lets the battle
+  // play to its result and leaves it through the result panel onto the map, which the server then answers with that
+  // point and the cards after the battle. Returns the battle's result.
   int fightAndReturn(const std::string& battle, int pointAfter, const std::string& monstersAfter) {
-    HeroTrainingArmyConfigPanel* team = openTeam();
+    HeroTrainingArmyConfigPanel* team = team_ && team_->isShowing() ? team_.get() : openTeam();
     if (!team) return -1;
     touchCard(team, "12");
     startEngine();
@@ -570,6 +570,23 @@ TEST_F(HeroTrainingBattleTest, ALostFightKeepsThePointAndItsMonstersRemainingHP)
     hp.push_back(static_cast<CardVO*>(static_cast<HeroTrainingLIR*>(object.get())->getData())->getHp());
   }
   EXPECT_EQ(hp, (std::vector<int>{120, 200, 0}));
+}
+
+// A start of another battle whose price the player declined leaves no price to pay for the fight of the run.
+TEST_F(HeroTrainingBattleTest, AFightAfterADeclinedBattlePriceCostsNoDiamonds) {
+  ASSERT_NE(openTeam(), nullptr);
+  const int diamonds = player()->getDiamond();
+  server.queueAnswer("15009", R"([{"o":15009,"status":123,"price":30}])");
+  const std::size_t before = server.requests().size();
+  BattleScene::getInstance()->request4BeginBattle("105", BATTLE_TYPE_CAMPAIGN, BEGIN_BATTLE_NORMAL, "");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  step();
+  EXPECT_EQ(alerts(), Texts{"Pay 30 diamonds?"});
+  touch("AlertCancelButton");
+  takeQueries();
+
+  ASSERT_EQ(fightAndReturn(kWon, 103, "[]"), 1);
+  EXPECT_EQ(player()->getDiamond(), diamonds);
 }
 
 }  // namespace
