@@ -211,6 +211,7 @@ void BattleScene::request4BeginCopy(const std::string& id, BattleType type, int 
   storeCallbacks(success, failure);
   noFormation_ = true;
   formation_.clear();
+  price_ = 0;
   targetId_ = id;
   battleType_ = type;
   net_->beginCopy(id, type, tid, {this, &BattleScene::beginBattleHandler}, 0);
@@ -223,6 +224,8 @@ void BattleScene::request4BeginHeroTraining(const std::string& id, const std::st
   noFormation_ = true;
   formation_.clear();
   storeCallbacks(success, {});
+  // A price asked for an earlier start and declined is not this battle's to pay.
+  price_ = 0;
   targetId_ = id;
   battleType_ = BATTLE_TYPE_HERO_TRAINING;
   net_->beginHeroTraining(id, ucids, {this, &BattleScene::beginBattleHandler});

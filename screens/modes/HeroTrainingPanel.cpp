@@ -347,12 +347,14 @@ void HeroTrainingArmyConfigPanel::onEnter() {
     grid_->setDataProvider(cards);
   }
   const std::vector<std::string> team = run()->placedCards;
+  // The run's team comes back chosen, except a card that fell in its last fight: it could not fight again.
   for (const auto& object : *cards) {
     auto* card = static_cast<HeroTrainingCardVO*>(object.get());
-    if (std::ranges::find(team, card->ucid) == team.end()) card->setIsInBattle(false);
+    if (card->getIsDead() || std::ranges::find(team, card->ucid) == team.end()) card->setIsInBattle(false);
   }
   for (const std::string& ucid : team) {
-    if (HeroTrainingCardVO* card = run()->getCardByID(ucid)) select(card, true);
+    HeroTrainingCardVO* card = run()->getCardByID(ucid);
+    if (card && !card->getIsDead()) select(card, true);
   }
   resetGoBattleState();
 }

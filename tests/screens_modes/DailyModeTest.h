@@ -38,7 +38,8 @@ class DailyModeTest : public ModeScreenTest {
               {"resetHeroTrainingAlert2", "Reset for %d?"},
               {"cantResetHeroTrainingNoti", "No resets left"},
               {"38003Error0", "Box opened"},
-              {"15009Error99", "Start refused"}});
+              {"15009Error99", "Start refused"},
+              {"15009Error123", "Pay %d diamonds?"}});
     writeModeLayouts();
   }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Alert.h"
+#include "battle/BattleScene.h"
 #include "data/DailyCopyFunction.h"
 #include "kit/OvButton.h"
 #include "kit/OvTileList.h"
@@ -9,6 +10,7 @@
 #include "screens/modes/DailyCopyLayer.h"
 #include "screens/modes/TrainTowerLayer.h"
 #include "tests/screens_modes/DailyModeTest.h"
+#include "tests/screens_modes/ModeBattleTest.h"
 
 namespace {
 
@@ -324,6 +326,34 @@ TEST_F(DailyCopyTest, AnEmptyTeamCannotBeChosen) {
   EXPECT_EQ(toasts(), Texts{"Team empty"});
   EXPECT_EQ(fight->getCurrentGp(), 0);
   EXPECT_TRUE(takeQueries().empty());
+}
+
+// A start of another battle whose price the player declined leaves no price to pay for the copy's fight.
+using DailyCopyBattleTest = ModeBattleTest<DailyCopyTest>;
+
+TEST_F(DailyCopyBattleTest, ACopyFightAfterADeclinedBattlePriceCostsNoDiamonds) {
+  loginCampaign({});
+  show(OvLayer::create());
+  startEngine();
+  const int diamonds = player()->getDiamond();
+  BattleScene* scene = BattleScene::getInstance();
+  server.queueAnswer("15009", R"([{"o":15009,"status":123,"price":30}])");
+  std::size_t before = server.requests().size();
+  scene->request4BeginBattle("105", BATTLE_TYPE_CAMPAIGN, BEGIN_BATTLE_NORMAL, "");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  step();
+  EXPECT_EQ(alerts(), Texts{"Pay 30 diamonds?"});
+  touch("AlertCancelButton");
+
+  server.queueAnswer("15009", R"([{"status":0,"data":{"bid":8,"btype":5,"duid":"2","data":[
+    {"ucid":11,"uid":1,"cid":100,"index":21,"open":1,"level":20,"star":5,"hp":150,"hpLimit":320,"atk":80,"skill":"1001"},
+    {"ucid":301,"uid":2,"cid":101,"index":17,"open":1,"level":1,"star":5,"hp":1,"hpLimit":340,"atk":1,"skill":""}]}}])");
+  before = server.requests().size();
+  scene->request4BeginCopy("2", BATTLE_TYPE_DAILY_COPY, 0);
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_TRUE(inBattle());
+  EXPECT_EQ(player()->getDiamond(), diamonds);
+  takeQueries();
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include "app/Alert.h"
+#include "app/PopupManager.h"
 #include "data/HeroTrainingFunction.h"
 #include "kit/OvButton.h"
 #include "kit/OvCard.h"
 #include "kit/OvList.h"
 #include "kit/OvTileList.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Touch.h"
 #include "platform/ui/LoadingBar.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
 #include "screens/modes/HeroTrainingPanel.h"
 #include "tests/screens_modes/DailyModeTest.h"
+#include "tests/screens_modes/ModeBattleTest.h"
 
 namespace {
 
@@ -418,6 +421,172 @@ TEST_F(HeroTrainingTeamTest, TheFirstFightOfADifficultyStartsTheRun) {
   EXPECT_TRUE(map_->getResetButton()->isVisible());
   touch("DifficultyChooseBtn");
   EXPECT_FALSE(map_->getDifficultyPanel()->isVisible()) << "the difficulty is locked while the run goes";
+}
+
+// The fight of point 102 with cards 11 and 12 against the point's monster, played by the rules engine (the Knights
+// attack with the screens' skill 1001).
+class HeroTrainingBattleTest : public ModeBattleTest<HeroTrainingTeamTest> {
+ protected:
+  // The monster of 1 HP stands in front of the two Knights and falls to the first blow.
+  static constexpr char kWon[] = R"([{"status":0,"data":{"bid":8,"btype":6,"duid":"102","data":[
+    {"ucid":11,"uid":1,"cid":100,"index":21,"open":1,"level":20,"star":5,"hp":150,"hpLimit":320,"atk":80,"skill":"1001"},
+    {"ucid":12,"uid":1,"cid":100,"index":22,"open":1,"level":20,"star":5,"hp":150,"hpLimit":320,"atk":95,"skill":""},
+    {"ucid":301,"uid":2,"cid":101,"index":17,"open":1,"level":1,"star":5,"hp":1,"hpLimit":340,"atk":1,"skill":""}]}}])";
+  // Two Knights of 1 HP against a strong monster: a quick loss.
+  static constexpr char kLost[] = R"([{"status":0,"data":{"bid":9,"btype":6,"duid":"102","data":[
+    {"ucid":11,"uid":1,"cid":100,"index":7,"open":1,"level":20,"star":5,"hp":1,"hpLimit":320,"atk":1,"skill":""},
+    {"ucid":12,"uid":1,"cid":100,"index":8,"open":1,"level":20,"star":5,"hp":1,"hpLimit":320,"atk":1,"skill":""},
+    {"ucid":301,"uid":2,"cid":101,"index":2,"open":1,"level":1,"star":5,"hp":338,"hpLimit":340,"atk":300,"skill":""}]}}])";
+
+  // The run's cards as the server keeps them after the battle: 11 hurt, 12 fallen, the others as they were.
+  static std::string armyAfterBattle(const std::string& monsters) {
+    std::string cards;
+    for (int ucid = 11; ucid <= 18; ++ucid) {
+      const int hp = ucid == 11 ? 90 : ucid == 12 || ucid == 18 ? 0 : 150;
+      cards += std::string(cards.empty() ? "" : ",") + R"({"ucid":")" + std::to_string(ucid) +
+               R"(","cid":"100","level":20,"hp":)" + std::to_string(hp) + "}";
+    }
+    return R"([{"o":38001,"status":0,"cards":[)" + cards + R"(],"monster":)" + monsters + "}]";
+  }
+
+  // Chooses card 12 beside the run's card 11 (on the team choice open, or else on point 102's), fights, lets the battle
+  // play to its result and leaves it through the result panel onto the map, which the server then answers with that
+  // point and the cards after the battle. Returns the battle's result.
+  int fightAndReturn(const std::string& battle, int pointAfter, const std::string& monstersAfter) {
+    HeroTrainingArmyConfigPanel* team = team_ && team_->isShowing() ? team_.get() : openTeam();
+    if (!team) return -1;
+    touchCard(team, "12");
+    startEngine();
+    server.queueAnswer("15009", battle);
+    server.queueAnswer("15010", R"([{"status":0}])");
+    const std::size_t before = server.requests().size();
+    touch("FightingButton");
+    EXPECT_TRUE(awaitRequests(before + 1));
+    EXPECT_EQ(takeQueries(), Texts{"o=15009&type=6&duid=102&ucids=11,12"});
+    EXPECT_TRUE(inBattle());
+    EXPECT_TRUE(map_->isArmyDirty()) << "a started battle changes the run's cards";
+    EXPECT_TRUE(map_->isFightingStart());
+    BattleScene* scene = BattleScene::getInstance();
+    EXPECT_EQ(scene->getBattleType(), BATTLE_TYPE_HERO_TRAINING);
+    // The player lets the computer fight for him.
+    platform::NotificationCenter::getInstance()->postNotification("autoFightNotification");
+    if (!playUntilResult()) {
+      ADD_FAILURE() << "the battle has no result";
+      return 0;
+    }
+    // The record goes up, then the result panel shows.
+    EXPECT_TRUE(awaitRequests(before + 2));
+    EXPECT_EQ(server.requests().back().code, "15010");
+    takeQueries();
+    for (int i = 0; i < 10; ++i) step(0.1f);
+    OvPanel* result = PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults);
+    if (!result) {
+      ADD_FAILURE() << "no result panel";
+      return scene->getBattleResult();
+    }
+    server.queueAnswer("38000", enterAnswer(pointAfter, 0, 5, "11,12"));
+    server.queueAnswer("38001", armyAfterBattle(monstersAfter));
+    result->beforeHide();
+    step();
+    step();
+    EXPECT_FALSE(inBattle());
+    EXPECT_TRUE(awaitRequests(before + 4));
+    // The tests ship no layouts of the battle's HUD and result panels.
+    for (const std::string& problem : takeProblems()) {
+      if (problem.find("layout _Fighting") == std::string::npos && problem.find("_battleField") == std::string::npos)
+        ADD_FAILURE() << problem;
+    }
+    return scene->getBattleResult();
+  }
+
+  static HeroTrainingFunction* run() { return HeroTrainingFunction::getInstance(); }
+  HeroTrainingPointBtn* pointButton(int position) const {
+    return static_cast<HeroTrainingPointBtn*>(map_->getPointButtons()->at(position - 1));
+  }
+};
+
+TEST_F(HeroTrainingBattleTest, AWonFightReloadsTheRunsCardsAndMovesTheMapOn) {
+  ASSERT_EQ(fightAndReturn(kWon, 103, "[]"), 1);
+  // Back on the map it asks for the run again, and the cards too since the battle changed them.
+  EXPECT_EQ(takeQueries(), (Texts{"o=38000", "o=38001"}));
+  EXPECT_FALSE(map_->isArmyDirty());
+  EXPECT_TRUE(map_->isShowing());
+  EXPECT_EQ(run()->getCurrentPID(), 103);
+  EXPECT_TRUE(pointButton(2)->getVO()->getHasWin());
+  EXPECT_TRUE(pointButton(3)->getVO()->getIsActive());
+  EXPECT_TRUE(pointButton(3)->isTouchEnabled());
+  EXPECT_FALSE(pointButton(2)->isTouchEnabled());
+  // The cards carry their damage: 11 hurt and still in the team, 12 fallen.
+  ASSERT_EQ(run()->getAllCards()->count(), 8);
+  HeroTrainingCardVO* hurt = run()->getCardByID("11");
+  HeroTrainingCardVO* fallen = run()->getCardByID("12");
+  ASSERT_NE(hurt, nullptr);
+  ASSERT_NE(fallen, nullptr);
+  EXPECT_EQ(hurt->getHp(), 90);
+  EXPECT_FALSE(hurt->getIsDead());
+  EXPECT_TRUE(hurt->getIsInBattle());
+  EXPECT_TRUE(fallen->getIsDead());
+
+  // The team choice of the next fight shows them so: of the run's team 11 and 12, the fallen card is greyed out, not
+  // chosen again, and cannot be chosen by touch either.
+  HeroTrainingArmyConfigPanel* team = HeroTrainingArmyConfigPanel::create();
+  ShowWindowNotificationData::post(team, kPanelCurrentQueue, true);
+  step();
+  EXPECT_EQ(team->getChosen(), std::vector<std::string>{"11"});
+  EXPECT_TRUE(partShown(cellOf(team, "12"), "DisableColor"));
+  EXPECT_FALSE(partShown(cellOf(team, "12"), "BattleIcon"));
+  touchCard(team, "13");
+  EXPECT_EQ(team->getChosen(), (std::vector<std::string>{"11", "13"}));
+  touchCard(team, "12");
+  EXPECT_EQ(team->getChosen(), (std::vector<std::string>{"11", "13"}));
+  team->beforeHide();
+  step();
+
+  // Entered again without a fight between, the map asks for the run only.
+  map_->beforeHide();
+  step();
+  server.queueAnswer("38000", enterAnswer(103, 0, 5, "11,12"));
+  const std::size_t before = server.requests().size();
+  ShowWindowNotificationData::post(map_.get(), kPanelHeroTraining, true);
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=38000"});
+  EXPECT_EQ(run()->getCardByID("11")->getHp(), 90);
+}
+
+TEST_F(HeroTrainingBattleTest, ALostFightKeepsThePointAndItsMonstersRemainingHP) {
+  ASSERT_EQ(fightAndReturn(kLost, 102, "[[3,120],[4,200]]"), 2);
+  EXPECT_EQ(takeQueries(), (Texts{"o=38000", "o=38001"}));
+  EXPECT_FALSE(map_->isArmyDirty());
+  EXPECT_EQ(run()->getCurrentPID(), 102);
+  EXPECT_TRUE(pointButton(2)->getVO()->getIsActive());
+  // The point's information shows the monsters as the lost fight left them.
+  takeEvents();
+  touchWidget(pointButton(2));
+  EXPECT_EQ(takeEvents(), Texts{"window 80 queue 0 toggle"});
+  auto* info = lastOf<HeroTrainingPointInfoPanel>(kPanelHeroTraining);
+  ASSERT_NE(info, nullptr);
+  std::vector<int> hp;
+  for (const auto& object : *info->getEnemyList()->getAllItemRenders()) {
+    hp.push_back(static_cast<CardVO*>(static_cast<HeroTrainingLIR*>(object.get())->getData())->getHp());
+  }
+  EXPECT_EQ(hp, (std::vector<int>{120, 200, 0}));
+}
+
+// A start of another battle whose price the player declined leaves no price to pay for the fight of the run.
+TEST_F(HeroTrainingBattleTest, AFightAfterADeclinedBattlePriceCostsNoDiamonds) {
+  ASSERT_NE(openTeam(), nullptr);
+  const int diamonds = player()->getDiamond();
+  server.queueAnswer("15009", R"([{"o":15009,"status":123,"price":30}])");
+  const std::size_t before = server.requests().size();
+  BattleScene::getInstance()->request4BeginBattle("105", BATTLE_TYPE_CAMPAIGN, BEGIN_BATTLE_NORMAL, "");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  step();
+  EXPECT_EQ(alerts(), Texts{"Pay 30 diamonds?"});
+  touch("AlertCancelButton");
+  takeQueries();
+
+  ASSERT_EQ(fightAndReturn(kWon, 103, "[]"), 1);
+  EXPECT_EQ(player()->getDiamond(), diamonds);
 }
 
 }  // namespace

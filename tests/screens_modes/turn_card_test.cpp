@@ -1,16 +1,11 @@
-#include <fstream>
-#include <iterator>
-#include "app/OvSceneManager.h"
 #include "battle/BattleScene.h"
-
 #include "data/DataManager.h"
-#include "engine/BattleEngine.h"
 #include "kit/OvList.h"
 #include "net/GameNetWork.h"
-#include "platform/FileUtils.h"
 #include "platform/NotificationCenter.h"
 #include "screens/modes/TurnCard.h"
 #include "tests/screens_modes/DailyModeTest.h"
+#include "tests/screens_modes/ModeBattleTest.h"
 
 namespace {
 
@@ -310,7 +305,7 @@ TEST_F(TurnCardTest, TheMonsterListStartsBattlesAndTheJournalListsTheTurns) {
 }
 
 // The monster's battle as the rules engine plays it, with the example skills and terrains.
-class TurnCardBattleTest : public TurnCardTest {
+class TurnCardBattleTest : public ModeBattleTest<TurnCardTest> {
  protected:
   // Side 1 is the player's (Archer and Knight of the screens' card table); the monster, an Archer of 1 HP, stands
   // in front of them and falls to the first blow.
@@ -318,51 +313,6 @@ class TurnCardBattleTest : public TurnCardTest {
     {"ucid":101,"uid":1,"cid":200,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80,"skill":"23001"},
     {"ucid":102,"uid":1,"cid":101,"index":22,"open":1,"level":1,"star":5,"hp":308,"hpLimit":440,"atk":95,"skill":"45001"},
     {"ucid":201,"uid":2,"cid":200,"index":17,"open":1,"level":1,"star":5,"hp":1,"hpLimit":340,"atk":1,"skill":""}]})";
-
-  void TearDown() override {
-    if (BattleScene::hasInstance()) BattleScene::getInstance()->endFighting();
-    TurnCardTest::TearDown();
-    BattleEngine::Stop();
-  }
-  void startEngine() {
-    // The engine reads its skills and terrains from these tables; the screens' own small ones lack them.
-    for (const auto& [table, file] : {std::pair{"skillBaseXMLPath", "skillBase.xml"},
-                                      {"skillXMLPath", "skill.xml"},
-                                      {"barrierXMLPath", "barrier.xml"}}) {
-      std::ifstream in(std::string(OV_EXAMPLES_DIR "/data/") + file);
-      ASSERT_TRUE(in) << file;
-      DataManager::getInstance()->loadTableFromText(table, std::string(std::istreambuf_iterator<char>(in), {}));
-    }
-    const std::vector<std::string> paths = files()->getSearchPaths();
-    files()->setSearchPaths({OV_EXAMPLES_DIR "/data"});
-    DynamicConfig::getInstance()->init("dynamic_config.plist");
-    files()->setSearchPaths(paths);
-    // The computer plays the player's side, and the animations are short so the board plays the record quickly.
-    configure({{"battleWithAI", "true"},
-               {"cardMoveSpeed", "2000"},
-               {"battleAttackPrepareTime", "0.01"},
-               {"battleAttackRushTime", "0.01"},
-               {"battleAttackBackTime", "0.01"},
-               {"battleGetHurtByCardDuration", "0.02"},
-               {"battleGetHurtByBulletDuration", "0.02"},
-               {"bulletSpeed", "5000"},
-               {"battleSkillAnimateFPS", "60"},
-               {"notificationStayTime", "1"},
-               {"operationTime", "30"}});
-    writeResource("_com_loadingBar.json",
-                  LayoutBuilder("Layout", "busy").size(10, 10).child(image("Animate", 0, 0, 10, 10)).json());
-    writeLayout("_card112x141.json", LayoutBuilder("Layout")
-                                         .size(112, 141)
-                                         .child(LayoutBuilder("Layout", "NormalStatus").size(112, 141))
-                                         .child(LayoutBuilder("Label", "ATKTF"))
-                                         .child(LayoutBuilder("Label", "HPTF"))
-                                         .child(LayoutBuilder("ImageView", "Icon").size(112, 141)));
-    BattleEngine::Start(DataManager::getInstance());
-  }
-  static bool inBattle() {
-    return BattleScene::hasInstance() &&
-           OvSceneManager::sharedManager()->getCurrentLayer() == BattleScene::getInstance();
-  }
 };
 
 TEST_F(TurnCardBattleTest, AMonsterBeatenInItsComputedBattleLeavesTheBoard) {
