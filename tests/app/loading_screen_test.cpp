@@ -34,8 +34,10 @@ class LoadingScreenTest : public ScreenTest {
                                               {"clientPatchVersion", "5"},
                                               {"patchVersionFileURL", server.url("/files/version.txt")},
                                               {"patchZipFileURL", server.url("/files/patch%d.zip")},
-                                              {"connectTimeout", "2"},
-                                              {"requestTimeout", "5"},
+                                              // Generous: nothing here waits for a time-out, and a loaded
+                                              // machine must not turn a slow answer into a network error.
+                                              {"connectTimeout", "10"},
+                                              {"requestTimeout", "20"},
                                               {"networkError", "Network error"},
                                               {"patchError", "Patch error"},
                                               {"versionOutOfDate", "Too old"},
