@@ -261,19 +261,32 @@ TEST_F(GuideTouchTest, TheTextBoxStaysInsideItsParent) {
   EXPECT_FLOAT_EQ(100 + box->getPosition().y, 0);  // under the point, pushed up off the bottom
 }
 
-TEST_F(GuideTest, ALastStepSavesTheProgressOnce) {
-  loginFromFixture();
-  platform::Ref<GuideProgressSaver> saver{GuideProgressSaver::create()};
-  guide()->setSectionFinishHandler({saver.get(), &GuideProgressSaver::onSectionFinish});
-  setupGuide(R"(<g><s id="3" trigger="0">
+// Section 3 on the player of the login fixture, whose progress is saved: its first step (subSeq 2) is its section's
+// last, then a step of the given subSeq; played up to the first step.
+class SavedGuideTest : public GuideTest {
+ protected:
+  void playSection(const std::string& secondStep) {
+    loginFromFixture();
+    saver = GuideProgressSaver::create();
+    guide()->setSectionFinishHandler({saver.get(), &GuideProgressSaver::onSectionFinish});
+    setupGuide(R"(<g><s id="3" trigger="0">
       <t instanceName="GuideScreen" subSeq="2" lastStep="true"/>
-      <t instanceName="GuideScreen" subSeq="4"/></s></g>)",
-             "11");
-  platform::Ref<GuideScreen> screen{GuideScreen::create(events)};
-  show(screen);
-  screen->registerGuideComponent();
-  guide()->triggerGuide(0, 0);
-  step();
+      <t instanceName="GuideScreen" subSeq=")" +
+                   secondStep + R"("/></s></g>)",
+               "11");
+    screen = GuideScreen::create(events);
+    show(screen);
+    screen->registerGuideComponent();
+    guide()->triggerGuide(0, 0);
+    step();
+  }
+
+  platform::Ref<GuideProgressSaver> saver;
+  platform::Ref<GuideScreen> screen;
+};
+
+TEST_F(SavedGuideTest, ALastStepSavesTheProgressOnce) {
+  playSection("4");
   guide()->nextStep(-1);
   guide()->nextStep(-1);  // the section runs out of steps: nothing more to save
   ASSERT_TRUE(awaitRequests(1));
@@ -285,19 +298,8 @@ TEST_F(GuideTest, ALastStepSavesTheProgressOnce) {
 }
 
 // A screen asks on while paused to have its step cleared; a second ask, or the resume, must not leave that step again.
-TEST_F(GuideTest, APausedStepIsLeftOnceHoweverOftenTheTutorialIsAskedOn) {
-  loginFromFixture();
-  platform::Ref<GuideProgressSaver> saver{GuideProgressSaver::create()};
-  guide()->setSectionFinishHandler({saver.get(), &GuideProgressSaver::onSectionFinish});
-  setupGuide(R"(<g><s id="3" trigger="0">
-      <t instanceName="GuideScreen" subSeq="2" lastStep="true"/>
-      <t instanceName="GuideScreen" subSeq="1"/></s></g>)",
-             "11");
-  platform::Ref<GuideScreen> screen{GuideScreen::create(events)};
-  show(screen);
-  screen->registerGuideComponent();
-  guide()->triggerGuide(0, 0);
-  step();
+TEST_F(SavedGuideTest, APausedStepIsLeftOnceHoweverOftenTheTutorialIsAskedOn) {
+  playSection("1");
   EXPECT_EQ(takeEvents(), Texts{"GuideScreen step 2"});
 
   guide()->pause(kGuideWaitForEffect, "effectOver");
