@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/ExploreFunction.h"
 #include "platform/Clock.h"
+#include "support/client/ClientLayouts.h"
 #include "support/client/NotificationLayouts.h"
 #include "tests/screens_cards/CardScreenTest.h"
 
@@ -159,33 +160,8 @@ class ModeScreenTest : public CardScreenTest {
   }
 
   void writeCampaignLayouts() {
-    writeLayout("_ex_bigPoint.json", LayoutBuilder("Layout", "Map")
-                                         .size(640, 960)
-                                         .child(box("Layout", "MainPanel", 0, 100, 640, 760))
-                                         .child(image("LeftArrow", 0, 400))
-                                         .child(image("RightArrow", 580, 400))
-                                         .child(box("Layout", "SecretPoint", 500, 880, 140, 80)
-                                                    .child(button("Btn", 0, 0))
-                                                    .child(label("CloseTimer", 0, 60))));
-    std::string places;
-    for (int i = 0; i < 10; ++i)
-      places += (i ? "|" : "") + std::to_string(40 + 110 * (i % 5)) + "," + (i < 5 ? "500" : "300");
-    LayoutBuilder page("Layout", "Page");
-    page.size(640, 760)
-        .child(label("LocationList", 0, 0).set("text", places))
-        .child(image("buttonTemplate", 0, 0, 80, 80)
-                   .child(box("Layout", "StarBar", 0, 0, 80, 20)
-                              .child(image("Star1", 0, 0, 20, 20))
-                              .child(image("Star2", 25, 0, 20, 20))
-                              .child(image("Star3", 50, 0, 20, 20)))
-                   .child(label("NameTF", 0, 60)))
-        .child(image("HiddenPoint", 300, 100, 80, 80).child(label("PracticeTimer", 0, 80)))
-        .child(image("HeroIcon", 500, 100, 80, 80))
-        .child(image("titleImage", 200, 700))
-        .child(image("LastPointIndicator", 0, 0, 20, 20));
-    for (int i = 1; i <= 10; ++i) page.child(image("Line_" + std::to_string(i), 0, 650, 10, 10));
-    writeLayout("_ex_bigPointSub.json", page);
-
+    // The map, its page and the stage panel, as the client run lays them out.
+    for (const auto& [file, json] : client_layouts::campaignLayouts()) writeResource(file, json);
     writeLayout("_StarCondition.json", LayoutBuilder("Layout", "Stars")
                                            .size(400, 300)
                                            .child(button("CloseButton", 340, 240, 50, 50))
@@ -195,27 +171,6 @@ class ModeScreenTest : public CardScreenTest {
                                            .child(image("Star_1", 0, 200, 40, 40))
                                            .child(image("Star_2", 0, 120, 40, 40))
                                            .child(image("Star_3", 0, 40, 40, 40)));
-    writeLayout("_ex_bi_smallPoint.json",
-                LayoutBuilder("Layout", "Point")
-                    .size(600, 900)
-                    .child(box("Layout", "RewardList", 0, 100, 400, 80))
-                    .child(image("star1Image", 20, 800, 30, 30))
-                    .child(image("star2Image", 60, 800, 30, 30))
-                    .child(image("star3Image", 100, 800, 30, 30))
-                    .child(image("Image_2", 0, 780, 150, 60))
-                    .child(label("nameText", 200, 850))
-                    .child(label("idText", 320, 850))
-                    .child(label("goldText", 200, 200))
-                    .child(label("EXPText", 320, 200))
-                    .child(label("battleAPText", 450, 200))
-                    .child(image("GuanqiaBG", 0, 0, 10, 10))
-                    .child(box("Layout", "BtnContainer", 0, 0, 600, 80)
-                               .child(button("battleButton", 0, 10))
-                               .child(button("layoutButton", 100, 10))
-                               .child(button("HintButton", 200, 10)))
-                    .child(button("BackButton", 520, 840))
-                    .child(box("Layout", "SweepPanel", 400, 100, 200, 80).child(button("SweepButton", 0, 0)))
-                    .child(box("Layout", "MonsterList", 0, 300, 600, 400)));
     writeLayout("_ex_bi_sm_hint.json", LayoutBuilder("Layout", "Hints")
                                            .size(640, 960)
                                            .child(button("BackButton", 560, 900))
