@@ -45,13 +45,12 @@ std::string configuredName(const std::string& key) {
   return value == key ? "" : value;
 }
 
-// A step's text may be a language key; an unknown key stands for itself.
-std::string displayText(const std::string& text) {
+}  // namespace
+
+std::string GuideManager::displayText(const std::string& text) {
   const std::string translated = OvLanguage::getInstance()->stringFromKey(text);
   return translated.empty() ? text : translated;
 }
-
-}  // namespace
 
 GuideManager* GuideManager::getInstance() {
   if (!instance_) {

@@ -60,6 +60,8 @@ class GuideManager : public platform::Object, public GuideTriggers, public Tutor
   static GuideManager* getInstance();
   // Null when no manager has been created since the last uninstall or shutdown.
   static GuideManager* getExistingInstance() { return instance_; }
+  // A step's text as shown: it may be a language key; an unknown key stands for itself.
+  static std::string displayText(const std::string& text);
 
   ~GuideManager() override;
 

@@ -51,12 +51,6 @@ void setText(Widget* widget, const std::string& text) {
   if (auto* number = dynamic_cast<OvUIBitmapNumber*>(widget)) number->setText(text);
 }
 
-// A step's text may be a language key, as in the tutorial's own text boxes; an unknown key stands for itself.
-std::string guideText(const std::string& text) {
-  const std::string translated = OvLanguage::getInstance()->stringFromKey(text);
-  return translated.empty() ? text : translated;
-}
-
 }  // namespace
 
 void MainLayer::include(int strip, const char* name, bool included) {
@@ -250,7 +244,7 @@ void MainLayer::guideProcess(GuideData* step) {
     case 3: advance(); break;
     case 4: PopupManager::getInstance()->hasActiveQueue() ? target("MainButton", step) : advance(); break;
     case 5:
-      AlertManager::getInstance()->show(guideText(step->text), kGuideHubAlertButtons,
+      AlertManager::getInstance()->show(GuideManager::displayText(step->text), kGuideHubAlertButtons,
                                         {this, &MainLayer::onFinishReadingGuideAlert}, nullptr, getRootWidget());
       guide->pause(kGuideWaitForHubAlert);
       break;
