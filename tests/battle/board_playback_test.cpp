@@ -176,6 +176,7 @@ TEST_F(EntryEffectTest, EveryEffectReachesItsCallbackAlsoWithOneSideEmpty) {
       if (!event.starts_with("toast")) seen.push_back(event);
     }
     EXPECT_EQ(seen, Texts{"entered"}) << c.name;
+    EXPECT_EQ(field->getCardByID("a")->getStatus(), CARD_STATUS_FACE) << c.name;
     EXPECT_EQ(field->getCardByID("d")->getStatus(), CARD_STATUS_BACK) << c.name;
     EXPECT_EQ(field->getCardByID("a")->getPosition(), BattleUtil::cr2xy(2, 2, true, true)) << c.name;
     if (c.withEnemies) {
