@@ -913,7 +913,9 @@ void BattleField::atkHideCard(const std::string& attackerId, const std::string& 
 }
 
 void BattleField::attackDiscover(CardView* attacker, CardView* target, int skill) {
-  if (attacker->getVO()->rangeType() != 2) {
+  // As `attack`, except that where a ranged card would shoot its bullet the skill plays instead.
+  const CardVO* card = attacker->getVO();
+  if (card->rangeType() != 2 || getDistanceBetween2Cards(card, target->getVO()->column, target->getVO()->row) <= 1) {
     attack(attacker, target, {this, &BattleField::onAttackCardFinish});
     return;
   }

@@ -90,6 +90,41 @@ TEST_F(BoardPlaybackTest, OperationsByCellOrIdFinishOnceToo) {
   }
 }
 
+// A ranged card attacks a hidden one as any attack goes: a rush from beside it, its shot (here its skill) from further.
+TEST_F(BoardPlaybackTest, ARangedCardRushesAtAHiddenCardBesideItAndCastsItsSkillFromFurther) {
+  struct Case {
+    const char* name;
+    int targetCell;
+    bool rushes;
+    const char* finish;
+  };
+  const Case cases[] = {
+      {"beside it", 13, true, "finish 1003"},
+      {"two cells off", 14, false, "finish 999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CardView* archer = card("r", 12);
+    archer->getVO()->rangeSource = 2;
+    archer->getVO()->atkRange = 2;
+    setUp({archer, card("h", c.targetCell, 2, true)});
+    const platform::Point home = archer->getPosition();
+    platform::PlayLog::getInstance()->takeRecords();
+    field->atkHideCard("r", "h", kFire);
+    play(0.15f);  // past the step back, in the rush
+    EXPECT_EQ(archer->getPosition() != home, c.rushes);
+    play(5);
+    EXPECT_EQ(finishes(), Texts{c.finish});
+    EXPECT_EQ(archer->getPosition(), home);
+    bool burned = false;
+    for (const platform::PlayRecord& record : platform::PlayLog::getInstance()->takeRecords()) {
+      burned = burned || (record.kind == "animation" && record.name.find("burn") != std::string::npos);
+    }
+    EXPECT_EQ(burned, !c.rushes) << "the skill's animation";
+    takeProblems();
+  }
+}
+
 TEST_F(BoardPlaybackTest, ASkillQueuedBehindADeathIsRefusedButReported) {
   setUpBoard();
   CardView* a = field->getCardByID("a");
