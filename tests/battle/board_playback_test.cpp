@@ -125,6 +125,33 @@ TEST_F(BoardPlaybackTest, ARangedCardRushesAtAHiddenCardBesideItAndCastsItsSkill
   }
 }
 
+TEST_F(BoardPlaybackTest, ACellOffTheBoardIsRefusedAndTheUnitStillFinishes) {
+  struct Case {
+    const char* name;
+    std::function<void(BattleField&)> run;
+  };
+  const Case cases[] = {
+      {"revived below the last cell", [](BattleField& f) { f.reviveCard("a", "40,12,25"); }},
+      {"revived before the first cell", [](BattleField& f) { f.reviveCard("a", "40,12,-1"); }},
+      {"walked past the last cell", [](BattleField& f) { f.moveTo("a", "17,22,27"); }},
+      {"walked before the first cell", [](BattleField& f) { f.moveTo("a", "-1"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setUpBoard();
+    CardView* a = field->getCardByID("a");
+    a->changeHP(-20, false);
+    c.run(*field);
+    play(5);
+    EXPECT_EQ(finishes(), Texts{"finish 999"});
+    EXPECT_EQ(a->getVO()->column * 10 + a->getVO()->row, 22);
+    EXPECT_EQ(a->getPosition(), BattleUtil::cr2xy(2, 2, true, true));
+    EXPECT_EQ(a->getVO()->getHp(), 30) << "not revived";
+    EXPECT_FALSE(field->getGrid().getNode(2, 2)->walkable);
+    EXPECT_EQ(takeProblems().size(), 1u);
+  }
+}
+
 TEST_F(BoardPlaybackTest, ASkillQueuedBehindADeathIsRefusedButReported) {
   setUpBoard();
   CardView* a = field->getCardByID("a");
