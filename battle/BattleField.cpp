@@ -48,6 +48,9 @@ const SkillBaseVO* skillBase(int sid) { return DataManager::getInstance()->getSk
 
 int sign(int value) { return (value > 0) - (value < 0); }
 
+// Cell indices come from the server's units.
+bool isOnBoard(int index) { return index >= 0 && index < BattleUtil::kColumns * BattleUtil::kRows; }
+
 const CardVO* cardOf(const platform::Node* view) {
   const auto* card = dynamic_cast<const CardViewBase*>(view);
   return card ? card->getVO() : nullptr;
@@ -131,7 +134,8 @@ void BattleField::enterBattleFiled(const std::string& backgroundId, platform::Ar
     for (const auto& object : *cardViews) {
       auto* view = dynamic_cast<CardView*>(object.get());
       if (!view || !view->getVO()) continue;
-      addCard(view, true, effect == PLAY_EFFECT_NONE);
+      // Only the armies' entry shows every card face up first and turns each to its own face later.
+      addCard(view, true, effect != PLAY_EFFECT_SHOW_ARMIES);
       if (effect == PLAY_EFFECT_SHOW_ARMIES) view->setStatus(CARD_STATUS_FACE, false);
       if (effect != PLAY_EFFECT_NONE) (view->getVO()->owner == 1 ? side1 : side2).push_back(view);
     }
@@ -764,6 +768,11 @@ void BattleField::reviveCard(const std::string& id, const std::string& value) {
     return;
   }
   const std::vector<int> parts = GameUtils::splitStringAndTransform2IntVector(value, ",");
+  if (parts.size() >= 3 && !isOnBoard(parts[2])) {
+    platform::logError("BattleField::reviveCard cell %d is off the board!", parts[2]);
+    finishLater(BATTLE_ACTION_CODE_NONE);
+    return;
+  }
   CardVO* vo = card->getVO();
   if (parts.size() >= 3) {
     const auto location = Location::CreateFromIndex(parts[2]);
@@ -785,6 +794,11 @@ void BattleField::moveTo(const std::string& id, const std::string& path) {
   }
   platform::Array* nodes = platform::Array::create();
   for (const int index : GameUtils::splitStringAndTransform2IntVector(path, ",")) {
+    if (!isOnBoard(index)) {
+      platform::logError("BattleField::moveTo cell %d is off the board!", index);
+      finishLater(BATTLE_ACTION_CODE_NONE);
+      return;
+    }
     nodes->add(ANode::create(index % BattleUtil::kColumns, index / BattleUtil::kColumns));
   }
   grid_.setWalkable(card->getVO()->column, card->getVO()->row, true);
@@ -912,7 +926,9 @@ void BattleField::atkHideCard(const std::string& attackerId, const std::string& 
 }
 
 void BattleField::attackDiscover(CardView* attacker, CardView* target, int skill) {
-  if (attacker->getVO()->rangeType() != 2) {
+  // As `attack`, except that where a ranged card would shoot its bullet the skill plays instead.
+  const CardVO* card = attacker->getVO();
+  if (card->rangeType() != 2 || getDistanceBetween2Cards(card, target->getVO()->column, target->getVO()->row) <= 1) {
     attack(attacker, target, {this, &BattleField::onAttackCardFinish});
     return;
   }

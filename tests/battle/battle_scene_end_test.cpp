@@ -226,6 +226,42 @@ TEST_F(BattleEnd, AWonWaveAsksForTheNextUntilTheServerSaysItIsOver) {
   takeLog();
 }
 
+TEST_F(BattleEnd, TheNextWaveEntersShowingEachCardsOwnFaceAndTheOwnCardsAreSelectable) {
+  // The survivors come back beside a known enemy and a hidden one.
+  const std::string wave2 = battleAnswer(R"({"bid":10,"btype":2,"duid":"3","data":[
+    {"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80,"skill":""},
+    {"ucid":102,"uid":1,"cid":2,"index":22,"open":1,"level":1,"star":5,"hp":308,"hpLimit":440,"atk":95,"skill":""},
+    {"ucid":203,"uid":2,"cid":12,"index":2,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100,"skill":""},
+    {"ucid":204,"uid":2,"cid":20,"index":3,"open":0,"level":1,"star":5,"hp":252,"hpLimit":360,"atk":100,"skill":""}]})");
+  fightToTheEnd(withType(kLesson, 2, R"("duid":"3",)"), BATTLE_TYPE_HIDDEN_CHAPTER, "3", R"([{"status":0}])", wave2);
+  // The player plays the next wave by hand.
+  platform::NotificationCenter::getInstance()->postNotification("cancelAutoFightNotification");
+  for (int i = 0; i < 100 && !board()->getCardByID("204"); ++i) {
+    play(0.1f);
+    settle();
+  }
+  ASSERT_NE(board()->getCardByID("204"), nullptr);
+  for (int i = 0; i < 100 && !board()->getOperability(); ++i) play(0.1f);
+
+  Texts faces;
+  for (const auto& object : *board()->getAliveCards()) {
+    const auto* view = static_cast<const CardView*>(object.get());
+    faces.push_back(view->getVO()->ucid + (view->getStatus() == CARD_STATUS_BACK ? " back" : " face"));
+  }
+  EXPECT_EQ(faces, Texts({"101 face", "102 face", "203 face", "204 back"}));
+
+  ASSERT_TRUE(board()->getOperability());
+  takeLog();
+  const platform::Rect cell = board()->getCellRect(21);
+  touchAt({cell.origin.x + cell.size.width / 2, cell.origin.y + cell.size.height / 2});
+  EXPECT_EQ(board()->getSelectedCard(), board()->getCardByID("101"));
+  for (const platform::LogEntry& entry : takeLog()) {
+    EXPECT_FALSE(entry.message.starts_with("battleActions:")) << entry.message;
+  }
+  leave();
+  takeLog();
+}
+
 TEST_F(BattleEnd, AReplayPlaysTheRecordWithoutUploadOrPopupAndLeavesTheOwnUnfinishedBattle) {
   // A battle to record.
   startBattle(kLesson, BATTLE_TYPE_CAMPAIGN, "101", "21:101");

@@ -90,6 +90,68 @@ TEST_F(BoardPlaybackTest, OperationsByCellOrIdFinishOnceToo) {
   }
 }
 
+// A ranged card attacks a hidden one as any attack goes: a rush from beside it, its shot (here its skill) from further.
+TEST_F(BoardPlaybackTest, ARangedCardRushesAtAHiddenCardBesideItAndCastsItsSkillFromFurther) {
+  struct Case {
+    const char* name;
+    int targetCell;
+    bool rushes;
+    const char* finish;
+  };
+  const Case cases[] = {
+      {"beside it", 13, true, "finish 1003"},
+      {"two cells off", 14, false, "finish 999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CardView* archer = card("r", 12);
+    archer->getVO()->rangeSource = 2;
+    archer->getVO()->atkRange = 2;
+    setUp({archer, card("h", c.targetCell, 2, true)});
+    const platform::Point home = archer->getPosition();
+    platform::PlayLog::getInstance()->takeRecords();
+    field->atkHideCard("r", "h", kFire);
+    play(0.15f);  // past the step back, in the rush
+    EXPECT_EQ(archer->getPosition() != home, c.rushes);
+    play(5);
+    EXPECT_EQ(finishes(), Texts{c.finish});
+    EXPECT_EQ(archer->getPosition(), home);
+    bool burned = false;
+    for (const platform::PlayRecord& record : platform::PlayLog::getInstance()->takeRecords()) {
+      burned = burned || (record.kind == "animation" && record.name.find("burn") != std::string::npos);
+    }
+    EXPECT_EQ(burned, !c.rushes) << "the skill's animation";
+    takeProblems();
+  }
+}
+
+TEST_F(BoardPlaybackTest, ACellOffTheBoardIsRefusedAndTheUnitStillFinishes) {
+  struct Case {
+    const char* name;
+    std::function<void(BattleField&)> run;
+  };
+  const Case cases[] = {
+      {"revived below the last cell", [](BattleField& f) { f.reviveCard("a", "40,12,25"); }},
+      {"revived before the first cell", [](BattleField& f) { f.reviveCard("a", "40,12,-1"); }},
+      {"walked past the last cell", [](BattleField& f) { f.moveTo("a", "17,22,27"); }},
+      {"walked before the first cell", [](BattleField& f) { f.moveTo("a", "-1"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setUpBoard();
+    CardView* a = field->getCardByID("a");
+    a->changeHP(-20, false);
+    c.run(*field);
+    play(5);
+    EXPECT_EQ(finishes(), Texts{"finish 999"});
+    EXPECT_EQ(a->getVO()->column * 10 + a->getVO()->row, 22);
+    EXPECT_EQ(a->getPosition(), BattleUtil::cr2xy(2, 2, true, true));
+    EXPECT_EQ(a->getVO()->getHp(), 30) << "not revived";
+    EXPECT_FALSE(field->getGrid().getNode(2, 2)->walkable);
+    EXPECT_EQ(takeProblems().size(), 1u);
+  }
+}
+
 TEST_F(BoardPlaybackTest, ASkillQueuedBehindADeathIsRefusedButReported) {
   setUpBoard();
   CardView* a = field->getCardByID("a");
@@ -176,6 +238,7 @@ TEST_F(EntryEffectTest, EveryEffectReachesItsCallbackAlsoWithOneSideEmpty) {
       if (!event.starts_with("toast")) seen.push_back(event);
     }
     EXPECT_EQ(seen, Texts{"entered"}) << c.name;
+    EXPECT_EQ(field->getCardByID("a")->getStatus(), CARD_STATUS_FACE) << c.name;
     EXPECT_EQ(field->getCardByID("d")->getStatus(), CARD_STATUS_BACK) << c.name;
     EXPECT_EQ(field->getCardByID("a")->getPosition(), BattleUtil::cr2xy(2, 2, true, true)) << c.name;
     if (c.withEnemies) {
