@@ -270,7 +270,8 @@ void RankBattleLayer::onAddClick(platform::Object*, TouchEventType event) {
 }
 
 void RankBattleLayer::buyTimeConfirm(int n) {
-  if (getLeftBuyTime() <= 0) {
+  // Without a price list the server has not offered any purchase: it has no price, and is never free.
+  if (getLeftBuyTime() <= 0 || buyPrice_.empty()) {
     card_screens::toast(languageText("noMoreBattleTimes2"));
   } else if (player()->getDiamond() < buyTimePriceFuc(n)) {
     StoreFunction::getInstance()->showDiamondNotEnoughAlert();

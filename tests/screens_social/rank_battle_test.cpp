@@ -171,6 +171,16 @@ TEST_F(RankBattleTest, WithoutPurchasesLeftTheStepperStandsAtZeroAndConfirmingTo
   EXPECT_TRUE(takeQueries().empty());
 }
 
+// Without a price list a purchase has no price: it is refused as when none is left, never given for nothing.
+TEST_F(RankBattleTest, WithoutAPriceListConfirmingToastsAndSendsNothing) {
+  openArena(R"([{"o":20000,"status":0,"battletimes":0,"buyTimes":1,"buyPrice":[],"data":[]}])");
+  ASSERT_NE(openPurchase(), nullptr);
+  touch("AlertYesButton");
+  EXPECT_EQ(toasts(), Texts{"No purchases left"});
+  EXPECT_TRUE(takeQueries().empty());
+  EXPECT_EQ(player()->getDiamond(), 50);
+}
+
 TEST_F(RankBattleTest, PrivilegeLevelZeroNeverOpensThePurchase) {
   loginWith(R"([{"o":10001,"status":0,"systime":1709179200,"key":"k","uid":"77","nickname":"Aria","level":5,
     "vip":0,"diamond":50}])");
