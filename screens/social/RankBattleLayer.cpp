@@ -24,6 +24,7 @@
 #include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/ShowWindowNotificationData.h"
+#include "screens/cards/StoreOffers.h"
 #include "screens/guide/GuideData.h"
 #include "screens/social/ArenaLinks.h"
 #include "screens/social/BattleRecordLayer.h"
@@ -290,7 +291,7 @@ void RankBattleLayer::onBuyTimeFinish(const rapidjson::Value& answer, const std:
   leftTimes_ = GameUtils::SafeGetInt(value("leftTimes"));
   if (leftTimeText_) leftTimeText_->setText(leftTimes_);
   buyTimes_ = GameUtils::SafeGetInt(value("buyTimes"));
-  player()->setDiamond(GameUtils::SafeGetInt(value("diamond")));
+  store_offers::takeDiamonds(answer);
 }
 
 void RankBattleLayer::PressBattleButton(OvListItemRender* row) {

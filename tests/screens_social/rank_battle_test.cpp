@@ -157,6 +157,15 @@ TEST_F(RankBattleTest, BuyingBattlesFollowsTheAnswerAndAFailureChangesNothing) {
   EXPECT_EQ(textOf("LeftTimeTF"), "4");
   EXPECT_EQ(player()->getDiamond(), 100);
   EXPECT_EQ(arena->getBuyTimes(), 2);
+
+  // An answer that does not give the diamonds leaves them as they are.
+  openPurchase();
+  server.queueAnswer("20004", R"([{"o":20004,"status":0,"leftTimes":5,"buyTimes":3}])");
+  mark();
+  touch("AlertYesButton");
+  ASSERT_TRUE(awaitOne());
+  EXPECT_EQ(textOf("LeftTimeTF"), "5");
+  EXPECT_EQ(player()->getDiamond(), 100);
 }
 
 TEST_F(RankBattleTest, WithoutPurchasesLeftTheStepperStandsAtZeroAndConfirmingToasts) {
