@@ -61,6 +61,11 @@ void AnimatePlayerForWidget::playAnimateForWidget(Action* animate, bool forever,
 
 Action* OvAssetsManager::getAnimation(const std::string& name, int fps, const std::string& folder,
                                       const std::string& format, float* outScale) {
+  return platform::action::animate(loadAnimation(name, fps, folder, format, outScale)->clone());
+}
+
+platform::Animation* OvAssetsManager::loadAnimation(const std::string& name, int fps, const std::string& folder,
+                                                    const std::string& format, float* outScale) {
   const std::string sheet =
       (folder.empty() ? StaticConfig::getInstance()->stringFromKey("defaultAnimateFolder") : folder) + "/" + name +
       ".plist";
@@ -78,7 +83,7 @@ Action* OvAssetsManager::getAnimation(const std::string& name, int fps, const st
       cache->addAnimation(animation, sheet);
     }
   }
-  return platform::action::animate(animation->clone());
+  return animation;
 }
 
 AnimatePlayerForWidget* OvAssetsManager::addAnimateTo(platform::ui::Widget* widget, const std::string& name,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Action.h"
+#include "platform/Animation.h"
 #include "platform/Geometry.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Widget.h"
@@ -31,6 +32,9 @@ class OvAssetsManager {
   // it. outScale, when given, receives 1 / the sheet's "metadata" "scale", or 1.
   static platform::Action* getAnimation(const std::string& name, int fps = 0, const std::string& folder = "",
                                         const std::string& format = "", float* outScale = nullptr);
+  // The animation itself (cached as getAnimation caches it, not to be changed), for a caller that needs its timing.
+  static platform::Animation* loadAnimation(const std::string& name, int fps = 0, const std::string& folder = "",
+                                            const std::string& format = "", float* outScale = nullptr);
   // Plays the animation in the widget's player, made on first use.
   static AnimatePlayerForWidget* addAnimateTo(platform::ui::Widget* widget, const std::string& name, bool forever,
                                               int fps = 0, const std::string& folder = "",

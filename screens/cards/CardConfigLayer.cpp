@@ -99,7 +99,7 @@ bool CardConfigLayer::sortSelectableCardVOByInTeamAndStar(const CardAndCheckBoxL
                                                           const CardAndCheckBoxLIRVO* b) {
   if (a->inTeam != b->inTeam) return a->inTeam;
   const int rankA = categoryRank(a->ctype), rankB = categoryRank(b->ctype);
-  if (rankA != rankB) return rankA < rankB;
+  if (rankA != rankB) return rankA > rankB;
   if (a->star != b->star) return a->star > b->star;
   if (a->getLevel() != b->getLevel()) return a->getLevel() > b->getLevel();
   return a->ucid < b->ucid;

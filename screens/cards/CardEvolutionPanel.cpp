@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <utility>
+
 #include "app/GameUtils.h"
 #include "app/PopupManager.h"
 #include "data/CardFunction.h"
@@ -97,6 +99,7 @@ void CardEvolutionPanel::onExit() {
 }
 
 void CardEvolutionPanel::hideEffects() {
+  lightFading_ = unlockWaiting_ = false;
   for (Widget* effect : {starEffect_, lightEffect_, skillFrame_, zoomFrame_}) {
     if (!effect) continue;
     effect->stopAllActions();
@@ -217,13 +220,15 @@ void CardEvolutionPanel::playEffect() {
     skillFrame_->setPosition(skillViews_->at<Widget>(star - 2)->getPosition());
   }
   card_powerup::playAnimationThen(starEffect_, "cardAddStarAnimateFile", this,
+                                  {this, &CardEvolutionPanel::onAddStarFinish},
                                   {this, &CardEvolutionPanel::onStarInPosition});
 }
 
+// The star is in place on the last frame of its animation.
 void CardEvolutionPanel::onStarInPosition() {
   CardVO* card = getCardInfo();
   OvCard* thumbnail = getCardThumbnail();
-  if (!card || !thumbnail) return onAddStarFinish();
+  if (!card || !thumbnail) return;
   if (card->star >= CardFunction::kMaxStar) {
     CardTopStarNotification* notification = CardTopStarNotification::create();
     PopupManager::getInstance()->addPopup(notification, nullptr, kPanelCurrentQueue);
@@ -232,10 +237,16 @@ void CardEvolutionPanel::onStarInPosition() {
   } else if (lightEffect_) {
     lightEffect_->setVisible(true);
     lightEffect_->setOpacity(0);
-    lightEffect_->runAction(act::fadeIn(0.3f));
+    lightFading_ = true;
+    lightEffect_->runAction(act::sequence(
+        {act::fadeIn(0.3f), act::call(platform::Callback<void()>{this, &CardEvolutionPanel::onLightIn})}));
     thumbnail->runAction(act::sequence({act::scaleTo(0.15f, 0.95f), act::scaleTo(0.15f, 1)}));
   }
-  onAddStarFinish();
+}
+
+void CardEvolutionPanel::onLightIn() {
+  lightFading_ = false;
+  if (std::exchange(unlockWaiting_, false)) onSkillUnlockFinish();
 }
 
 void CardEvolutionPanel::onAddStarFinish() {
@@ -252,6 +263,11 @@ void CardEvolutionPanel::onAddStarFinish() {
 }
 
 void CardEvolutionPanel::onSkillUnlockFinish() {
+  // The refresh hides the light: it waits until the light has faded in.
+  if (lightFading_) {
+    unlockWaiting_ = true;
+    return;
+  }
   card_powerup::setScreenTouch(true);
   refresh(false);
 }

@@ -37,6 +37,7 @@ class CardEvolutionPanel : public CardPowerUpSubPanel, public GuideComponent {
   void onStarInPosition();
   void onAddStarFinish();
   void onSkillUnlockFinish();
+  void onLightIn();
 
   bool hasEnoughItems() const { return itemsEnough_; }
   bool hasEnoughGold() const { return goldEnough_; }
@@ -69,4 +70,7 @@ class CardEvolutionPanel : public CardPowerUpSubPanel, public GuideComponent {
   int cost_ = 0;
   bool itemsEnough_ = false;
   bool goldEnough_ = false;
+  // The light fades in after the star arrived; the end of the effect waits for it.
+  bool lightFading_ = false;
+  bool unlockWaiting_ = false;
 };

@@ -155,6 +155,7 @@ bool CardSourcePanelLIR::init() {
   Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
   if (!layout) return false;
   addTouchEventListener({this, &CardSourcePanelLIR::onTouch});
+  if (Widget* text = getChildByName("nameTF")) openColor_ = text->getColor();
   return true;
 }
 
@@ -194,7 +195,8 @@ void CardSourcePanelLIR::setData(platform::Object* data) {
       break;
     default: text->setText(pattern); break;
   }
-  if (!notOpen_.empty()) text->setColor({128, 128, 128});
+  // A recycled row may have shown an entry of the other kind.
+  text->setColor(notOpen_.empty() ? openColor_ : platform::Color{128, 128, 128});
   setTouchEnabled(source.type >= -1 && source.type <= 3);
 }
 

@@ -24,6 +24,7 @@
 #include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/ShowWindowNotificationData.h"
+#include "screens/cards/StoreOffers.h"
 
 using platform::ui::TouchEventType;
 using platform::ui::Widget;
@@ -247,7 +248,7 @@ void CardListPanel::onAddLimitConfirm(int button, platform::Object* /*data*/) {
 void CardListPanel::onAddLimitResponse(const rapidjson::Value& answer, const std::string& /*query*/) {
   const int status = card_powerup::statusOf(answer);
   if (status == 0) {
-    player()->setDiamond(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "diamond")));
+    store_offers::takeDiamonds(answer);
     CardFunction::getInstance()->setCardLimit(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "cardLimit")));
     refreshLimitText();
   }

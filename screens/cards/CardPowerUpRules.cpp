@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/GameUtils.h"
@@ -131,15 +132,26 @@ std::string animationName(const std::string& configKey) {
 }
 
 void playAnimationThen(platform::ui::Widget* widget, const std::string& configKey, platform::Node* runner,
-                       const platform::Callback<void()>& then) {
+                       const platform::Callback<void()>& then, const platform::Callback<void()>& onLastFrame) {
   const std::string name = animationName(configKey);
   auto* sprite = widget ? dynamic_cast<platform::Sprite*>(widget->getVirtualRenderer()) : nullptr;
   if (!sprite || name.empty()) {
-    if (runner) runner->runAction(act::call(then));
+    if (!runner) return;
+    runner->runAction(onLastFrame ? act::sequence({act::call(onLastFrame), act::call(then)}) : act::call(then));
     return;
   }
-  sprite->runAction(
-      act::sequence({GameActionFactory::getInstance()->playAnimateForOnce(sprite, name), act::call(then)}));
+  if (!onLastFrame) {
+    sprite->runAction(
+        act::sequence({GameActionFactory::getInstance()->playAnimateForOnce(sprite, name), act::call(then)}));
+    return;
+  }
+  // As playAnimateForOnce plays it, with the frame callback when the last frame comes up.
+  const platform::Animation* animation = OvAssetsManager::loadAnimation(name);
+  const float lastFrameAt = std::max(0.f, animation->getDuration() - animation->getDelayPerUnit());
+  sprite->setVisible(true);
+  sprite->runAction(act::sequence(
+      {act::spawn({act::animate(animation->clone()), act::sequence({act::delay(lastFrameAt), act::call(onLastFrame)})}),
+       act::hide(), act::call(then)}));
 }
 
 void loopAnimation(platform::ui::Widget* widget, const std::string& configKey) {

@@ -51,10 +51,11 @@ bool sortCardVOByReincarnation(const CardVO* a, const CardVO* b);
 // Every owned card, in no particular order.
 std::vector<CardVO*> ownedCards();
 
-// Plays the configured frame animation once on the widget, then the callback. With no animation configured (or no
-// widget) the callback runs on the runner's next frame, so an effect never waits for an animation that is not there.
+// Plays the configured frame animation once on the widget, then the callback; onLastFrame, when given, runs as the
+// animation's last frame comes up. With no animation configured (or no widget) both run on the runner's next frame,
+// in that order, so an effect never waits for an animation that is not there.
 void playAnimationThen(platform::ui::Widget* widget, const std::string& configKey, platform::Node* runner,
-                       const platform::Callback<void()>& then);
+                       const platform::Callback<void()>& then, const platform::Callback<void()>& onLastFrame = {});
 // The configured animation's name; "" when the key has no value.
 std::string animationName(const std::string& configKey);
 // Loops the configured animation on the widget; nothing when none is configured.

@@ -91,7 +91,7 @@ void MagicStore::onRefreshResponse(const rapidjson::Value& answer, const std::st
     card_screens::errorWarning("24010", status);
     return;
   }
-  player()->setDiamond(intOf(answer, "diamond"));
+  store_offers::takeDiamonds(answer);
   if (freeTimes_ > 0) --freeTimes_;
   showGoods(answer);
 }

@@ -26,7 +26,12 @@ void takePayment(const rapidjson::Value& head) {
   if (!head.IsObject()) return;
   PlayerVO* player = GameModel::getInstance()->getPlayer();
   if (head.HasMember("gold")) player->setGold(GameUtils::SafeGetInt(GameUtils::SafeGetValue(head, "gold")));
-  if (head.HasMember("diamond")) player->setDiamond(GameUtils::SafeGetInt(GameUtils::SafeGetValue(head, "diamond")));
+  takeDiamonds(head);
+}
+
+void takeDiamonds(const rapidjson::Value& head) {
+  const rapidjson::Value& diamond = GameUtils::SafeGetValue(head, "diamond");
+  if (!diamond.IsNull()) GameModel::getInstance()->getPlayer()->setDiamond(GameUtils::SafeGetInt(diamond));
 }
 
 }  // namespace store_offers

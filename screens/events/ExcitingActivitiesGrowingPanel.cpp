@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "platform/ui/LayoutReader.h"
 #include "screens/cards/ShowWindowNotificationData.h"
+#include "screens/cards/StoreOffers.h"
 #include "screens/events/ActivityScreens.h"
 #include "screens/shop/ChargeLayer.h"
 
@@ -154,7 +155,7 @@ void ExcitingActivitiesGrowingPanel::buyGrowingBack(const rapidjson::Value& answ
   switch (as::status(answer)) {
     case 0:
       as::toastKey("purchaseSuccess");
-      GameModel::getInstance()->getPlayer()->setDiamond(as::intOf(answer, "diamond"));
+      store_offers::takeDiamonds(answer);
       HTTP_SEND_Enter();
       break;
     case 1: as::offerTopUp(as::languageText("notEnoughVip"), {this, &ExcitingActivitiesGrowingPanel::onConfirm}); break;

@@ -25,6 +25,7 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/cards/CardIntroduceLayer.h"
+#include "screens/cards/StoreOffers.h"
 #include "screens/events/ActivityScreens.h"
 
 using platform::ui::TouchEventType;
@@ -186,7 +187,7 @@ void ExcitingActivitiesVipPackagePanel::buyVippackBack(const rapidjson::Value& a
     case 0:
       as::toastKey("purchaseSuccess");
       GameModel::getInstance()->getPlayer()->getThingsByJson(as::member(answer, "get"), false, false);
-      GameModel::getInstance()->getPlayer()->setDiamond(as::intOf(answer, "diamond"));
+      store_offers::takeDiamonds(answer);
       refresh();
       break;
     case 1: as::toastKey("notEnoughTime"); break;

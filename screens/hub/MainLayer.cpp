@@ -312,8 +312,9 @@ void MainLayer::openFooter(const HubButton& button, OvPanel* panel, int tab) {
 }
 
 void MainLayer::onFooterPanelHidden(OvPanel* panel) {
+  // Known by its own name, not as the panel the hub keeps: the event layer may already be let go.
   for (const HubButton& button : hubButtons()) {
-    if (button.open != HubOpen::kFooter || getKeptPanel(button.queue) != panel) continue;
+    if (button.open != HubOpen::kFooter || panel->getPanelName() != button.queue) continue;
     if (auto* toggle = dynamic_cast<OvButton*>(getButtonWidget(button.widget))) toggle->setToggle(false);
   }
 }

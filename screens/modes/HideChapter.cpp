@@ -28,6 +28,7 @@
 #include "platform/ui/LayoutReader.h"
 #include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
+#include "screens/cards/StoreOffers.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
 #include "screens/modes/ModeScreens.h"
@@ -294,7 +295,7 @@ void HideChapter::hireHeroResponse(const rapidjson::Value& answer, const std::st
   }
   PlayerVO* player = GameModel::getInstance()->getPlayer();
   player->getThingsByJson(answer, true, true);
-  player->setDiamond(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "diamond")));
+  store_offers::takeDiamonds(answer);
   if (chapter_) chapter_->setHaveHeroBeHired(true);
   beforeHide();
 }

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
+
 #include "app/GameUtils.h"
 #include "app/OvSceneManager.h"
 #include "battle/BattleOverRewardVO.h"
@@ -15,6 +17,7 @@
 #include "kit/OvList.h"
 #include "kit/OvText.h"
 #include "net/ExploreNetWork.h"
+#include "net/GameNetWork.h"
 #include "platform/ui/LayoutReader.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/modes/SweepResultView.h"
@@ -76,31 +79,34 @@ void SweepPanel::initWithStartStatus() {
   if (list_) list_->setDataProvider(platform::Array::create());
 }
 
-void SweepPanel::onCheckBox(CheckBox* touched, int count) {
-  if (one_) one_->setSelectedState(false);
-  if (ten_) ten_->setSelectedState(false);
-  if (touched) touched->setSelectedState(true);
-  count_ = count;
+void SweepPanel::onCheckBox(int count) {
+  // While a sweep is out or plays back, the boxes keep showing the count it was sent with.
+  if (!isSweepOut()) count_ = count;
+  if (one_) one_->setSelectedState(count_ == 1);
+  if (ten_) ten_->setSelectedState(count_ == kManySweeps);
 }
 
-void SweepPanel::onClickBtnOne(platform::Object*, CheckBoxEventType) { onCheckBox(one_, 1); }
+bool SweepPanel::isSweepOut() const { return playing_ || GameNetWork::getPendingRequest(kRequestCode); }
 
-void SweepPanel::onClickBtnTen(platform::Object*, CheckBoxEventType) { onCheckBox(ten_, kManySweeps); }
+void SweepPanel::onClickBtnOne(platform::Object*, CheckBoxEventType) { onCheckBox(1); }
+
+void SweepPanel::onClickBtnTen(platform::Object*, CheckBoxEventType) { onCheckBox(kManySweeps); }
 
 void SweepPanel::onSweepBtnClick(platform::Object*, TouchEventType event) {
-  if (event != TouchEventType::kEnded || playing_) return;
+  if (event != TouchEventType::kEnded || isSweepOut()) return;
   if (!player()->canSweep(SmallPoint::getAPCost() * count_)) return;
   ExploreNetWork::getInstance()->sweep(pointId_, count_, {this, &SweepPanel::onSweepResponse});
 }
 
-void SweepPanel::onSweepResponse(const rapidjson::Value& answer, const std::string&) {
+void SweepPanel::onSweepResponse(const rapidjson::Value& answer, const std::string& query) {
   const int status = intOf(answer, "status");
   if (status != 0) {
     card_screens::errorWarning(kRequestCode, status);
     return;
   }
   if (list_) list_->scrollToFirst();
-  const int count = count_;
+  // The count the request was sent with: the boxes may show another by now.
+  const int count = std::max(1, platform::parseInt(GameNetWork::getParameter(query, "t=")));
   // The split's remainder goes to the last sweep, so the records add up to what the server gave.
   const int exp = intOf(answer, "EXP");
   const int gold = intOf(answer, "gold");

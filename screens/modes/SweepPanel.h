@@ -43,7 +43,9 @@ class SweepPanel : public OvPanel {
   bool isPlaying() const { return playing_; }
 
  private:
-  void onCheckBox(platform::ui::CheckBox* touched, int count);
+  void onCheckBox(int count);
+  // A sweep request waits for its answer, or its results play back.
+  bool isSweepOut() const;
 
   OvButton* closeButton_ = nullptr;
   OvList* list_ = nullptr;

@@ -30,6 +30,7 @@
 #include "platform/ui/LayoutReader.h"
 #include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
+#include "screens/cards/StoreOffers.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
 #include "screens/modes/ModeScreens.h"
@@ -619,7 +620,7 @@ void TurnCard::onBuyResponse(const rapidjson::Value& answer, const std::string&)
     card_screens::errorWarning("39002", status);
     return;
   }
-  player()->setDiamond(intOf(answer, "diamond"));
+  store_offers::takeDiamonds(answer);
   chances_ += kMaxChances;
   nextChanceTime_ = 0;
   --buyCnt_;
@@ -657,7 +658,7 @@ void TurnCard::onResetResponse(const rapidjson::Value& answer, const std::string
     card_screens::errorWarning("39004", status);
     return;
   }
-  player()->setDiamond(intOf(answer, "diamond"));
+  store_offers::takeDiamonds(answer);
   resetPrice_ = intOf(answer, "resetPrice");
   level_ = intOf(answer, "bgPic");
   boxTaken_ = false;

@@ -13,6 +13,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/LayoutReader.h"
 #include "screens/cards/CardScreenTexts.h"
+#include "screens/cards/StoreOffers.h"
 
 using platform::ui::TouchEventType;
 using platform::ui::Widget;
@@ -101,7 +102,7 @@ void BuyAPPanel::onBuyAP(const rapidjson::Value& answer, const std::string&) {
   if (status == 0) {
     PlayerVO* vo = player();
     vo->setAP(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "AP")));
-    vo->AddDiamond(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "diamond")) - vo->getDiamond());
+    store_offers::takeDiamonds(answer);
     StoreFunction::getInstance()->AddBuyAPTimes(1);
     enterScreen();
   }

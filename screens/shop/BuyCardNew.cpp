@@ -13,6 +13,7 @@
 #include "net/StoreNetWork.h"
 #include "platform/ui/LayoutReader.h"
 #include "screens/cards/CardScreenTexts.h"
+#include "screens/cards/StoreOffers.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
 
@@ -153,7 +154,7 @@ void BuyCardNew::onFinishPurchase(const rapidjson::Value& answer, const std::str
     case kFriendship: vo->setFP(intOf(head, "fpoint")); break;
     case kStone: vo->setStone(intOf(head, "stone")); break;
     case kDiamondOne:
-    case kDiamondTen: vo->setDiamond(intOf(head, "diamond")); break;
+    case kDiamondTen: store_offers::takeDiamonds(head); break;
   }
   if (kind == kDiamondTen) {
     showWidget(firstBuyTips_, false);

@@ -16,6 +16,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/LayoutReader.h"
 #include "screens/cards/CardScreenTexts.h"
+#include "screens/cards/StoreOffers.h"
 
 using platform::ui::TouchEventType;
 using platform::ui::Widget;
@@ -133,7 +134,7 @@ void MiningPanel::HTTP_RECEIVE_mining(const rapidjson::Value& answer, const std:
   const int gold = intOf(answer, "addGold");
   PlayerVO* vo = player();
   vo->AddGold(gold);
-  vo->setDiamond(intOf(answer, "diamond"));
+  store_offers::takeDiamonds(answer);
   setLeftTime(intOf(answer, "leftTimes"));
   setPrice(intOf(answer, "price"));
   showTimesLeft();

@@ -158,7 +158,7 @@ void StoreLayer::HTTP_RECEIVE_refreshStore(const rapidjson::Value& answer, const
     return;
   }
   showGoods(GameUtils::SafeGetValue(answer, "data"));
-  player()->setDiamond(intOf(answer, "diamond"));
+  store_offers::takeDiamonds(answer);
   feeDiamond_ = intOf(answer, "feeDiamond");
   --leftRefreshTimes_;
 }

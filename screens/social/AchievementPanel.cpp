@@ -120,13 +120,16 @@ void AchievementListItemRender::onGetActionDone() {
   if (callback) callback();
 }
 
-// A row that leaves the stage in the middle of its animation must not leave the screen without touches.
+// A row that leaves the stage in the middle of its animation ends it there: the screen gets its touches back and
+// the callback runs, off the stage, so that whoever waits for the animation is not left waiting.
 void AchievementListItemRender::onExit() {
-  if (playing_) {
-    endGetAction();
-    done_ = {};
-  }
+  const platform::Ref<AchievementListItemRender> keepAlive{this};
+  const bool cut = playing_;
+  if (cut) endGetAction();
   OvListItemRender::onExit();
+  if (!cut) return;
+  const platform::Callback<void()> callback = std::exchange(done_, {});
+  if (callback) callback();
 }
 
 // AchievementPanel
@@ -270,13 +273,20 @@ void AchievementPanel::onReceiveReward(const rapidjson::Value& answer, const std
   if (row && row->getParent()) {
     row->playGetAction({this, &AchievementPanel::playDone});
   } else {
-    playDone();
+    finishClaim(true);
   }
 }
 
 void AchievementPanel::playDone() {
+  // A row off the stage was cut short by the list rebuilding its rows, or by the panel leaving: the list is not to
+  // be rebuilt from inside that; it shows the data again when it next rebuilds.
+  const AchievementListItemRender* row = claimedRow_.get();
+  finishClaim(row && row->isRunning());
+}
+
+void AchievementPanel::finishClaim(bool showData) {
   claiming_ = false;
   sortData();
-  if (list_) list_->setDataProvider(data_);
+  if (list_ && showData) list_->setDataProvider(data_);
   refreshRemind();
 }

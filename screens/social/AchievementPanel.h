@@ -29,7 +29,8 @@ class AchievementListItemRender : public OvListItemRender {
   static AchievementListItemRender* create() { return platform::makeInitialized<AchievementListItemRender>(); }
   bool init() override;
   void setData(platform::Object* data) override;
-  // Plays the claim animation over the row, with the current layer's touches off meanwhile, then runs the callback.
+  // Plays the claim animation over the row, with the current layer's touches off meanwhile, then runs the callback;
+  // a row leaving the stage meanwhile ends the animation and runs the callback there.
   void playGetAction(const platform::Callback<void()>& callback);
   bool isPlayingGetAction() const { return playing_; }
 
@@ -90,6 +91,8 @@ class AchievementPanel : public OvPanel {
 
  private:
   void sortData();
+  // The claim is over: the next may go; the data is sorted again and shown when asked.
+  void finishClaim(bool showData);
 
   platform::Ref<AchievementNetWork> netWork_;
   OvList* list_ = nullptr;

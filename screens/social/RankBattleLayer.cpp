@@ -24,6 +24,7 @@
 #include "screens/cards/CardPowerUpRules.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "screens/cards/ShowWindowNotificationData.h"
+#include "screens/cards/StoreOffers.h"
 #include "screens/guide/GuideData.h"
 #include "screens/social/ArenaLinks.h"
 #include "screens/social/BattleRecordLayer.h"
@@ -270,7 +271,8 @@ void RankBattleLayer::onAddClick(platform::Object*, TouchEventType event) {
 }
 
 void RankBattleLayer::buyTimeConfirm(int n) {
-  if (getLeftBuyTime() <= 0) {
+  // Without a price list the server has not offered any purchase: it has no price, and is never free.
+  if (getLeftBuyTime() <= 0 || buyPrice_.empty()) {
     card_screens::toast(languageText("noMoreBattleTimes2"));
   } else if (player()->getDiamond() < buyTimePriceFuc(n)) {
     StoreFunction::getInstance()->showDiamondNotEnoughAlert();
@@ -289,7 +291,7 @@ void RankBattleLayer::onBuyTimeFinish(const rapidjson::Value& answer, const std:
   leftTimes_ = GameUtils::SafeGetInt(value("leftTimes"));
   if (leftTimeText_) leftTimeText_->setText(leftTimes_);
   buyTimes_ = GameUtils::SafeGetInt(value("buyTimes"));
-  player()->setDiamond(GameUtils::SafeGetInt(value("diamond")));
+  store_offers::takeDiamonds(answer);
 }
 
 void RankBattleLayer::PressBattleButton(OvListItemRender* row) {

@@ -98,17 +98,29 @@ TEST_F(ArmyLayerTest, EditingATeamSavesItsCardsInPositionOrder) {
 
   // Freeing the second position and choosing another card puts that card exactly there.
   touchWidget(editor()->getPosition(1));
-  touchRowOf("15");
-  EXPECT_EQ(editor()->getWorkingTeam(), (std::vector<std::string>{"11", "15", "14", "0", "-20", "-30"}));
+  touchRowOf("16");
+  EXPECT_EQ(editor()->getWorkingTeam(), (std::vector<std::string>{"11", "16", "14", "0", "-20", "-30"}));
 
-  server.queueAnswer("10003", R"([{"o":10003,"status":0,"group":{"tid":0,"ucids":["11","15","14"]}}])");
+  server.queueAnswer("10003", R"([{"o":10003,"status":0,"group":{"tid":0,"ucids":["11","16","14"]}}])");
   const std::size_t before = server.requests().size();
   touch("closeBtn");
   ASSERT_TRUE(awaitRequests(before + 1));
-  EXPECT_EQ(takeQueries(), Texts{"o=10003&groupId=0&ucids=11,15,14&usids=-1"});
-  EXPECT_EQ(team(0)[1], "15");
+  EXPECT_EQ(takeQueries(), Texts{"o=10003&groupId=0&ucids=11,16,14&usids=-1"});
+  EXPECT_EQ(team(0)[1], "16");
   // The army screen follows the saved team.
-  EXPECT_EQ(dynamic_cast<CardVO*>(army->getPosition(1)->getVO())->ucid, "15");
+  EXPECT_EQ(dynamic_cast<CardVO*>(army->getPosition(1)->getVO())->ucid, "16");
+}
+
+TEST_F(ArmyLayerTest, TheEditorListsTheTeamFirstThenHeroesAndGoldCardsLast) {
+  loginPlayer(10, "13");
+  ArmyLayer* army = openArmy();
+  touchWidget(army->getPosition(0));
+  ASSERT_NE(editor(), nullptr);
+  Texts order;
+  for (const auto& object : *editor()->getList()->getAvailableData())
+    order.push_back(static_cast<CardVO*>(object.get())->ucid);
+  // Archer in the team; then Knight (hero) and Mask, Knight II (unit), Stone (material) and Gold.
+  EXPECT_EQ(order, (Texts{"13", "11", "16", "12", "14", "15"}));
 }
 
 TEST_F(ArmyLayerTest, TheEditorRefusesATeamOverItsLimitsBeforeAnyRequest) {
@@ -177,14 +189,16 @@ TEST_F(CardConfigOrder, InTeamThenCategoryThenStarThenLevelThenId) {
     const char* ucid;
   };
   // Each row goes before the next.
-  const Row rows[] = {{"in team", true, 1, 1, 1, "9"},
-                      {"gold", false, 4, 1, 1, "8"},
-                      {"material", false, 2, 1, 1, "7"},
-                      {"unit", false, 0, 1, 1, "6"},
+  // Heroes (and any other category) before units, units before materials, gold cards last.
+  const Row rows[] = {{"in team", true, 4, 1, 1, "9"},
                       {"hero, more stars", false, 1, 5, 1, "5"},
                       {"hero, higher level", false, 1, 4, 9, "4"},
                       {"hero, smaller id", false, 1, 4, 1, "10"},
-                      {"hero", false, 1, 4, 1, "2"}};
+                      {"hero", false, 1, 4, 1, "2"},
+                      {"face card", false, 3, 1, 1, "3"},
+                      {"unit", false, 0, 5, 9, "6"},
+                      {"material", false, 2, 5, 9, "7"},
+                      {"gold", false, 4, 5, 9, "8"}};
   std::vector<platform::Ref<CardAndCheckBoxLIRVO>> cards;
   for (const Row& row : rows) {
     platform::Ref<CardAndCheckBoxLIRVO> vo{CardAndCheckBoxLIRVO::create(nullptr)};

@@ -44,6 +44,16 @@ class CardIntroduceTest : public CardScreenTest {
   }
 
   static CardVO* card(const std::string& ucid) { return CardFunction::getInstance()->GetCardByInstanceID(ucid); }
+  // The card sources popup, whose list has room for four rows of 110.
+  void writeSourceLayouts() {
+    writeLayout("_CardGet.json", LayoutBuilder("Layout", "Sources")
+                                     .size(640, 700)
+                                     .child(box("Layout", "Card", 0, 600, 80, 80))
+                                     .child(label("NameTF", 100, 600))
+                                     .child(label("NoSourceNoti", 100, 500))
+                                     .child(box("Layout", "list", 0, 0, 640, 440)));
+    writeLayout("_CardGetList.json", LayoutBuilder("Layout", "Source").size(640, 110).child(label("nameTF", 0, 40)));
+  }
   static std::string skillName(int i) { return textOf("SkillNameTF" + std::to_string(i)); }
 };
 
@@ -215,13 +225,7 @@ class OpenPanelRequests : public platform::Object {
 };
 
 TEST_F(CardIntroduceTest, ASourceEntryOpensItsPlaceUnlessThePlayerHasNotReachedIt) {
-  writeLayout("_CardGet.json", LayoutBuilder("Layout", "Sources")
-                                   .size(640, 700)
-                                   .child(box("Layout", "Card", 0, 600, 80, 80))
-                                   .child(label("NameTF", 100, 600))
-                                   .child(label("NoSourceNoti", 100, 500))
-                                   .child(box("Layout", "list", 0, 0, 640, 440)));
-  writeLayout("_CardGetList.json", LayoutBuilder("Layout", "Source").size(640, 110).child(label("nameTF", 0, 40)));
+  writeSourceLayouts();
   DataManager::getInstance()->loadTableFromText(
       "cardSourceXMLPath", rows("c", {"<cid>100</cid><normal>101,102</normal><hidden>0</hidden>"}));
   // The login, without a last pass, opened every point.
@@ -272,6 +276,59 @@ TEST_F(CardIntroduceTest, ASourceEntryOpensItsPlaceUnlessThePlayerHasNotReachedI
   panel = openSources(card("14"));
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(noSourceShown(panel));
+}
+
+// Scrolling the sources binds the list's rows to other entries: each shows its own entry open or not.
+TEST_F(CardIntroduceTest, ARecycledSourceRowShowsWhetherItsOwnEntryIsOpen) {
+  writeSourceLayouts();
+  // Eight entries, reached and not reached in turn: more than the list has rows.
+  DataManager::getInstance()->loadTableFromText(
+      "cardSourceXMLPath", rows("c", {"<cid>100</cid><normal>101,102,101,102,101,102,101,102</normal>"}));
+  ExploreFunction::getInstance()->getSmallPointInfo(102)->open = false;
+  CardIntroduceLayer::getInstance()->showCardIntroduce(card("11"), 1, root());
+  step();
+  touch("SourceButton");
+  step();
+  auto* panel = showing<OvPanel>(kPanelCardSource);
+  ASSERT_NE(panel, nullptr);
+  std::vector<CardSourcePanelLIR*> cells;
+  const std::function<void(platform::Node*)> collect = [&](platform::Node* node) {
+    if (auto* cell = dynamic_cast<CardSourcePanelLIR*>(node)) cells.push_back(cell);
+    for (const auto& child : node->getChildren()) collect(child.get());
+  };
+  collect(panel);
+  ASSERT_GE(cells.size(), 2u);
+  const auto reached = [](CardSourcePanelLIR* cell) {
+    const auto* entry = dynamic_cast<CardSourcePanelLIR::Entry*>(cell->getData());
+    return entry && entry->source.value == 101;
+  };
+  std::vector<bool> reachedBefore;
+  for (CardSourcePanelLIR* cell : cells) reachedBefore.push_back(reached(cell));
+  const auto colourOf = [](CardSourcePanelLIR* cell) { return cell->getChildByName("nameTF")->getColor(); };
+  const platform::Color open = colourOf(cells[0]);
+  const platform::Color notOpen = colourOf(cells[1]);
+  ASSERT_NE(open, notOpen);
+
+  // Dragged up by two rows and a half: every row has shown an entry of either kind.
+  auto* touches = platform::TouchDispatcher::getInstance();
+  const platform::Point from = centreOf(cells[0]);
+  touches->touchBegan(from);
+  for (int i = 1; i <= 10; ++i) {
+    touches->touchMoved({from.x, from.y + 28.0f * i});
+    step();
+  }
+  touches->touchEnded({from.x, from.y + 280});
+  step(1);
+  int turned = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(cells[i]->getNotOpenMessage().empty(), reached(cells[i]));
+    EXPECT_EQ(colourOf(cells[i]), reached(cells[i]) ? open : notOpen);
+    turned += !reachedBefore[i] && reached(cells[i]) ? 1 : 0;
+  }
+  EXPECT_GT(turned, 0) << "no row that showed an entry not reached shows a reached one";
+  CardIntroduceLayer::getInstance()->hideCardIntroduce();
+  step();
 }
 
 TEST_F(CardIntroduceTest, StartUpMakesTheCardPopupsTheKitsIntroducer) {

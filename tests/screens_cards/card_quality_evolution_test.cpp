@@ -8,6 +8,7 @@
 #include "kit/OvCard.h"
 #include "kit/OvViewStack.h"
 #include "kit/ToggleButtonBar.h"
+#include "platform/Animation.h"
 #include "screens/cards/CardEvolutionPanel.h"
 #include "screens/cards/CardPowerUpPanel.h"
 #include "screens/cards/CardQualityPromotePanel.h"
@@ -170,6 +171,40 @@ TEST_F(CardQualityEvolutionTest, TheTopStarOpensItsNotificationWhichClosesOnlyOn
   EXPECT_FALSE(isShown("CostPanel"));
   EXPECT_TRUE(isShown("EvolutionFinishNoti"));
   EXPECT_FALSE(isActive("XJButton"));
+}
+
+// The star arrives on the last frame of its animation, while the animation still shows: the light fades in then, and
+// the refresh at the end of the effect waits for its fade.
+TEST_F(CardQualityEvolutionTest, TheLightComesWithTheStarAndFadesInFully) {
+  configure({{"cardEvolutionGoldCost", "100|200|300|400"}, {"cardAddStarAnimateFile", "addStar"}});
+  std::vector<platform::Ref<platform::SpriteFrame>> frames;
+  for (int i = 0; i < 10; ++i) frames.emplace_back(platform::SpriteFrame::create(nullptr, {{0, 0}, {10, 10}}));
+  platform::AnimationCache::getInstance()->addAnimation(
+      platform::Animation::create(frames, 0.1f),
+      StaticConfig::getInstance()->stringFromKey("defaultAnimateFolder") + "/addStar.plist");
+  loginPowerUpPlayer(20, R"("qianghua":5)", items(3, 2, 3), 1000);
+  CardPowerUpPanel* hub = openHub("21");
+  touchAt(centreOf(hub->getTabBar()->getButtonAt(CardPowerUpPanel::kStarTab)));
+  ASSERT_TRUE(isActive("XJButton"));
+  server.queueAnswer("11011", R"([{"o":11011,"status":0,"gold":700,"uc":{"star":4},
+                                  "items":[{"pid":"p1","amt":0},{"pid":"p2","amt":0}]}])");
+  touchAndAwait("XJButton");
+  // The animation shows on the star's own sprite, which it hides at its end.
+  platform::Node* star = find("CardStar")->getVirtualRenderer();
+  ASSERT_TRUE(isShown("CardStar") && star->isVisible()) << "the star's animation plays";
+  const platform::ui::Widget* light = find("CardLight");
+  bool lightWithStar = false;
+  for (int i = 0; i < 40 && !layer()->isTouchEnabled(); ++i) {
+    step(0.05f);
+    lightWithStar = lightWithStar || (isShown("CardLight") && star->isVisible());
+  }
+  EXPECT_TRUE(lightWithStar) << "the light came only once the star's animation was over";
+  EXPECT_TRUE(layer()->isTouchEnabled());
+  EXPECT_FALSE(isShown("CardLight")) << "the refresh hides the light";
+  EXPECT_EQ(light->getOpacity(), 255) << "the light's fade was cut";
+  EXPECT_EQ(card("21")->star, 4);
+  takeShownByEnvelope();
+  takeProblems();  // the sheet itself is not among the test's files: its frames are
 }
 
 TEST_F(CardQualityEvolutionTest, AFailedEvolutionChangesNothing) {

@@ -129,6 +129,31 @@ TEST_F(MainLayerTest, FooterButtonTogglesItsPanelAndShowsItsState) {
   takeProblems();
 }
 
+// A footer window closed from inside (its own close button) switches its button off, the event layer included,
+// which the hub lets go when it hides and makes again at the next press.
+TEST_F(MainLayerTest, AFooterWindowClosedByItselfSwitchesItsButtonOff) {
+  showHub();
+  PopupManager* popups = PopupManager::getInstance();
+  for (const HubButton& row : hubButtons()) {
+    if (row.open != HubOpen::kFooter) continue;
+    SCOPED_TRACE(row.widget);
+    auto* button = dynamic_cast<OvButton*>(hubButton(row.widget));
+    ASSERT_NE(button, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+      touchButton(row.widget);
+      OvPanel* panel = popups->getShowingPanel(row.queue);
+      ASSERT_NE(panel, nullptr);
+      EXPECT_TRUE(button->getToggle());
+      panel->beforeHide();
+      settle();
+      EXPECT_EQ(popups->getShowingPanel(row.queue), nullptr);
+      EXPECT_FALSE(button->getToggle());
+    }
+  }
+  EXPECT_EQ(hub()->getKeptPanel(kPanelHuodong), nullptr);
+  takeProblems();  // the windows' layouts are their suites'
+}
+
 TEST_F(MainLayerTest, TheFirstChargeButtonPressedAgainClosesTheOffer) {
   showHub();
   includeEveryButton();

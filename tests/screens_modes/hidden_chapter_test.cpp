@@ -53,6 +53,22 @@ TEST_F(HiddenChapterTest, HiringTheHeroTakesItsFeeAndClosesThePanel) {
   EXPECT_FALSE(panel->isShowing());
 }
 
+// The server's answer is the player's purse only where it says so.
+TEST_F(HiddenChapterTest, AHireAnswerWithoutDiamondsLeavesThemAsTheyAre) {
+  Campaign campaign;
+  campaign.hidden = "[[1,0,1,0,0]]";
+  loginCampaign(campaign);
+  const int diamonds = player()->getDiamond();
+  ASSERT_GT(diamonds, 0);
+  const platform::Ref<HideChapter> panel{openHidden(1)};
+  server.queueAnswer("17008", R"([{"o":17008,"status":0}])");
+  const std::size_t before = server.requests().size();
+  panel->onHireBtnClicked(nullptr, TouchEventType::kEnded);
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(player()->getDiamond(), diamonds);
+  EXPECT_TRUE(explore()->getChapterInfo(1)->getHaveHeroBeHired());
+}
+
 class PracticeTest : public ModeScreenTest {};
 
 TEST_F(PracticeTest, TheChooserLeavesOutCardsAtThePlayerLevelAndMaterials) {

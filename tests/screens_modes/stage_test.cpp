@@ -132,6 +132,43 @@ TEST_F(StageTest, TenSweepsAddUpToTheAnswerAndPlayBackWithTouchesHeld) {
   EXPECT_EQ(CardFunction::getInstance()->GetCardByInstanceID("11")->cEXP, 290);
 }
 
+// The answer is read for the count that was sent: a touch on the one-sweep box while the ten sweeps are out is not
+// taken, neither by the boxes nor by the answer's records and energy.
+TEST_F(StageTest, TheChoiceHoldsWhileASweepIsOut) {
+  Campaign campaign;
+  campaign.ap = 100;
+  loginCampaign(campaign);
+  const int ap = player()->getAP();
+  SmallPointLayer* stage = openStage(105);
+  touch("SweepButton");
+  SweepPanel* sweep = stage->getSweepPanel();
+  touch("ShiCi");
+  server.injectFault("17005", testserver::Fault::kHold);
+  server.queueAnswer("17005", R"([{"o":17005,"status":0,"EXP":100,"gold":1000}])");
+  const std::size_t before = server.requests().size();
+  touch("SweepBtn");
+  ASSERT_TRUE(pumpUntil([&] { return server.requests().size() > before; }));
+
+  touch("DanCi");
+  EXPECT_EQ(sweep->getSweepCount(), 10);
+  auto* one = dynamic_cast<platform::ui::CheckBox*>(find("DanCi"));
+  auto* ten = dynamic_cast<platform::ui::CheckBox*>(find("ShiCi"));
+  ASSERT_TRUE(one && ten);
+  EXPECT_FALSE(one->getSelectedState());
+  EXPECT_TRUE(ten->getSelectedState());
+
+  server.release();
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries().back(), "o=17005&tid=105&t=10");
+  EXPECT_EQ(sweep->getList()->getAllItemRenders()->count(), 11) << "ten records and the summary";
+  EXPECT_EQ(player()->getAP(), ap - 60);
+  playBack();
+
+  // Once the playback is over the choice is free again.
+  touch("DanCi");
+  EXPECT_EQ(sweep->getSweepCount(), 1);
+}
+
 TEST_F(StageTest, ARefusedSweepChangesNothing) {
   loginCampaign({});
   SmallPointLayer* stage = openStage(105);

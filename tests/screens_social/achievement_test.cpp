@@ -4,6 +4,7 @@
 #include "data/RemindFunction.h"
 #include "kit/OvButton.h"
 #include "kit/ToggleButtonBar.h"
+#include "platform/Animation.h"
 #include "screens/social/AchievementPanel.h"
 #include "tests/screens_social/RankScreenTest.h"
 
@@ -124,6 +125,44 @@ TEST_F(AchievementTest, ClaimingTheOnlyClaimableOneOfATabHidesItsRedPoint) {
   for (int i = 0; i < 5; ++i) step(0.1f);
   EXPECT_EQ(reminds(panel), (std::vector<bool>{false, false, false, false}));
   EXPECT_FALSE(RemindFunction::getInstance()->getFlag(kViewUpdateAchievement));
+  takeShownByEnvelope();
+  takeProblems();
+}
+
+// The claimed row leaves the screen while its animation plays (the list is rebuilt for another tab, as the tutorial
+// may do while touches are held): the claim is over, touches come back and the next claim goes out.
+TEST_F(AchievementTest, AClaimWhoseRowLeavesDuringItsAnimationLetsTheNextClaimGo) {
+  // An animation of a second, so that the row can leave while it plays.
+  std::vector<platform::Ref<platform::SpriteFrame>> frames;
+  for (int i = 0; i < 10; ++i) frames.emplace_back(platform::SpriteFrame::create(nullptr, {{0, 0}, {10, 10}}));
+  platform::AnimationCache::getInstance()->addAnimation(
+      platform::Animation::create(frames, 0.1f),
+      StaticConfig::getInstance()->stringFromKey("defaultAnimateFolder") + "/claim.plist");
+  AchievementPanel* panel = openAchievements();
+  selectTab(panel, 1);
+  server.queueAnswer("34001", R"([{"o":34001,"status":0}])");
+  mark();
+  touchIn(listRows(panel->getList())[0], "GetRewardBtn");
+  ASSERT_TRUE(awaitOne());
+  ASSERT_TRUE(panel->isClaiming()) << "the animation plays";
+  ASSERT_FALSE(layer()->isTouchEnabled());
+
+  panel->getTabBar()->setSelectedIndex(0, true);
+  step();
+  EXPECT_FALSE(panel->isClaiming());
+  EXPECT_TRUE(layer()->isTouchEnabled());
+  EXPECT_EQ(reminds(panel), (std::vector<bool>{false, true, false, false})) << "a1 is still to claim";
+
+  selectTab(panel, 1);
+  ASSERT_EQ(ids(panel->getList()->getAvailableData()), Texts{"a1"});
+  server.queueAnswer("34001", R"([{"o":34001,"status":0}])");
+  mark();
+  touchIn(listRows(panel->getList())[0], "GetRewardBtn");
+  ASSERT_TRUE(awaitOne());
+  EXPECT_EQ(takeQueries(), (Texts{"o=34001&id=a2", "o=34001&id=a1"}));
+  for (int i = 0; i < 12; ++i) step(0.1f);
+  EXPECT_FALSE(panel->isClaiming());
+  EXPECT_EQ(reminds(panel), (std::vector<bool>{false, false, false, false}));
   takeShownByEnvelope();
   takeProblems();
 }

@@ -157,6 +157,15 @@ TEST_F(RankBattleTest, BuyingBattlesFollowsTheAnswerAndAFailureChangesNothing) {
   EXPECT_EQ(textOf("LeftTimeTF"), "4");
   EXPECT_EQ(player()->getDiamond(), 100);
   EXPECT_EQ(arena->getBuyTimes(), 2);
+
+  // An answer that does not give the diamonds leaves them as they are.
+  openPurchase();
+  server.queueAnswer("20004", R"([{"o":20004,"status":0,"leftTimes":5,"buyTimes":3}])");
+  mark();
+  touch("AlertYesButton");
+  ASSERT_TRUE(awaitOne());
+  EXPECT_EQ(textOf("LeftTimeTF"), "5");
+  EXPECT_EQ(player()->getDiamond(), 100);
 }
 
 TEST_F(RankBattleTest, WithoutPurchasesLeftTheStepperStandsAtZeroAndConfirmingToasts) {
@@ -169,6 +178,16 @@ TEST_F(RankBattleTest, WithoutPurchasesLeftTheStepperStandsAtZeroAndConfirmingTo
   touch("AlertYesButton");
   EXPECT_EQ(toasts(), Texts{"No purchases left"});
   EXPECT_TRUE(takeQueries().empty());
+}
+
+// Without a price list a purchase has no price: it is refused as when none is left, never given for nothing.
+TEST_F(RankBattleTest, WithoutAPriceListConfirmingToastsAndSendsNothing) {
+  openArena(R"([{"o":20000,"status":0,"battletimes":0,"buyTimes":1,"buyPrice":[],"data":[]}])");
+  ASSERT_NE(openPurchase(), nullptr);
+  touch("AlertYesButton");
+  EXPECT_EQ(toasts(), Texts{"No purchases left"});
+  EXPECT_TRUE(takeQueries().empty());
+  EXPECT_EQ(player()->getDiamond(), 50);
 }
 
 TEST_F(RankBattleTest, PrivilegeLevelZeroNeverOpensThePurchase) {
