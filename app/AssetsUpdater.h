@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/Callback.h"
-#include "platform/MainThreadQueue.h"
+#include "platform/http/MainThreadQueue.h"
 #include "platform/Object.h"
 
 // Receives the updater's reports, always on the main thread.

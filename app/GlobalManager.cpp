@@ -20,7 +20,7 @@
 #include "net/GameNetWork.h"
 #include "net/LoginNetWork.h"
 #include "net/NetConnection.h"
-#include "platform/JniHelper.h"
+#include "platform/jni/JniHelper.h"
 #include "platform/Log.h"
 #include "platform/ProtectedStore.h"
 #include "platform/Settings.h"

@@ -7,7 +7,7 @@
 #include "app/StaticData.h"
 #include "app/TraceMask.h"
 #include "data/DataManager.h"
-#include "platform/JniHelper.h"
+#include "platform/jni/JniHelper.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Text.h"

@@ -5,7 +5,7 @@
 #include "app/GameServerVO.h"
 #include "net/CallbackHolder.h"
 #include "platform/Containers.h"
-#include "platform/HttpClient.h"
+#include "platform/http/HttpClient.h"
 #include "platform/Singleton.h"
 
 // The one object that talks HTTP to the servers. It sends a request, keeps who waits for it by request code, and on

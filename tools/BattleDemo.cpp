@@ -30,7 +30,7 @@
 #include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
-#include "platform/HttpClient.h"
+#include "platform/http/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scene.h"

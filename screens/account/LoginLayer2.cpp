@@ -4,7 +4,7 @@
 #include "app/GlobalManager.h"
 #include "app/PlatformManager.h"
 #include "app/StaticData.h"
-#include "platform/JniHelper.h"
+#include "platform/jni/JniHelper.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProtectedStore.h"

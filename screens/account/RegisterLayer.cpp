@@ -15,7 +15,7 @@
 #include "data/PlayerVO.h"
 #include "net/GameNetWork.h"
 #include "net/LoginNetWork.h"
-#include "platform/JniHelper.h"
+#include "platform/jni/JniHelper.h"
 #include "platform/Log.h"
 #include "platform/ProtectedStore.h"
 #include "platform/Settings.h"

@@ -37,7 +37,7 @@
 #include "net/GameNetWork.h"
 #include "net/LoginNetWork.h"
 #include "platform/Action.h"
-#include "platform/JniHelper.h"
+#include "platform/jni/JniHelper.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"

@@ -11,7 +11,7 @@
 #include "app/ShellScreens.h"
 #include "kit/OvText.h"
 #include "net/NetConnection.h"
-#include "platform/HttpClient.h"
+#include "platform/http/HttpClient.h"
 #include "platform/Settings.h"
 #include "server/TestGameServer.h"
 #include "support/client/ZipBuilder.h"

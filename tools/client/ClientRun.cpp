@@ -31,7 +31,7 @@
 #include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
-#include "platform/HttpClient.h"
+#include "platform/http/HttpClient.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProtectedStore.h"
 #include "platform/Scene.h"

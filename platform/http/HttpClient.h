@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Callback.h"
-#include "platform/MainThreadQueue.h"
+#include "platform/http/MainThreadQueue.h"
 #include "platform/Object.h"
 #include "platform/Singleton.h"
 
