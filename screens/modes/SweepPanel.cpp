@@ -2,8 +2,8 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
 #include "app/OvSceneManager.h"
+#include "app/base/GameUtils.h"
 #include "battle/BattleOverRewardVO.h"
 #include "data/CardFunction.h"
 #include "data/CardVO.h"
