@@ -1,9 +1,9 @@
 #include "app/AppDelegate.h"
 
-#include "app/GameConfig.h"
 #include "app/OvLayer.h"
-#include "app/OvMusicManager.h"
 #include "app/OvSceneManager.h"
+#include "app/base/GameConfig.h"
+#include "app/base/OvMusicManager.h"
 #include "platform/Director.h"
 #include "platform/GLView.h"
 #include "platform/NotificationCenter.h"

@@ -4,11 +4,11 @@
 
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
-#include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
-#include "platform/ZipArchive.h"
+#include "platform/http/HttpClient.h"
+#include "platform/zip/ZipArchive.h"
 
 namespace {
 

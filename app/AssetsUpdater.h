@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "platform/Callback.h"
-#include "platform/MainThreadQueue.h"
 #include "platform/Object.h"
+#include "platform/http/MainThreadQueue.h"
 
 // Receives the updater's reports, always on the main thread.
 class AssetsUpdaterDelegate {

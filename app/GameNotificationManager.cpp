@@ -1,8 +1,10 @@
 #include "app/GameNotificationManager.h"
 
+#include "app/Alert.h"
 #include "app/NotificationViews.h"
 #include "app/OvSceneManager.h"
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
+#include "data/ModelHooks.h"
 #include "platform/Log.h"
 #include "platform/ui/Layout.h"
 
@@ -18,6 +20,36 @@ platform::Node* rootOf(platform::Node* node) {
 }
 
 std::string languageText(const std::string& key) { return OvLanguage::getInstance()->stringFromKey(key); }
+
+// The models' notifications and alerts, shown by the managers.
+class ShellNotices final : public ModelNotices {
+ public:
+  void showNotification(const std::string& text) override {
+    GameNotificationManager::getInstance()->showNotification(text);
+  }
+  bool showLevelUpNotification(const platform::Callback<void()>& onExit) override {
+    LevelUpNotification* view = GameNotificationManager::getInstance()->showLevelUpNotification();
+    if (view) view->addExitHandler(onExit);
+    return view;
+  }
+  void showGainCardNotification(platform::Object* card) override {
+    GameNotificationManager::getInstance()->showGainCardNotification(card);
+  }
+  void showGain10CardsNotification(Array* cards) override {
+    GameNotificationManager::getInstance()->showGain10CardsNotification(cards);
+  }
+  void showGainSomethingNotification(Array* items) override {
+    GameNotificationManager::getInstance()->showGainSomethingNotification(items, "");
+  }
+  void showAlert(const std::string& text, int buttons,
+                 const platform::Callback<void(int, platform::Object*)>& onButton) override {
+    AlertManager::getInstance()->show(text, buttons, onButton);
+  }
+};
+
+ShellNotices shellNotices;
+// From the start of any program that has the notification manager.
+[[maybe_unused]] const bool kShellNoticesSet = (ModelNotices::set(&shellNotices), true);
 
 }  // namespace
 

@@ -3,15 +3,15 @@
 #include <rapidjson/document.h>
 
 #include "app/GameNotificationManager.h"
-#include "app/GameUtils.h"
-#include "app/OvMusicManager.h"
 #include "app/OvSceneManager.h"
-#include "app/OvTimeManager.h"
 #include "app/PlatformManager.h"
 #include "app/PopupManager.h"
 #include "app/SceneTag.h"
 #include "app/ShellScreens.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvMusicManager.h"
+#include "app/base/OvTimeManager.h"
+#include "app/base/StaticData.h"
 #include "data/CardFunction.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
@@ -20,10 +20,10 @@
 #include "net/GameNetWork.h"
 #include "net/LoginNetWork.h"
 #include "net/NetConnection.h"
-#include "platform/JniHelper.h"
 #include "platform/Log.h"
 #include "platform/ProtectedStore.h"
 #include "platform/Settings.h"
+#include "platform/jni/JniHelper.h"
 
 namespace {
 

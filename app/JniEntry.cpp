@@ -4,7 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/PlatformManager.h"
 #include "app/ShellBridge.h"
-#include "platform/JniHelper.h"
+#include "platform/jni/JniHelper.h"
 
 extern "C" {
 

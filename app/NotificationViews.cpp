@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/GameNotificationManager.h"
-#include "app/GameUtils.h"
-#include "app/OvMusicManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvMusicManager.h"
+#include "app/base/StaticData.h"
 #include "kit/GameActionFactory.h"
 #include "kit/ItemRenders.h"
 #include "kit/KitModel.h"

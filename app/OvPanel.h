@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "app/PanelName.h"
+#include "app/base/PanelName.h"
 #include "kit/ViewStackPanel.h"
 #include "platform/Callback.h"
 #include "platform/Containers.h"

@@ -3,14 +3,14 @@
 #include <sstream>
 #include <utility>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
 #include "app/TraceMask.h"
-#include "data/DataManager.h"
-#include "platform/JniHelper.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
+#include "data/tables/DataManager.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Text.h"
+#include "platform/jni/JniHelper.h"
 
 using platform::JniHelper;
 

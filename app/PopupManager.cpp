@@ -4,6 +4,7 @@
 
 #include "app/OvLayer.h"
 #include "app/OvSceneManager.h"
+#include "kit/ResourceBar2.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 
@@ -16,6 +17,22 @@ platform::Node* rootOf(platform::Node* node) {
   while (node && node->getParent()) node = node->getParent();
   return node;
 }
+
+// The resource bars' windows, in the manager's queues.
+class BarPopups final : public ResourceBarPopups {
+ public:
+  bool hideShowingPanel(int queue) override {
+    OvPanel* showing = PopupManager::getInstance()->getShowingPanel(queue);
+    if (showing) showing->beforeHide();
+    return showing;
+  }
+  bool hasActiveQueue() const override { return PopupManager::getInstance()->hasActiveQueue(); }
+  void addPopup(OvPanel* panel, int queue) override { PopupManager::getInstance()->addPopup(panel, nullptr, queue); }
+};
+
+BarPopups barPopups;
+// From the start of any program that has the popup manager.
+[[maybe_unused]] const bool kBarPopupsSet = (ResourceBarPopups::set(&barPopups), true);
 
 }  // namespace
 

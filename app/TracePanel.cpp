@@ -1,10 +1,10 @@
 #include "app/TracePanel.h"
 
-#include "app/GameConfig.h"
 #include "app/GameNotificationManager.h"
-#include "app/GameUtils.h"
 #include "app/ScreenHooks.h"
-#include "app/StaticData.h"
+#include "app/base/GameConfig.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "kit/OvButton.h"
 #include "kit/OvEditBox.h"
 #include "kit/OvList.h"

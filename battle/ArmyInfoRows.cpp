@@ -1,6 +1,6 @@
 #include "battle/ArmyInfoRows.h"
 
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvCard.h"
 #include "kit/OvText.h"
 #include "platform/ui/Label.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/BindableVO.h"
+#include "app/base/BindableVO.h"
 #include "data/CardVO.h"
 #include "data/SkillVO.h"
 #include "kit/OvListProtocol.h"

@@ -1,6 +1,6 @@
 #include "battle/ArmyInfomationPanel.h"
 
-#include "app/GameConfig.h"
+#include "app/base/GameConfig.h"
 #include "kit/OvList.h"
 
 using platform::ui::TouchEventType;

@@ -1,7 +1,7 @@
 #include "battle/BarrierView.h"
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleUtil.h"
 #include "data/GameModel.h"
 #include "platform/Text.h"

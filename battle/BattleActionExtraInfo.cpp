@@ -1,6 +1,6 @@
 #include "battle/BattleActionExtraInfo.h"
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "platform/Log.h"
 
 BattleActionExtraInfo* BattleActionExtraInfo::create(BattleActionExtraInfoType type) {

@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "app/GameNotificationManager.h"
-#include "app/GameUtils.h"
-#include "app/OvMusicManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvMusicManager.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleUtil.h"
-#include "data/DataManager.h"
 #include "data/GameModel.h"
+#include "data/tables/DataManager.h"
 #include "engine/Location.h"
 #include "platform/Director.h"
 #include "platform/Log.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/OvMusicManager.h"
-#include "app/StaticData.h"
+#include "app/base/OvMusicManager.h"
+#include "app/base/StaticData.h"
 #include "battle/BarrierView.h"
 #include "battle/BattleUtil.h"
 #include "battle/CardView.h"

@@ -1,8 +1,8 @@
 #include "battle/BattleInfoPanel.h"
 
-#include "app/GameConfig.h"
 #include "app/GameNotificationManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameConfig.h"
+#include "app/base/StaticData.h"
 #include "battle/ArmyInfomationPanel.h"
 #include "battle/BattleMagicLIR.h"
 #include "battle/BattleUtil.h"

@@ -1,6 +1,6 @@
 #include "battle/BattleMagicLIR.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleConstants.h"
 #include "kit/OvCard.h"
 #include "kit/OvText.h"

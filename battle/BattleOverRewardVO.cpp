@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "battle/BattleActionExtraInfo.h"
 #include "data/CardFunction.h"
 #include "data/CardVO.h"

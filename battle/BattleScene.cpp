@@ -10,21 +10,22 @@
 
 #include "app/Alert.h"
 #include "app/GameNotificationManager.h"
-#include "app/GameUtils.h"
-#include "app/OvMusicManager.h"
 #include "app/OvSceneManager.h"
 #include "app/SceneTag.h"
 #include "app/ShellScreens.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvMusicManager.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleField.h"
 #include "battle/BattleSceneHud.h"
 #include "data/BattleFunction.h"
-#include "data/DataManager.h"
+#include "data/DataCopies.h"
 #include "data/ExploreFunction.h"
 #include "data/GameModel.h"
 #include "data/ItemVO.h"
 #include "data/PlayerVO.h"
 #include "data/StoreFunction.h"
+#include "data/tables/DataManager.h"
 #include "engine/ActionResult.h"
 #include "engine/BattleEngine.h"
 #include "net/BattleNetWork.h"
@@ -378,7 +379,7 @@ void BattleScene::initBattleInfo(const rapidjson::Value& cards, const rapidjson:
   if (spells.IsArray()) {
     for (const rapidjson::Value& pair : spells.GetArray()) {
       if (!pair.IsArray() || pair.Empty()) continue;
-      SkillVO* spell = DataManager::getInstance()->getSkillByID(textOf(pair[0]));
+      SkillVO* spell = getSkillByID(*DataManager::getInstance(), textOf(pair[0]));
       if (!spell) continue;
       spell->count = pair.Size() > 1 ? GameUtils::SafeGetInt(pair[1]) : 0;
       magics->add(spell);

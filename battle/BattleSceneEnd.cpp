@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/GameNotificationManager.h"
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleField.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleSceneHud.h"

@@ -1,8 +1,8 @@
 #include "battle/BattleSceneHud.h"
 
-#include "app/GameUtils.h"
-#include "app/PanelName.h"
 #include "app/PopupManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/PanelName.h"
 #include "battle/BattleLosePanel.h"
 #include "battle/BattleMagicLIR.h"
 #include "battle/BattleOverRewardVO.h"

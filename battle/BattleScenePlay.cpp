@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "app/GameNotificationManager.h"
-#include "app/GameUtils.h"
 #include "app/OvSceneManager.h"
 #include "app/SceneTag.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "battle/BarrierView.h"
 #include "battle/BattleField.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleSceneHud.h"
-#include "data/DataManager.h"
+#include "data/DataCopies.h"
+#include "data/tables/DataManager.h"
 #include "engine/ActionResult.h"
 #include "engine/Actions.h"
 #include "engine/BattleEngine.h"
@@ -259,7 +260,7 @@ void BattleScene::playBattleAction(BattleActionVO* unit) {
       break;
     case BATTLE_ACTION_CODE_BARRIER_ADDED: {
       const std::string id = extra && extra->hasProperty("id") ? extra->getProperty("id")->getString() : "";
-      BarrierVO* barrier = DataManager::getInstance()->getBarrier(id);
+      BarrierVO* barrier = getBarrier(*DataManager::getInstance(), id);
       if (!barrier) {
         platform::logInfo("BATTLE_ACTION_CODE_BARRIER_ADDED:barrier not fonund");
       } else {
@@ -292,7 +293,7 @@ CardVO* BattleScene::creatCardVOByBattleActionExtraInfo(BattleActionExtraInfo* i
   const auto integer = [&](const char* name) {
     return info->hasProperty(name) ? info->getProperty(name)->getInt() : 0;
   };
-  CardVO* card = DataManager::getInstance()->getCardByCID(text("cid"));
+  CardVO* card = getCardByCID(*DataManager::getInstance(), text("cid"));
   if (!card) return nullptr;
   card->ucid = text("ucid");
   card->owner = integer("uid");
@@ -580,7 +581,7 @@ void BattleScene::guideProcess(GuideData* step) {
       const int to = number(parts[first + 1]);
       platform::Sprite* hint = platform::Sprite::create();
       if (step->subSeq == 11) {
-        if (CardVO* card = DataManager::getInstance()->getCardByCID(parts[0])) {
+        if (CardVO* card = getCardByCID(*DataManager::getInstance(), parts[0])) {
           CardView* ghost = CardView::create();
           ghost->setVO(card);
           hint = ghost;

@@ -1,8 +1,8 @@
 #include "battle/BattleUtil.h"
 
-#include "app/GameUtils.h"
-#include "app/OvMusicManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvMusicManager.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleConstants.h"
 #include "data/BarrierVO.h"
 #include "kit/OvAssetsManager.h"

@@ -1,6 +1,6 @@
 #include "battle/CardEXPResultLIR.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleOverRewardVO.h"
 #include "battle/BattleUtil.h"
 #include "data/CardVO.h"

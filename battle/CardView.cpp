@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/GameConfig.h"
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameConfig.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "battle/AStar.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleUtil.h"
-#include "data/DataManager.h"
 #include "data/GameModel.h"
+#include "data/tables/DataManager.h"
 #include "platform/Log.h"
 #include "platform/PlayLog.h"
 #include "platform/Text.h"

@@ -1,6 +1,6 @@
 #include "battle/ResultAnimations.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Widget.h"
 

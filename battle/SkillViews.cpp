@@ -1,6 +1,6 @@
 #include "battle/SkillViews.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleUtil.h"
 #include "data/GameModel.h"
 

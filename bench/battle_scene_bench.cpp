@@ -16,9 +16,9 @@
 
 #include "app/OvLayer.h"
 #include "app/OvSceneManager.h"
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleScene.h"
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "engine/BattleEngine.h"
 #include "net/NetConnection.h"
 #include "platform/Clock.h"

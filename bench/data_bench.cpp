@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/StaticData.h"
+#include "data/tables/DataManager.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"

@@ -2,9 +2,10 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
+#include "data/DataCopies.h"
 #include "data/ItemVO.h"
+#include "data/tables/DataManager.h"
 
 AchievementVO::~AchievementVO() = default;
 
@@ -23,7 +24,7 @@ AchievementVO* AchievementVO::create(const AchievementRow& row) {
 
 AchievementVO* AchievementVO::create(const rapidjson::Value& json) {
   const auto value = [&](const char* key) -> const rapidjson::Value& { return GameUtils::SafeGetValue(json, key); };
-  AchievementVO* achievement = DataManager::getInstance()->getAchievementInfo(GameUtils::SafeGetString(value("id")));
+  AchievementVO* achievement = getAchievementInfo(*DataManager::getInstance(), GameUtils::SafeGetString(value("id")));
   if (!achievement) return nullptr;
   achievement->done = GameUtils::SafeGetInt(value("s")) == 1;
   // An achievement that is done once has nothing to count.

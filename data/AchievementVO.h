@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/ProgressionTables.h"
+#include "data/tables/ProgressionTables.h"
 #include "platform/Object.h"
 
 class ItemVO;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/GameUtils.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
 #include "data/RemindFunction.h"
+#include "data/tables/DataManager.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 

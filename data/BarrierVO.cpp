@@ -1,8 +1,9 @@
 #include "data/BarrierVO.h"
 
-#include "app/StaticData.h"
-#include "data/DataManager.h"
-#include "data/EngineRow.h"
+#include "app/base/StaticData.h"
+#include "data/DataCopies.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/EngineRow.h"
 #include "platform/Text.h"
 
 BarrierVO* BarrierVO::create(const BarrierRow& row) {
@@ -11,7 +12,7 @@ BarrierVO* BarrierVO::create(const BarrierRow& row) {
   return barrier;
 }
 
-BarrierVO* BarrierVO::create(const std::string& bid) { return DataManager::getInstance()->getBarrier(bid); }
+BarrierVO* BarrierVO::create(const std::string& bid) { return getBarrier(*DataManager::getInstance(), bid); }
 
 BarrierVO* BarrierVO::clone() const {
   auto* barrier = platform::make<BarrierVO>();

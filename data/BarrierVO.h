@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/BindableVO.h"
-#include "data/CardTables.h"
+#include "app/base/BindableVO.h"
+#include "data/tables/CardTables.h"
 #include "engine/DataReader.h"
 
 // A battlefield barrier, copied from its row of the barrier table, with the cell the board puts it in. To the engine

@@ -2,7 +2,7 @@
 
 #include <rapidjson/fwd.h>
 
-#include "app/BindableVO.h"
+#include "app/base/BindableVO.h"
 
 // What the models below the player read of the logged-in player. The player model implements it and registers
 // itself while it lives, so that these models need not know it.

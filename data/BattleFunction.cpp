@@ -2,7 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "data/ExploreFunction.h"
 
 void BattleFunction::InitData(const rapidjson::Value& data) {

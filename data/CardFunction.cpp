@@ -2,11 +2,11 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
 #include "data/ModelHooks.h"
 #include "data/RemindFunction.h"
 #include "data/SkillVO.h"
+#include "data/tables/DataManager.h"
 #include "platform/NotificationCenter.h"
 
 CardFunction::CardFunction() : cards_(platform::Dictionary::create()) {}

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/CardFunction.h"
-#include "data/DataManager.h"
-#include "data/EngineRow.h"
+#include "data/DataCopies.h"
 #include "data/SkillVO.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/EngineRow.h"
 #include "platform/Log.h"
 
 namespace {
@@ -45,7 +46,7 @@ CardBuffData* CardBuffData::create(int skillId, int duration) {
 
 CardVO::CardVO() : skills_(platform::Array::create()), buffs_(platform::Array::create()) {}
 
-CardVO* CardVO::create(const std::string& cid) { return data()->getCardByCID(cid); }
+CardVO* CardVO::create(const std::string& cid) { return getCardByCID(*data(), cid); }
 
 CardVO* CardVO::create(const CardTemplate& row) {
   auto* card = platform::make<CardVO>();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/BindableVO.h"
-#include "data/CardTables.h"
+#include "app/base/BindableVO.h"
+#include "data/tables/CardTables.h"
 #include "engine/DataReader.h"
 #include "kit/KitModel.h"
 #include "platform/Containers.h"

@@ -2,7 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 
 void DailyCopyFunction::GetDailyCopyData(const rapidjson::Value& json) {
   const rapidjson::Value& times = GameUtils::SafeGetValue(json, "todayEnterTimes");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ProgressionTables.h"
+#include "data/tables/ProgressionTables.h"
 #include "platform/Object.h"
 
 // A daily task of the table with the player's progress on it, which the daily task screen sets.

@@ -5,9 +5,9 @@
 #include <bit>
 #include <climits>
 
-#include "app/GameUtils.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
 #include "data/ModelHooks.h"
+#include "data/tables/DataManager.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Text.h"

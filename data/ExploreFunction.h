@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BindableVO.h"
+#include "app/base/BindableVO.h"
 #include "data/BaseFunction.h"
 #include "platform/Containers.h"
 #include "platform/Singleton.h"

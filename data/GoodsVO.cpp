@@ -1,10 +1,11 @@
 #include "data/GoodsVO.h"
 
-#include "app/GameUtils.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
+#include "data/DataCopies.h"
 #include "data/GameModel.h"
 #include "data/ItemVO.h"
 #include "data/PlayerVO.h"
+#include "data/tables/DataManager.h"
 
 GoodsVO* GoodsVO::create(const GoodsRow& row) {
   auto* goods = platform::make<GoodsVO>();
@@ -13,7 +14,7 @@ GoodsVO* GoodsVO::create(const GoodsRow& row) {
 }
 
 GoodsVO* GoodsVO::create(const std::string& gid, const std::string& content) {
-  GoodsVO* goods = DataManager::getInstance()->getGoodsInfo(gid);
+  GoodsVO* goods = getGoodsInfo(*DataManager::getInstance(), gid);
   if (goods) goods->setContent(content);
   return goods;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/ProgressionTables.h"
+#include "data/tables/ProgressionTables.h"
 #include "platform/Object.h"
 
 // A shop entry: goods of the trade table or of the spell mall, with the reward they hold.

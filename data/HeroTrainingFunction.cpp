@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "data/CardFunction.h"
 
 HeroTrainingCardVO* HeroTrainingCardVO::create(const CardVO* card) {

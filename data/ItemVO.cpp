@@ -5,11 +5,12 @@
 #include <array>
 #include <utility>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/CardVO.h"
-#include "data/DataManager.h"
+#include "data/DataCopies.h"
 #include "data/SkillVO.h"
+#include "data/tables/DataManager.h"
 #include "platform/Text.h"
 
 namespace {
@@ -64,7 +65,7 @@ ItemVO* ItemVO::create(const ItemRow& row) {
 }
 
 ItemVO* ItemVO::create(const std::string& itemID, int count, const std::string& pid) {
-  ItemVO* item = DataManager::getInstance()->getItemInfo(itemID);
+  ItemVO* item = getItemInfo(*DataManager::getInstance(), itemID);
   if (!item) return nullptr;
   item->count = count;
   item->pid = pid;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/CardVO.h"
-#include "data/ProgressionTables.h"
 #include "data/SkillVO.h"
+#include "data/tables/ProgressionTables.h"
 #include "kit/KitModel.h"
 #include "platform/Object.h"
 

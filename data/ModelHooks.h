@@ -4,6 +4,11 @@
 
 #include "platform/Callback.h"
 
+namespace platform {
+class Array;
+class Object;
+}  // namespace platform
+
 // What the models ask of subsystems built above them. Each subsystem implements its interface and registers it in
 // ModelHooks; until one is registered, the models' calls into it do nothing. None of them is owned by ModelHooks.
 
@@ -39,6 +44,29 @@ enum GuideTriggerType : int {
   kGuideTriggerNewCard = 3,
   kGuideTriggerSecretPoint = 6,
   kGuideTriggerNewMagic = 9,
+};
+
+// The shell's notifications and alerts, as the models show them. The shell registers its own as soon as it is linked
+// in, before main, and the tests' hooks above leave it in place; a program without the shell shows none.
+class ModelNotices {
+ public:
+  virtual ~ModelNotices() = default;
+  // A toast.
+  virtual void showNotification(const std::string& text) = 0;
+  // onExit runs when the notification leaves; false when none could be shown.
+  virtual bool showLevelUpNotification(const platform::Callback<void()>& onExit) = 0;
+  virtual void showGainCardNotification(platform::Object* card) = 0;
+  virtual void showGain10CardsNotification(platform::Array* cards) = 0;
+  virtual void showGainSomethingNotification(platform::Array* items) = 0;
+  // An alert with those buttons; onButton receives the button number.
+  virtual void showAlert(const std::string& text, int buttons,
+                         const platform::Callback<void(int, platform::Object*)>& onButton) = 0;
+
+  static void set(ModelNotices* notices) { instance_ = notices; }
+  static ModelNotices* get() { return instance_; }
+
+ private:
+  static inline ModelNotices* instance_ = nullptr;
 };
 
 class ModelHooks {

@@ -4,15 +4,12 @@
 
 #include <algorithm>
 
-#include "app/GameNotificationManager.h"
-#include "app/GameUtils.h"
-#include "app/NotificationViews.h"
-#include "app/OvTimeManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
+#include "app/base/StaticData.h"
 #include "data/ArmyFunction.h"
 #include "data/BattleFunction.h"
 #include "data/CardFunction.h"
-#include "data/DataManager.h"
 #include "data/ExploreFunction.h"
 #include "data/ModelHooks.h"
 #include "data/PlayersItemFunction.h"
@@ -21,6 +18,7 @@
 #include "data/StoreFunction.h"
 #include "data/TowerFunction.h"
 #include "data/ViewUpdate.h"
+#include "data/tables/DataManager.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 
@@ -272,8 +270,10 @@ int PlayerVO::getHeroTrainingAvailableResetTimes() {
 bool PlayerVO::canSweep(int apCost) {
   const int required = DynamicConfig::getInstance()->intFromKey("sweepVIPRequire");
   if (vipLevel_ < required) {
-    GameNotificationManager::getInstance()->showNotification(
-        platform::format(OvLanguage::getInstance()->stringFromKey("vipLevelIsNotEnough"), required));
+    if (ModelNotices* notices = ModelNotices::get()) {
+      notices->showNotification(
+          platform::format(OvLanguage::getInstance()->stringFromKey("vipLevelIsNotEnough"), required));
+    }
     return false;
   }
   if (ap_ >= apCost) return true;
@@ -290,9 +290,7 @@ std::string PlayerVO::getGameFuctionUnavailableWarning(GameFuction function) {
 }
 
 void PlayerVO::ShowLevelUp() {
-  if (LevelUpNotification* view = GameNotificationManager::getInstance()->showLevelUpNotification()) {
-    view->addExitHandler({this, &PlayerVO::onLvUpNotiExit});
-  }
+  if (ModelNotices* notices = ModelNotices::get()) notices->showLevelUpNotification({this, &PlayerVO::onLvUpNotiExit});
 }
 
 void PlayerVO::onLvUpNotiExit() {
@@ -390,10 +388,12 @@ void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool
       }
     }
     if (showGain && !cards->empty()) {
-      if (cards->count() == 1) {
-        GameNotificationManager::getInstance()->showGainCardNotification(cards->at(0));
-      } else {
-        GameNotificationManager::getInstance()->showGain10CardsNotification(cards);
+      if (ModelNotices* notices = ModelNotices::get()) {
+        if (cards->count() == 1) {
+          notices->showGainCardNotification(cards->at(0));
+        } else {
+          notices->showGain10CardsNotification(cards);
+        }
       }
       cardsShown = true;
     }
@@ -447,6 +447,6 @@ void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool
     addCardSkillPoint(addSpoint);
   }
   if (!gains->empty() && (forceShowList || !cardsShown)) {
-    GameNotificationManager::getInstance()->showGainSomethingNotification(gains, "");
+    if (ModelNotices* notices = ModelNotices::get()) notices->showGainSomethingNotification(gains);
   }
 }

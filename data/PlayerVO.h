@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/BindableVO.h"
+#include "app/base/BindableVO.h"
 #include "data/BaseFunction.h"
 #include "data/ItemVO.h"
-#include "data/ProgressionTables.h"
+#include "data/tables/ProgressionTables.h"
 #include "platform/Containers.h"
 
 // A goods buff of the player: an item's effect for a time, or one of the special buffs "-1" week card, "-2" month

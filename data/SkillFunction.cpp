@@ -4,9 +4,9 @@
 
 #include <climits>
 
-#include "app/GameUtils.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
 #include "data/ModelHooks.h"
+#include "data/tables/DataManager.h"
 #include "platform/Log.h"
 
 void SkillFunction::InitData(const rapidjson::Value& data) {

@@ -4,12 +4,13 @@
 
 #include <cctype>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
-#include "data/DataManager.h"
-#include "data/EngineRow.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
+#include "data/DataCopies.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/EngineRow.h"
 
-SkillVO* SkillVO::create(const std::string& subid) { return DataManager::getInstance()->getSkillByID(subid); }
+SkillVO* SkillVO::create(const std::string& subid) { return getSkillByID(*DataManager::getInstance(), subid); }
 
 SkillVO* SkillVO::create(const SkillRow& row) {
   auto* skill = platform::make<SkillVO>();

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/BindableVO.h"
-#include "data/CardTables.h"
+#include "app/base/BindableVO.h"
+#include "data/tables/CardTables.h"
 #include "engine/DataReader.h"
 #include "kit/KitModel.h"
 

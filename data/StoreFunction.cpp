@@ -2,11 +2,10 @@
 
 #include <rapidjson/document.h>
 
-#include "app/Alert.h"
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/ModelHooks.h"
+#include "data/tables/DataManager.h"
 #include "platform/Log.h"
 
 void StoreFunction::InitData(const rapidjson::Value& data) {
@@ -33,13 +32,17 @@ int StoreFunction::GetBuyAPMaxTimes() const {
 }
 
 void StoreFunction::showAPNotEnoughAlert() {
-  AlertManager::getInstance()->show(OvLanguage::getInstance()->stringFromKey("APNotEnoughAskIfBuy"), kAlertKind,
-                                    {this, &StoreFunction::onAPAlertClosed});
+  if (ModelNotices* notices = ModelNotices::get()) {
+    notices->showAlert(OvLanguage::getInstance()->stringFromKey("APNotEnoughAskIfBuy"), kAlertKind,
+                       {this, &StoreFunction::onAPAlertClosed});
+  }
 }
 
 void StoreFunction::showDiamondNotEnoughAlert() {
-  AlertManager::getInstance()->show(OvLanguage::getInstance()->stringFromKey("diamondNotEnoughAskIfBuy"), kAlertKind,
-                                    {this, &StoreFunction::onDiamondAlertClosed});
+  if (ModelNotices* notices = ModelNotices::get()) {
+    notices->showAlert(OvLanguage::getInstance()->stringFromKey("diamondNotEnoughAskIfBuy"), kAlertKind,
+                       {this, &StoreFunction::onDiamondAlertClosed});
+  }
 }
 
 void StoreFunction::onAPAlertClosed(int button, platform::Object* /*data*/) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameConfig.h"
+#include "app/base/GameConfig.h"
 #include "kit/OvListProtocol.h"
 #include "platform/Callback.h"
 #include "platform/Label.h"

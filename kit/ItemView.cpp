@@ -1,6 +1,6 @@
 #include "kit/ItemView.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "kit/GameActionFactory.h"
 #include "kit/KitModel.h"
 #include "kit/OvCard.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "platform/Label.h"
 
 namespace kit {

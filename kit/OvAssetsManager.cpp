@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "platform/Animation.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"

@@ -1,8 +1,8 @@
 #include "kit/OvButton.h"
 
-#include "app/GameUtils.h"
-#include "app/OvMusicManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvMusicManager.h"
+#include "app/base/StaticData.h"
 #include "kit/KitStyle.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "kit/OvCard.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "kit/KitModel.h"
 #include "kit/OvText.h"
 #include "kit/Placeholder.h"

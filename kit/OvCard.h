@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/BindableVO.h"
-#include "app/GameConfig.h"
-#include "app/GameUtils.h"
+#include "app/base/BindableVO.h"
+#include "app/base/GameConfig.h"
+#include "app/base/GameUtils.h"
 #include "platform/Action.h"
 #include "platform/Sprite.h"
 #include "platform/ui/ImageView.h"

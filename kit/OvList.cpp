@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "kit/Placeholder.h"
 #include "platform/Log.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "platform/Log.h"
 
 using platform::Array;

@@ -1,7 +1,7 @@
 #include "kit/OvTimer.h"
 
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
 #include "kit/OvText.h"
 #include "kit/Placeholder.h"
 

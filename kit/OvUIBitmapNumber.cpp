@@ -1,6 +1,6 @@
 #include "kit/OvUIBitmapNumber.h"
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "kit/Placeholder.h"
 #include "platform/Log.h"
 #include "platform/ui/Label.h"

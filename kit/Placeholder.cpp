@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "platform/Node.h"
 
 namespace kit_placeholder {

@@ -1,12 +1,12 @@
 #include "kit/ResourceBar2.h"
 
-#include "app/OvPanel.h"
-#include "app/OvTimeManager.h"
-#include "app/PopupManager.h"
+#include "app/base/OvTimeManager.h"
+#include "app/base/PanelName.h"
 #include "kit/OvButton.h"
 #include "kit/OvText.h"
 #include "kit/OvTimer.h"
 #include "kit/Placeholder.h"
+#include "platform/Containers.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/LayoutReader.h"
 
@@ -25,6 +25,7 @@ constexpr int kAPInterval = 360;
 
 ResourceBarModel* barModel = nullptr;
 ResourceBarPanels* barPanels = nullptr;
+ResourceBarPopups* barPopups = nullptr;
 
 }  // namespace
 
@@ -32,6 +33,8 @@ void ResourceBarModel::set(ResourceBarModel* model) { barModel = model; }
 ResourceBarModel* ResourceBarModel::get() { return barModel; }
 void ResourceBarPanels::set(ResourceBarPanels* panels) { barPanels = panels; }
 ResourceBarPanels* ResourceBarPanels::get() { return barPanels; }
+void ResourceBarPopups::set(ResourceBarPopups* popups) { barPopups = popups; }
+ResourceBarPopups* ResourceBarPopups::get() { return barPopups; }
 
 ResourceBar2* ResourceBar2::create(Widget* placeholder) {
   if (!platform::require(placeholder, "ResourceBar2::create source can`t be NULL")) return nullptr;
@@ -120,15 +123,12 @@ void ResourceBar2::setTimerToAPTimeout() {
 void ResourceBar2::resetAPTimer(OvTimer* timer) { timer->setTime(kAPInterval); }
 
 void ResourceBar2::toggle(int queue, OvPanel* (ResourceBarPanels::*create)(), int addQueue) {
-  PopupManager* popups = PopupManager::getInstance();
-  if (OvPanel* showing = popups->getShowingPanel(queue)) {
-    showing->beforeHide();
-    return;
-  }
+  ResourceBarPopups* popups = ResourceBarPopups::get();
+  if (!popups || popups->hideShowingPanel(queue)) return;
   ResourceBarPanels* panels = ResourceBarPanels::get();
   // Joining the current queue needs one; without any the window opens its own, or a second tap could not find it.
   if (addQueue == kPanelCurrentQueue && !popups->hasActiveQueue()) addQueue = queue;
-  if (OvPanel* panel = panels ? (panels->*create)() : nullptr) popups->addPopup(panel, nullptr, addQueue);
+  if (OvPanel* panel = panels ? (panels->*create)() : nullptr) popups->addPopup(panel, addQueue);
 }
 
 void ResourceBar2::clickToPopUpPanelMiningPanel(platform::Object* /*sender*/, TouchEventType event) {

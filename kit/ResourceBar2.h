@@ -37,6 +37,20 @@ class ResourceBarPanels {
   static ResourceBarPanels* get();
 };
 
+// The popup queues the bars' windows open in: the screen framework's, which registers them as soon as it is linked in,
+// before main. Without them the buttons open nothing.
+class ResourceBarPopups {
+ public:
+  virtual ~ResourceBarPopups() = default;
+  // Closes the window showing in that queue; false when none is.
+  virtual bool hideShowingPanel(int queue) = 0;
+  virtual bool hasActiveQueue() const = 0;
+  virtual void addPopup(OvPanel* panel, int queue) = 0;
+
+  static void set(ResourceBarPopups* popups);
+  static ResourceBarPopups* get();
+};
+
 // The strip of gold, diamonds and action points at the top of most windows ("_com_resourceBar2.json"), with the
 // count-down to the next action point and three buttons that open (and, tapped again, close) the windows to get more.
 // It follows "updateViewNotification" only while it is on the stage.

@@ -1,6 +1,6 @@
 #include "kit/StarBar.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "platform/Sprite.h"
 
 namespace {

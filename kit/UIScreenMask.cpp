@@ -1,6 +1,6 @@
 #include "kit/UIScreenMask.h"
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 
 using platform::ColorF;
 

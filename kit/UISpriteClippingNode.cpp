@@ -1,6 +1,6 @@
 #include "kit/UISpriteClippingNode.h"
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 
 UISpriteClippingNode::UISpriteClippingNode() : stencilSprite_(platform::Sprite::create()) {
   stencilSprite_->setAnchorPoint({0, 0});

@@ -1,6 +1,6 @@
 #include "kit/UIStarBar.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "kit/Placeholder.h"
 #include "platform/Log.h"
 

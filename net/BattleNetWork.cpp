@@ -1,6 +1,6 @@
 #include "net/BattleNetWork.h"
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 
 namespace {
 

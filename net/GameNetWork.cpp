@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/RemindFunction.h"

@@ -1,6 +1,6 @@
 #include "net/LoginNetWork.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "data/GameModel.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "net/NetConnection.h"
 
-#include "app/OvSceneManager.h"
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "net/AnswerCodec.h"
 #include "net/NetLog.h"
 #include "platform/Log.h"
@@ -83,7 +82,7 @@ void NetConnection::httpReqFinished(platform::HttpClient*, platform::HttpRespons
 void NetConnection::netLog() {
   // The line is data: never a pattern.
   if (logTraffic) platform::writeLog({platform::LogLevel::kInfo, lastLog_});
-  OvSceneManager::sharedManager()->trace(lastLog_);
+  if (traceSink_) traceSink_(lastLog_);
 }
 
 void NetConnection::logFailure(const std::string& line) {

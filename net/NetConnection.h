@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/GameServerVO.h"
+#include "app/base/GameServerVO.h"
 #include "net/CallbackHolder.h"
 #include "platform/Containers.h"
-#include "platform/HttpClient.h"
 #include "platform/Singleton.h"
+#include "platform/http/HttpClient.h"
 
 // The one object that talks HTTP to the servers. It sends a request, keeps who waits for it by request code, and on
 // the main thread inflates and parses the answer and calls back exactly one of the three handlers: the answer, the
@@ -31,8 +31,12 @@ class NetConnection : public platform::Object {
             bool post, const std::string& url, bool zip);
   void httpReqFinished(platform::HttpClient* client, platform::HttpResponse* response);
 
-  // Writes the last log line when traffic is logged.
+  // Writes the last log line when traffic is logged, and hands it to the trace.
   void netLog();
+  // Where the lines go for the debug trace: the scene manager's, which registers itself when the shell is linked in.
+  // Null drops them.
+  using TraceSink = void (*)(const std::string& line);
+  static void setTraceSink(TraceSink sink) { traceSink_ = sink; }
   const std::string& getLastLog() const { return lastLog_; }
 
   // The request in flight with that code, or null.
@@ -54,6 +58,8 @@ class NetConnection : public platform::Object {
   void logFailure(const std::string& line);
   // Takes the holder out of the table before its handler runs, so that the handler may send the code again.
   platform::Ref<CallbackHolder> takePending(const std::string& code);
+
+  static inline TraceSink traceSink_ = nullptr;
 
   platform::Ref<platform::HttpClient> client_;
   platform::Ref<platform::Dictionary> pending_;

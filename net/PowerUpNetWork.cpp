@@ -1,6 +1,6 @@
 #include "net/PowerUpNetWork.h"
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 
 namespace {
 

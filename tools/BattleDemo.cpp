@@ -10,19 +10,19 @@
 #include <filesystem>
 #include <string>
 
-#include "app/GameServerVO.h"
-#include "app/GameUtils.h"
 #include "app/OvLayer.h"
 #include "app/OvSceneManager.h"
 #include "app/PopupManager.h"
 #include "app/SceneTag.h"
-#include "app/StaticData.h"
+#include "app/base/GameServerVO.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleLosePanel.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleWinPanel.h"
-#include "data/DataManager.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
+#include "data/tables/DataManager.h"
 #include "engine/BattleEngine.h"
 #include "engine/BattleStatisticsInfo.h"
 #include "kit/KitWidgets.h"
@@ -30,10 +30,10 @@
 #include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
-#include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scene.h"
+#include "platform/http/HttpClient.h"
 #include "server/TestGameServer.h"
 
 namespace {

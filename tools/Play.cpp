@@ -1,6 +1,6 @@
 #include "tools/Play.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "engine/Random.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "engine/BattleEngine.h"
 #include "tools/Input.h"
 

@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "platform/ui/ImageView.h"
 
 namespace AccountInputs {

@@ -2,9 +2,9 @@
 
 #include "app/GameNotificationManager.h"
 #include "app/GlobalManager.h"
-#include "app/PanelName.h"
 #include "app/PopupManager.h"
-#include "app/StaticData.h"
+#include "app/base/PanelName.h"
+#include "app/base/StaticData.h"
 #include "kit/OvAssetsManager.h"
 #include "platform/ParticleSystem.h"
 #include "platform/ProtectedStore.h"

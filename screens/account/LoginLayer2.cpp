@@ -1,14 +1,14 @@
 #include "screens/account/LoginLayer2.h"
 
-#include "app/GameUtils.h"
 #include "app/GlobalManager.h"
 #include "app/PlatformManager.h"
-#include "app/StaticData.h"
-#include "platform/JniHelper.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProtectedStore.h"
 #include "platform/Settings.h"
+#include "platform/jni/JniHelper.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutReader.h"
 

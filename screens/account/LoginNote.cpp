@@ -1,8 +1,8 @@
 #include "screens/account/LoginNote.h"
 
 #include "app/GlobalManager.h"
-#include "app/PanelName.h"
 #include "app/ShellScreens.h"
+#include "app/base/PanelName.h"
 #include "kit/OvList.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutReader.h"

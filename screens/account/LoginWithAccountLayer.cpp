@@ -4,7 +4,7 @@
 #include "app/GlobalManager.h"
 #include "app/OvSceneManager.h"
 #include "app/SceneTag.h"
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "platform/ProtectedStore.h"
 #include "platform/Settings.h"
 #include "platform/ui/LayoutReader.h"

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "app/GameNotificationManager.h"
-#include "app/GameUtils.h"
 #include "app/GlobalManager.h"
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/KitStyle.h"
 #include "kit/OvAssetsManager.h"
 #include "net/GameNetWork.h"

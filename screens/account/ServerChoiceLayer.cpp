@@ -1,7 +1,7 @@
 #include "screens/account/ServerChoiceLayer.h"
 
-#include "app/GameServerVO.h"
 #include "app/GlobalManager.h"
+#include "app/base/GameServerVO.h"
 #include "kit/OvList.h"
 #include "net/NetConnection.h"
 #include "platform/Settings.h"

@@ -1,6 +1,6 @@
 #include "screens/account/ServerListItemRender.h"
 
-#include "app/GameServerVO.h"
+#include "app/base/GameServerVO.h"
 #include "kit/OvList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "data/ArmyFunction.h"
 #include "data/CardFunction.h"
 #include "kit/OvButton.h"

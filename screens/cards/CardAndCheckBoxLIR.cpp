@@ -1,6 +1,6 @@
 #include "screens/cards/CardAndCheckBoxLIR.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "data/ArmyFunction.h"
 #include "kit/OvCard.h"
 #include "kit/OvList.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/GameConfig.h"
-#include "app/GameUtils.h"
+#include "app/base/GameConfig.h"
+#include "app/base/GameUtils.h"
 #include "data/ArmyFunction.h"
 #include "data/CardFunction.h"
 #include "kit/OvButton.h"

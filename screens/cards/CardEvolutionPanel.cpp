@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "app/GameUtils.h"
 #include "app/PopupManager.h"
+#include "app/base/GameUtils.h"
 #include "data/CardFunction.h"
 #include "data/GameModel.h"
 #include "data/ItemVO.h"

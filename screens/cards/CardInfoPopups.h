@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/OvPanel.h"
-#include "data/CardTables.h"
+#include "data/tables/CardTables.h"
 #include "kit/OvListProtocol.h"
 
 class CardVO;

@@ -1,7 +1,7 @@
 #include "screens/cards/CardIntroduceLayer.h"
 
 #include "app/PopupManager.h"
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "data/ArmyFunction.h"
 #include "data/CardVO.h"
 #include "data/ItemVO.h"

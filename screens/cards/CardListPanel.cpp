@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/Alert.h"
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "data/ArmyFunction.h"
 #include "data/CardFunction.h"
 #include "data/GameModel.h"

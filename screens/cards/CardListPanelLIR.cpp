@@ -1,6 +1,6 @@
 #include "screens/cards/CardListPanelLIR.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "data/ArmyFunction.h"
 #include "data/CardVO.h"
 #include "kit/OvButton.h"

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/GameUtils.h"
 #include "app/OvSceneManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/CardFunction.h"
-#include "data/DataManager.h"
 #include "data/PlayersItemFunction.h"
 #include "data/SkillVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/GameActionFactory.h"
 #include "kit/ItemView.h"
 #include "kit/OvAssetsManager.h"

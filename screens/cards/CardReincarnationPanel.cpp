@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameUtils.h"
 #include "app/PopupManager.h"
+#include "app/base/GameUtils.h"
 #include "data/CardFunction.h"
-#include "data/DataManager.h"
 #include "data/SkillVO.h"
 #include "data/ViewUpdate.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvButton.h"
 #include "kit/OvCard.h"
 #include "kit/OvText.h"

@@ -1,7 +1,7 @@
 #include "screens/cards/CardScreenTexts.h"
 
 #include "app/GameNotificationManager.h"
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "net/EnvelopeUi.h"

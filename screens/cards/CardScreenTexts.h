@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/ProgressionTables.h"
+#include "data/tables/ProgressionTables.h"
 
 // What the card screens show outside their own widgets.
 namespace card_screens {

@@ -2,12 +2,12 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/SkillVO.h"
 #include "data/ViewUpdate.h"
+#include "data/tables/DataManager.h"
 #include "kit/ItemView.h"
 #include "kit/OvButton.h"
 #include "kit/OvCard.h"

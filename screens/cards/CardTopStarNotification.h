@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/BindableVO.h"
 #include "app/OvPanel.h"
+#include "app/base/BindableVO.h"
 
 class OvCard;
 

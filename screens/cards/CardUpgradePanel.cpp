@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/ArmyFunction.h"
 #include "data/CardFunction.h"
-#include "data/DataManager.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/ViewUpdate.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvButton.h"
 #include "kit/OvCard.h"
 #include "kit/OvText.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/Alert.h"
-#include "app/GameUtils.h"
 #include "app/PopupManager.h"
+#include "app/base/GameUtils.h"
 #include "data/GameModel.h"
 #include "data/ItemVO.h"
 #include "data/PlayerVO.h"

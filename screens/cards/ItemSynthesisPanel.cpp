@@ -2,10 +2,10 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
 #include "data/ItemVO.h"
 #include "data/PlayersItemFunction.h"
+#include "data/tables/DataManager.h"
 #include "kit/ItemView.h"
 #include "kit/OvButton.h"
 #include "kit/OvText.h"

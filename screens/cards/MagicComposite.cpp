@@ -2,14 +2,14 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
 #include "app/PopupManager.h"
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/SkillFunction.h"
 #include "data/SkillVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvAssetsManager.h"
 #include "kit/OvButton.h"
 #include "kit/OvCard.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/DataManager.h"
 #include "data/SkillFunction.h"
 #include "data/SkillVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvButton.h"
 #include "kit/OvCard.h"
 #include "kit/OvPageView.h"

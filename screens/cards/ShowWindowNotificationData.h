@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/OvPanel.h"
-#include "app/PanelName.h"
+#include "app/base/PanelName.h"
 #include "platform/Object.h"
 
 inline constexpr char kShowWindowInMainLayerNotification[] = "showWindowInMainLayerNotification";

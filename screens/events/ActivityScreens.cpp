@@ -2,7 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "data/CardFunction.h"
 #include "platform/NotificationCenter.h"
 #include "screens/cards/CardScreenTexts.h"

@@ -3,8 +3,8 @@
 #include <rapidjson/document.h>
 
 #include "app/Alert.h"
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/CardFunction.h"
 #include "data/GameModel.h"
 #include "data/ItemVO.h"

@@ -2,7 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "kit/OvList.h"
 #include "kit/OvText.h"
 #include "net/StoreNetWork.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "data/RemindFunction.h"
 #include "data/ViewUpdate.h"
 #include "kit/OvButton.h"

@@ -2,13 +2,14 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/CardVO.h"
-#include "data/DataManager.h"
+#include "data/DataCopies.h"
 #include "data/GameModel.h"
 #include "data/ItemVO.h"
 #include "data/PlayerVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvButton.h"
 #include "net/StoreNetWork.h"
 #include "platform/Text.h"
@@ -103,7 +104,7 @@ void ExcitingActivitiesSevenLandingPanel::touchInWheel(int) {
   if (reward.empty()) return;
   CardIntroduceLayer* introducer = CardIntroduceLayer::getInstance();
   if (reward[0] == kObjectCard && reward.size() > 1) {
-    CardVO* card = DataManager::getInstance()->getCardByCID(std::to_string(reward[1]));
+    CardVO* card = getCardByCID(*DataManager::getInstance(), std::to_string(reward[1]));
     if (!card) return;
     if (reward.size() > 3) card->star = reward[3];
     if (reward.size() > 4) card->setQuality(reward[4]);
@@ -115,7 +116,7 @@ void ExcitingActivitiesSevenLandingPanel::touchInWheel(int) {
   if (item->objectType == kObjectItem || item->objectType == kObjectStone) {
     introducer->showItemsIntroduce(item, nullptr);
   } else if (item->objectType == kObjectMagic && reward.size() > 1) {
-    introducer->showMagicIntroduce(DataManager::getInstance()->getSkillByID(std::to_string(reward[1])), nullptr, {});
+    introducer->showMagicIntroduce(getSkillByID(*DataManager::getInstance(), std::to_string(reward[1])), nullptr, {});
   }
 }
 

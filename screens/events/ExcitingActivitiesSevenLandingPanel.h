@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/OvPanel.h"
-#include "data/ProgressionTables.h"
+#include "data/tables/ProgressionTables.h"
 #include "screens/events/WidgetWheel.h"
 
 // The seven-day login reward: the days on a carousel, each received once it has come.

@@ -2,13 +2,13 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
 #include "app/PlatformManager.h"
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/GameModel.h"
 #include "data/ItemVO.h"
 #include "data/PlayerVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvButton.h"
 #include "kit/OvList.h"
 #include "kit/OvText.h"

@@ -2,15 +2,16 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
+#include "app/base/StaticData.h"
 #include "data/CardVO.h"
-#include "data/DataManager.h"
+#include "data/DataCopies.h"
 #include "data/GameModel.h"
 #include "data/ItemVO.h"
 #include "data/PlayerVO.h"
 #include "data/StoreFunction.h"
+#include "data/tables/DataManager.h"
 #include "kit/ItemView.h"
 #include "kit/OvButton.h"
 #include "kit/OvCard.h"
@@ -139,7 +140,7 @@ void ExcitingActivitiesVipPackagePanel::HTTP_RECEIVE_Enter(const rapidjson::Valu
   }
   if (reward_ && !content_.empty()) {
     if (content_[0] == kObjectCard && content_.size() > 1) {
-      CardVO* card = DataManager::getInstance()->getCardByCID(std::to_string(content_[1]));
+      CardVO* card = getCardByCID(*DataManager::getInstance(), std::to_string(content_[1]));
       if (card && content_.size() > 3) card->star = content_[3];
       if (card && content_.size() > 4) card->setQuality(content_[4]);
       OvCard* view = OvCard::create(CARD_SIZE::kSmall);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/OvPanel.h"
-#include "data/ProgressionTables.h"
+#include "data/tables/ProgressionTables.h"
 
 class OvButton;
 class OvText;

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "app/OvTimeManager.h"
 #include "app/PopupManager.h"
-#include "app/StaticData.h"
+#include "app/base/OvTimeManager.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleScene.h"
 #include "data/CardVO.h"
-#include "data/DataManager.h"
+#include "data/DataCopies.h"
 #include "data/ItemVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/ItemView.h"
 #include "kit/OvButton.h"
 #include "kit/OvList.h"
@@ -131,7 +132,7 @@ void HuodongBossChallenge::setData(int bossId, int score, int cdTime, int closeT
   closeTime_ = closeTime;
   const StructBoss* boss = DataManager::getInstance()->getDataBossInfo(bossId);
   const std::string pic = boss ? std::to_string(boss->pic) : "";
-  CardVO* card = boss ? DataManager::getInstance()->getCardByCID(pic) : nullptr;
+  CardVO* card = boss ? getCardByCID(*DataManager::getInstance(), pic) : nullptr;
   if (bossName_) bossName_->setText(card ? card->cname : "");
   showRemaining(coolDown_, cdTime);
   showRemaining(closing_, closeTime);

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/GameUtils.h"
 #include "app/PopupManager.h"
+#include "app/base/GameUtils.h"
 #include "data/CardVO.h"
-#include "data/DataManager.h"
+#include "data/DataCopies.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvCard.h"
 #include "kit/OvText.h"
 #include "net/StoreNetWork.h"
@@ -82,7 +83,7 @@ void HuodongBossPanel::initPanel() {
   for (int id = 1; const StructBoss* boss = data->getDataBossInfo(id); ++id) {
     OvCard* card = OvCard::create(CARD_SIZE::kLarge, placeholder->clone());
     if (!card) continue;
-    card->setVO(data->getCardByCID(std::to_string(boss->pic)));
+    card->setVO(getCardByCID(*data, std::to_string(boss->pic)));
     card->setAttAndHpUnknow(true, true);
     card->setAnchorPoint({0.5f, 0.5f});
     wheel_->addWhellWidget(card);
@@ -132,7 +133,7 @@ void HuodongBossPanel::addCard(Widget* slot, const std::vector<std::string>& v) 
   slot->removeAllChildren();
   // A row too short to name a card shows an empty slot.
   if (v.size() < 5) return;
-  CardVO* vo = DataManager::getInstance()->getCardByCID(v[1]);
+  CardVO* vo = getCardByCID(*DataManager::getInstance(), v[1]);
   if (!vo) return;
   vo->star = std::atoi(v[3].c_str());
   vo->setQuality(std::atoi(v[4].c_str()));

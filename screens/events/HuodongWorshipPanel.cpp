@@ -2,8 +2,8 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "kit/OvButton.h"

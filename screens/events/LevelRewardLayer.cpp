@@ -2,7 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/RemindFunction.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/DramaVO.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/RGBALayout.h"
 #include "platform/Action.h"
 #include "platform/FileUtils.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/Text.h"

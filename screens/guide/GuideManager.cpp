@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/GameUtils.h"
 #include "app/OvLayer.h"
 #include "app/OvSceneManager.h"
 #include "app/SceneTag.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "kit/OvAssetsManager.h"
 #include "kit/UIScreenMask.h"
 #include "platform/Action.h"

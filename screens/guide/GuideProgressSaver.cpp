@@ -1,6 +1,6 @@
 #include "screens/guide/GuideProgressSaver.h"
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "net/GameNetWork.h"

@@ -1,7 +1,7 @@
 #include "screens/hub/ApTipsPanel.h"
 
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/StoreFunction.h"

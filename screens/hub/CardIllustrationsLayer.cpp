@@ -6,9 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
+#include "data/DataCopies.h"
+#include "data/tables/DataManager.h"
 #include "kit/UIStarBar.h"
 #include "net/FriendNetWork.h"
 #include "platform/Text.h"
@@ -164,7 +165,7 @@ void CardIllustrationsLayer::HTTP_RECEIVE_getCardIllustration(const rapidjson::V
   for (IDataItem* item : data->Read(DataTypes::kCard)) {
     const auto* row = dynamic_cast<const CardTemplate*>(item);
     if (!row || !row->collectable || row->ctype != category_) continue;
-    CardVO* card = data->getCardByCID(row->cid);
+    CardVO* card = getCardByCID(*data, row->cid);
     if (!card) continue;
     CardIllustrationsListData* entry = CardIllustrationsListData::create(card);
     entry->owned = collected.contains(row->cid);

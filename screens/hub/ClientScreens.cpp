@@ -1,7 +1,7 @@
 #include "screens/hub/ClientScreens.h"
 
-#include "app/PanelName.h"
 #include "app/PopupManager.h"
+#include "app/base/PanelName.h"
 #include "battle/BattleScene.h"
 #include "data/CardVO.h"
 #include "kit/RGBALayout.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/PanelName.h"
+#include "app/base/PanelName.h"
 
 class OvPanel;
 

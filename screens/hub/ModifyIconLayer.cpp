@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <set>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
+#include "data/DataCopies.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvText.h"
 #include "kit/OvTileList.h"
 #include "net/FriendNetWork.h"
@@ -155,7 +156,7 @@ void ModifyIconLayer::HTTP_RECEIVE_getCardIllustration(const rapidjson::Value& a
   for (IDataItem* item : data->Read(DataTypes::kCard)) {
     const auto* row = dynamic_cast<const CardTemplate*>(item);
     if (!row || !row->collectable || !collected.contains(row->cid)) continue;
-    if (CardVO* card = data->getCardByCID(row->cid)) add(AvailabelIconListData::create(card));
+    if (CardVO* card = getCardByCID(*data, row->cid)) add(AvailabelIconListData::create(card));
   }
   AvailabelIconListData* figure = AvailabelIconListData::create();
   figure->ctype = 0;

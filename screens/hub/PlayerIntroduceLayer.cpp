@@ -1,10 +1,10 @@
 #include "screens/hub/PlayerIntroduceLayer.h"
 
 #include "data/ArmyFunction.h"
-#include "data/DataManager.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/ViewUpdate.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvText.h"
 #include "kit/UILoadingBarProxy.h"
 #include "net/NetConnection.h"

@@ -1,6 +1,6 @@
 #include "screens/hub/SettingsLayer.h"
 
-#include "app/OvMusicManager.h"
+#include "app/base/OvMusicManager.h"
 #include "kit/OvButton.h"
 #include "platform/Settings.h"
 #include "platform/ui/LayoutReader.h"

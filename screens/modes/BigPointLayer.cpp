@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "app/GameNotificationManager.h"
-#include "app/OvTimeManager.h"
 #include "app/PopupManager.h"
-#include "app/StaticData.h"
+#include "app/base/OvTimeManager.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleScene.h"
 #include "data/ExploreFunction.h"
 #include "kit/OvAssetsManager.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
+#include "app/base/StaticData.h"
 #include "data/CardVO.h"
-#include "data/DataManager.h"
 #include "data/ExploreFunction.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvAssetsManager.h"
 #include "kit/OvText.h"
 #include "kit/OvTimer.h"

@@ -5,18 +5,19 @@
 #include <algorithm>
 
 #include "app/Alert.h"
-#include "app/GameConfig.h"
-#include "app/GameUtils.h"
+#include "app/base/GameConfig.h"
+#include "app/base/GameUtils.h"
 #include "battle/BattleScene.h"
 #include "data/ArmyFunction.h"
 #include "data/CardVO.h"
 #include "data/DailyCopyFunction.h"
-#include "data/DataManager.h"
+#include "data/DataCopies.h"
 #include "data/GameModel.h"
 #include "data/ItemVO.h"
 #include "data/PlayerVO.h"
 #include "data/SkillVO.h"
 #include "data/StoreFunction.h"
+#include "data/tables/DataManager.h"
 #include "kit/ItemRenders.h"
 #include "kit/ItemView.h"
 #include "kit/OvButton.h"
@@ -144,7 +145,7 @@ bool DailyCopyFightingPanel::beforeShow() {
         item->setCustomSize({side, side});
         view = item;
       } else if (prize[0] == kObjectMagic) {
-        SkillVO* spell = DataManager::getInstance()->getSkillByID(std::to_string(prize[1]));
+        SkillVO* spell = getSkillByID(*DataManager::getInstance(), std::to_string(prize[1]));
         auto* skill = OvSkill::create();
         if (!skill) continue;
         skill->setVO(spell);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/BindableVO.h"
 #include "app/OvPanel.h"
+#include "app/base/BindableVO.h"
 #include "kit/ItemRenders.h"
 #include "platform/ui/ImageView.h"
 #include "screens/guide/GuideComponent.h"

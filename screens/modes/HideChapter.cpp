@@ -2,18 +2,18 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameConfig.h"
-#include "app/GameUtils.h"
 #include "app/OvSceneManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameConfig.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleScene.h"
 #include "data/CardFunction.h"
 #include "data/CardVO.h"
-#include "data/DataManager.h"
 #include "data/ExploreFunction.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/StoreFunction.h"
+#include "data/tables/DataManager.h"
 #include "kit/GameActionFactory.h"
 #include "kit/OvAssetsManager.h"
 #include "kit/OvButton.h"

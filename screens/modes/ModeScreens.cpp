@@ -2,7 +2,7 @@
 
 #include "app/OvSceneManager.h"
 #include "data/CardFunction.h"
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "kit/RGBALayout.h"
 #include "platform/ui/Layout.h"
 #include "screens/guide/DialogView.h"

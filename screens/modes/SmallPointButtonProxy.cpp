@@ -1,8 +1,8 @@
 #include "screens/modes/SmallPointButtonProxy.h"
 
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/StaticData.h"
 #include "data/ExploreFunction.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvText.h"
 #include "platform/Log.h"
 #include "platform/Text.h"

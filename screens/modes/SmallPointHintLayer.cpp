@@ -2,8 +2,8 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleScene.h"
 #include "kit/OvButton.h"
 #include "kit/OvList.h"

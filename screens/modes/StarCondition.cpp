@@ -1,7 +1,7 @@
 #include "screens/modes/StarCondition.h"
 
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/StaticData.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvText.h"
 #include "platform/Text.h"
 #include "platform/ui/ImageView.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/GameUtils.h"
 #include "app/OvSceneManager.h"
+#include "app/base/GameUtils.h"
 #include "battle/BattleOverRewardVO.h"
 #include "data/CardFunction.h"
 #include "data/CardVO.h"

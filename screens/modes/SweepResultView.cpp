@@ -1,11 +1,11 @@
 #include "screens/modes/SweepResultView.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "battle/CardEXPResultLIR.h"
 #include "data/CardVO.h"
-#include "data/DataManager.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvCard.h"
 #include "kit/OvText.h"
 #include "kit/OvTileList.h"

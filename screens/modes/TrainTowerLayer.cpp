@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
 #include "app/PopupManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleScene.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"

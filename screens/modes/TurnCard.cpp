@@ -5,16 +5,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
 #include "app/PopupManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
+#include "app/base/StaticData.h"
 #include "battle/BattleScene.h"
-#include "data/DataManager.h"
+#include "data/DataCopies.h"
 #include "data/GameModel.h"
 #include "data/ItemVO.h"
 #include "data/PlayerVO.h"
 #include "data/StoreFunction.h"
+#include "data/tables/DataManager.h"
 #include "kit/ItemView.h"
 #include "kit/OvAssetsManager.h"
 #include "kit/OvButton.h"
@@ -83,7 +84,7 @@ std::string prizeName(const std::vector<int>& values) {
   if (values.empty()) return "";
   const int type = values[0];
   if (type == kObjectItem) {
-    ItemVO* item = values.size() > 1 ? DataManager::getInstance()->getItemInfo(std::to_string(values[1])) : nullptr;
+    ItemVO* item = values.size() > 1 ? getItemInfo(*DataManager::getInstance(), std::to_string(values[1])) : nullptr;
     return item ? item->getItemName(true) : "";
   }
   return type >= 1 && type <= 16 ? text(kNames[type]) : "";

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameUtils.h"
 #include "app/GlobalManager.h"
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/ViewUpdate.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvButton.h"
 #include "kit/OvList.h"
 #include "kit/OvText.h"

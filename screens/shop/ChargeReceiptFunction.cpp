@@ -2,8 +2,8 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
 #include "app/PlatformManager.h"
+#include "app/base/GameUtils.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "net/GameNetWork.h"

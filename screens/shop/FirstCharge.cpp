@@ -1,8 +1,9 @@
 #include "screens/shop/FirstCharge.h"
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "data/CardVO.h"
-#include "data/DataManager.h"
+#include "data/DataCopies.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvAssetsManager.h"
 #include "kit/OvButton.h"
 #include "platform/ui/LayoutReader.h"
@@ -52,7 +53,7 @@ void FirstCharge::onRecharge(platform::Object*, TouchEventType event) {
 
 void FirstCharge::onCardTouched(platform::Object*, TouchEventType event) {
   if (event != TouchEventType::kEnded) return;
-  CardVO* card = DataManager::getInstance()->getCardByCID(kFeaturedCard);
+  CardVO* card = getCardByCID(*DataManager::getInstance(), kFeaturedCard);
   if (!card) return;
   card->setQuality(kFeaturedQuality);
   CardIntroduceLayer::getInstance()->showCardIntroduce(card, CardIntroduceLayer::kSourceButton,

@@ -2,10 +2,10 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameConfig.h"
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameConfig.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
+#include "app/base/StaticData.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/StoreFunction.h"

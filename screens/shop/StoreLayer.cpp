@@ -3,7 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "app/Alert.h"
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "data/GameModel.h"
 #include "data/GoodsVO.h"
 #include "data/PlayerVO.h"

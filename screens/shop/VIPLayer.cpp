@@ -1,9 +1,9 @@
 #include "screens/shop/VIPLayer.h"
 
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/StaticData.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvButton.h"
 #include "kit/OvText.h"
 #include "kit/OvUIBitmapNumber.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameUtils.h"
 #include "app/OvSceneManager.h"
+#include "app/base/GameUtils.h"
 #include "data/GameModel.h"
 #include "data/ItemVO.h"
 #include "data/PlayerVO.h"

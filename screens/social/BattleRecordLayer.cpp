@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
 #include "data/RemindFunction.h"
 #include "kit/OvButton.h"
 #include "kit/OvList.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/BindableVO.h"
+#include "app/base/BindableVO.h"
 #include "platform/Geometry.h"
 #include "platform/Object.h"
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <utility>
 
-#include "app/GameConfig.h"
-#include "app/GameUtils.h"
 #include "app/PopupManager.h"
-#include "app/StaticData.h"
-#include "data/CardTables.h"
+#include "app/base/GameConfig.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/CardVO.h"
 #include "data/SkillVO.h"
+#include "data/tables/CardTables.h"
 #include "kit/OvButton.h"
 #include "kit/OvEditBox.h"
 #include "kit/OvList.h"

@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
 #include "data/CardVO.h"
-#include "data/DataManager.h"
+#include "data/DataCopies.h"
 #include "data/GameModel.h"
 #include "data/ItemVO.h"
 #include "data/PlayerVO.h"
 #include "data/RemindFunction.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvAssetsManager.h"
 #include "kit/OvButton.h"
 #include "kit/OvList.h"
@@ -216,7 +217,7 @@ void DailyTaskPanel::onReceiveTasks(const rapidjson::Value& answer, const std::s
   if (data.IsArray()) {
     for (const rapidjson::Value& row : data.GetArray()) {
       const std::string id = GameUtils::SafeGetString(value(row, "id"));
-      DailyTaskVO* task = DataManager::getInstance()->getDailyTaskInfo(id);
+      DailyTaskVO* task = getDailyTaskInfo(*DataManager::getInstance(), id);
       if (!task) {
         platform::logInfo("DailyTaskPanel: no daily task %s in the table", id);
         continue;
@@ -281,7 +282,7 @@ void DailyTaskPanel::onBoxClick(platform::Object*, TouchEventType event) {
     return;
   }
   // Not earned yet: the box shows the card it holds.
-  const platform::Ref<DailyTaskVO> box{DataManager::getInstance()->getDailyTaskInfo(boxId_)};
+  const platform::Ref<DailyTaskVO> box{getDailyTaskInfo(*DataManager::getInstance(), boxId_)};
   if (!box || box->rewards.empty() || box->rewards[0].size() < 4) return;
   const RewardVector& prize = box->rewards[0];
   CardVO* card = CardVO::create(std::to_string(prize[1]));

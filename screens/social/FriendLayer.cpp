@@ -3,9 +3,9 @@
 #include <rapidjson/document.h>
 
 #include "app/Alert.h"
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
 #include "app/PopupManager.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
 #include "data/CardVO.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"

@@ -3,10 +3,10 @@
 #include <rapidjson/document.h>
 
 #include "app/Alert.h"
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
 #include "app/PopupManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
+#include "app/base/StaticData.h"
 #include "data/RemindFunction.h"
 #include "kit/OvList.h"
 #include "kit/OvText.h"

@@ -2,8 +2,8 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
 #include "app/PopupManager.h"
+#include "app/base/GameUtils.h"
 #include "data/CardVO.h"
 #include "kit/OvText.h"
 #include "kit/OvTileList.h"

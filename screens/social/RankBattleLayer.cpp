@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/Alert.h"
-#include "app/GameUtils.h"
-#include "app/OvTimeManager.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/OvTimeManager.h"
+#include "app/base/StaticData.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/RemindFunction.h"

@@ -1,7 +1,7 @@
 #include "screens/social/RankBoardRewardLayer.h"
 
-#include "data/DataManager.h"
 #include "data/ItemVO.h"
+#include "data/tables/DataManager.h"
 #include "kit/ItemRenders.h"
 #include "kit/OvButton.h"
 #include "kit/OvList.h"

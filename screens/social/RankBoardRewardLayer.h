@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/OvPanel.h"
-#include "data/ProgressionTables.h"
+#include "data/tables/ProgressionTables.h"
 #include "kit/OvListProtocol.h"
 
 class OvList;

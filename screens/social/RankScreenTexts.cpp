@@ -1,7 +1,7 @@
 #include "screens/social/RankScreenTexts.h"
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 
 namespace rank_screens {
 

@@ -2,8 +2,8 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameConfig.h"
-#include "app/GameUtils.h"
+#include "app/base/GameConfig.h"
+#include "app/base/GameUtils.h"
 #include "kit/ItemRenders.h"
 #include "kit/OvTileList.h"
 

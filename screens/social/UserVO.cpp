@@ -2,7 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 
 void UserVO::InitByJson(const rapidjson::Value& json) {
   const auto value = [&](const char* key) -> const rapidjson::Value& { return GameUtils::SafeGetValue(json, key); };

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/BindableVO.h"
+#include "app/base/BindableVO.h"
 
 // An opponent the arena offers.
 class UserVO : public BindableVO {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "support/client/ClientTest.h"
 
 class AppTest : public ClientTest {

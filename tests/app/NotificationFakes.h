@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/BindableVO.h"
+#include "app/base/BindableVO.h"
 #include "kit/KitModel.h"
 
 // A card as the kit's widgets read it.

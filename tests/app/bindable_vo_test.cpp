@@ -1,4 +1,4 @@
-#include "app/BindableVO.h"
+#include "app/base/BindableVO.h"
 
 #include "support/client/ClientTest.h"
 #include "support/client/Probe.h"

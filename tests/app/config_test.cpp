@@ -1,4 +1,4 @@
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "platform/Containers.h"
 #include "support/client/ClientTest.h"
 

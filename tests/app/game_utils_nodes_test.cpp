@@ -1,4 +1,4 @@
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "platform/DrawNode.h"
 #include "platform/Sprite.h"
 #include "support/client/ClientTest.h"

@@ -1,5 +1,5 @@
 #include "AppTest.h"
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "platform/ui/Widget.h"
 #include "support/client/ClientTest.h"
 

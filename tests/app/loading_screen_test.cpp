@@ -11,8 +11,8 @@
 #include "app/ShellScreens.h"
 #include "kit/OvText.h"
 #include "net/NetConnection.h"
-#include "platform/HttpClient.h"
 #include "platform/Settings.h"
+#include "platform/http/HttpClient.h"
 #include "server/TestGameServer.h"
 #include "support/client/ZipBuilder.h"
 

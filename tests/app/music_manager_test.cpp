@@ -1,4 +1,4 @@
-#include "app/OvMusicManager.h"
+#include "app/base/OvMusicManager.h"
 #include "platform/Audio.h"
 #include "support/client/ClientTest.h"
 

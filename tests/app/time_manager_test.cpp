@@ -1,5 +1,5 @@
 #include "AppTest.h"
-#include "app/OvTimeManager.h"
+#include "app/base/OvTimeManager.h"
 #include "platform/NotificationCenter.h"
 #include "support/client/Probe.h"
 

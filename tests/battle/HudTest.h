@@ -9,8 +9,9 @@
 #include "battle/BattleConstants.h"
 #include "battle/BattleInfoPanel.h"
 #include "battle/BattleMagicLIR.h"
-#include "data/DataManager.h"
+#include "data/DataCopies.h"
 #include "data/GameModel.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvCard.h"
 #include "kit/OvList.h"
 #include "kit/OvPageView.h"
@@ -211,7 +212,7 @@ class HudTest : public WithHudLayouts<ScreenFixture> {
     return vo;
   }
   static SkillVO* spell(const std::string& subid, int count) {
-    SkillVO* vo = DataManager::getInstance()->getSkillByID(subid);
+    SkillVO* vo = getSkillByID(*DataManager::getInstance(), subid);
     vo->count = count;
     return vo;
   }

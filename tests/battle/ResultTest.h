@@ -5,8 +5,8 @@
 
 #include "app/OvPanel.h"
 #include "app/PopupManager.h"
-#include "data/DataManager.h"
 #include "data/ModelHooks.h"
+#include "data/tables/DataManager.h"
 #include "platform/PlayLog.h"
 #include "support/screen/ScreenFixture.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "support/client/ClientTest.h"
 
 // A data manager of its own per test, filled from table texts.

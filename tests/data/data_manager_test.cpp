@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "DataTest.h"
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "platform/FileUtils.h"
 
 namespace {

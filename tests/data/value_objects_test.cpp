@@ -6,6 +6,7 @@
 #include "data/BarrierVO.h"
 #include "data/CardVO.h"
 #include "data/DailyTaskVO.h"
+#include "data/DataCopies.h"
 #include "data/GameModel.h"
 #include "data/GoodsVO.h"
 #include "data/ItemVO.h"
@@ -53,7 +54,7 @@ class ValueObjectsTest : public ModelTest {
 };
 
 TEST_F(ValueObjectsTest, CopiesReadToTheEngineAsTheirRows) {
-  CardVO* card = data->getCardByCID("100");
+  CardVO* card = getCardByCID(*data, "100");
   ASSERT_NE(card, nullptr);
   const std::map<std::string, std::string> golden = {
       {"cid", "100"},     {"cname", "Knight"}, {"cpic", "knight"}, {"desc", ""},       {"hp", "200"},
@@ -76,11 +77,11 @@ TEST_F(ValueObjectsTest, CopiesReadToTheEngineAsTheirRows) {
        const_cast<CardTemplate*>(data->getCardTemplate("100")),
        {"cid", "cpic", "hp", "hpGrow", "atk", "moveRange", "faction", "tag", "star", "skill1", "skill3", "skill5"}},
       {"skill",
-       data->getSkillByID("2001"),
+       getSkillByID(*data, "2001"),
        const_cast<SkillRow*>(data->getSkillRow("2001")),
        {"subid", "sname", "desc", "sid", "val", "aicalc", "next"}},
       {"barrier",
-       data->getBarrier("7"),
+       getBarrier(*data, "7"),
        const_cast<BarrierRow*>(data->getBarrierRow("7")),
        {"bid", "isblock", "bname", "hp", "enableTimes", "animate", "desc", "disappear", "val", "btype", "sanimate"}},
   };
@@ -110,42 +111,42 @@ TEST_F(ValueObjectsTest, CopiesReadToTheEngineAsTheirRows) {
 }
 
 TEST_F(ValueObjectsTest, CopyingLookupsHandOutObjectsOfTheirOwn) {
-  BarrierVO* barrier = data->getBarrier("7");
+  BarrierVO* barrier = getBarrier(*data, "7");
   ASSERT_NE(barrier, nullptr);
   barrier->hp = 1;
-  EXPECT_EQ(data->getBarrier("7")->hp, 3);
+  EXPECT_EQ(getBarrier(*data, "7")->hp, 3);
   EXPECT_EQ(data->getBarrierRow("7")->hp, 3);
-  EXPECT_NE(data->getCardByCID("100"), data->getCardByCID("100"));
+  EXPECT_NE(getCardByCID(*data, "100"), getCardByCID(*data, "100"));
 
-  EXPECT_EQ(data->getSkillByTemplateIDAndLevel("1001", 12)->sname, "Slash12");
-  EXPECT_EQ(data->getItemInfo("501")->name, "Fury");
-  EXPECT_EQ(data->getItemInfo("501")->count, 0);
-  EXPECT_EQ(data->getGoodsInfo("11")->price, 1000);
-  EXPECT_EQ(data->getAchievementInfo("b")->targetCount, 30);
+  EXPECT_EQ(getSkillByTemplateIDAndLevel(*data, "1001", 12)->sname, "Slash12");
+  EXPECT_EQ(getItemInfo(*data, "501")->name, "Fury");
+  EXPECT_EQ(getItemInfo(*data, "501")->count, 0);
+  EXPECT_EQ(getGoodsInfo(*data, "11")->price, 1000);
+  EXPECT_EQ(getAchievementInfo(*data, "b")->targetCount, 30);
 
-  DailyTaskVO* task = data->getDailyTaskInfo("2");
+  DailyTaskVO* task = getDailyTaskInfo(*data, "2");
   ASSERT_NE(task, nullptr);
   EXPECT_THAT(task->rewards, ElementsAre(ElementsAre(2, 500), ElementsAre(3, 501, 1)));
   task->rewards[0][1] = 1;
   task->progress = 2;
   EXPECT_EQ(task->clone()->progress, 2);
-  EXPECT_EQ(data->getDailyTaskInfo("2")->rewards[0][1], 500);
+  EXPECT_EQ(getDailyTaskInfo(*data, "2")->rewards[0][1], 500);
 
   const std::pair<const char*, std::function<bool()>> missing[] = {
-      {"card", [&] { return data->getCardByCID("999") == nullptr; }},
-      {"skill", [&] { return data->getSkillByID("") == nullptr; }},
-      {"skill level", [&] { return data->getSkillByTemplateIDAndLevel("1001", 5) == nullptr; }},
-      {"barrier", [&] { return data->getBarrier("8") == nullptr; }},
-      {"item", [&] { return data->getItemInfo("1") == nullptr; }},
-      {"goods", [&] { return data->getGoodsInfo("99") == nullptr; }},
-      {"daily task", [&] { return data->getDailyTaskInfo("3") == nullptr; }},
-      {"achievement", [&] { return data->getAchievementInfo("zzz") == nullptr; }},
+      {"card", [&] { return getCardByCID(*data, "999") == nullptr; }},
+      {"skill", [&] { return getSkillByID(*data, "") == nullptr; }},
+      {"skill level", [&] { return getSkillByTemplateIDAndLevel(*data, "1001", 5) == nullptr; }},
+      {"barrier", [&] { return getBarrier(*data, "8") == nullptr; }},
+      {"item", [&] { return getItemInfo(*data, "1") == nullptr; }},
+      {"goods", [&] { return getGoodsInfo(*data, "99") == nullptr; }},
+      {"daily task", [&] { return getDailyTaskInfo(*data, "3") == nullptr; }},
+      {"achievement", [&] { return getAchievementInfo(*data, "zzz") == nullptr; }},
   };
   for (const auto& [name, isNull] : missing) EXPECT_TRUE(isNull()) << name;
 }
 
 TEST_F(ValueObjectsTest, BarriersShowTheirHpAndKeepTheirCell) {
-  BarrierVO* barrier = data->getBarrier("7");
+  BarrierVO* barrier = getBarrier(*data, "7");
   barrier->column = 2;
   barrier->row = 4;
   struct Case {
@@ -204,7 +205,7 @@ TEST_F(ValueObjectsTest, StoreGoodsFromTheServerList) {
   const Money money[] = {
       {"11", 1000, true}, {"11", 1001, false}, {"12", 49, true}, {"12", 50, false}, {"13", 0, false}};
   for (const Money& m : money) {
-    GoodsVO* goods = data->getGoodsInfo(m.gid);
+    GoodsVO* goods = getGoodsInfo(*data, m.gid);
     goods->price = m.price;
     EXPECT_EQ(goods->hasEnoughMoney(), m.enough) << m.gid << " at " << m.price;
   }

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 

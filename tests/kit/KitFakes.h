@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/BindableVO.h"
+#include "app/base/BindableVO.h"
 #include "kit/KitModel.h"
 #include "platform/ui/Widget.h"
 #include "support/client/ClientTest.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "kit/KitWidgets.h"
 #include "platform/Audio.h"
 #include "platform/Singleton.h"

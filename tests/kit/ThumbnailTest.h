@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/BindableVO.h"
+#include "app/base/BindableVO.h"
 #include "kit/KitTest.h"
 #include "kit/OvCard.h"
 #include "kit/UIStarBar.h"

@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "KitTest.h"
-#include "app/OvMusicManager.h"
+#include "app/base/OvMusicManager.h"
 #include "kit/OvButton.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "kit/ListKitTest.h"
 #include "kit/OvList.h"
 #include "kit/OvTileList.h"

@@ -1,5 +1,5 @@
 #include "KitTest.h"
-#include "app/OvTimeManager.h"
+#include "app/base/OvTimeManager.h"
 #include "kit/OvText.h"
 #include "kit/OvTimer.h"
 

@@ -1,6 +1,6 @@
 #include <sys/stat.h>
 
-#include "platform/HttpClient.h"
+#include "platform/http/HttpClient.h"
 #include "server/ServerTest.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/JniHelper.h"
+#include "platform/jni/JniHelper.h"
 #include "support/client/ClientTest.h"
 
 using platform::JniHelper;

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "platform/ZipArchive.h"
+#include "platform/zip/ZipArchive.h"
 #include "support/client/ClientTest.h"
 #include "support/client/ZipBuilder.h"
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/GameServerVO.h"
 #include "app/GlobalManager.h"
 #include "app/PlatformManager.h"
 #include "app/ShellScreens.h"
+#include "app/base/GameServerVO.h"
 #include "kit/OvEditBox.h"
 #include "kit/OvList.h"
 #include "platform/NotificationCenter.h"

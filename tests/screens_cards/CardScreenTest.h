@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/PopupManager.h"
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "support/screen/ScreenFixture.h"
 #include "support/screen/WindowRequests.h"
 

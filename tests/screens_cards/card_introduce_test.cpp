@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "data/CardFunction.h"
 #include "data/ExploreFunction.h"
 #include "data/ItemVO.h"

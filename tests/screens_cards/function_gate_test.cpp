@@ -1,4 +1,4 @@
-#include "data/ProgressionTables.h"
+#include "data/tables/ProgressionTables.h"
 #include "screens/cards/CardScreenTexts.h"
 #include "tests/screens_cards/PowerUpScreenTest.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/GameNotificationManager.h"
-#include "app/OvTimeManager.h"
+#include "app/base/OvTimeManager.h"
 #include "data/RemindFunction.h"
 #include "screens/events/ExcitingActivitiesShops.h"
 #include "support/client/NotificationLayouts.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/OvTimeManager.h"
+#include "app/base/OvTimeManager.h"
 #include "data/RemindFunction.h"
 #include "tests/screens_shop/ShopScreenTest.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/PopupManager.h"
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/ImageView.h"
 #include "screens/cards/ShowWindowNotificationData.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/OvTimeManager.h"
 #include "app/PopupManager.h"
+#include "app/base/OvTimeManager.h"
 #include "data/BattleFunction.h"
-#include "data/DataManager.h"
 #include "data/RemindFunction.h"
+#include "data/tables/DataManager.h"
 #include "kit/AutoIndentLayout.h"
 #include "platform/NotificationCenter.h"
 #include "screens/hub/HubButtons.h"

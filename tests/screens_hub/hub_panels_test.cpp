@@ -1,5 +1,5 @@
-#include "app/OvMusicManager.h"
-#include "app/OvTimeManager.h"
+#include "app/base/OvMusicManager.h"
+#include "app/base/OvTimeManager.h"
 #include "data/StoreFunction.h"
 #include "kit/OvTileList.h"
 #include "kit/OvTimer.h"

@@ -1,12 +1,12 @@
 #include <functional>
 
 #include "HubTest.h"
-#include "app/OvTimeManager.h"
+#include "app/base/OvTimeManager.h"
 #include "data/CardFunction.h"
 #include "data/DailyTaskVO.h"
-#include "data/DataManager.h"
 #include "data/ItemVO.h"
 #include "data/PlayersItemFunction.h"
+#include "data/tables/DataManager.h"
 #include "kit/AutoIndentLayout.h"
 #include "kit/OvButton.h"
 #include "kit/OvTimer.h"

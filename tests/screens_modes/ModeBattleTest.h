@@ -8,7 +8,7 @@
 
 #include "app/OvSceneManager.h"
 #include "battle/BattleScene.h"
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "engine/BattleEngine.h"
 #include "platform/FileUtils.h"
 #include "support/client/ClientLayouts.h"

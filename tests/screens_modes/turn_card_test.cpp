@@ -1,5 +1,5 @@
 #include "battle/BattleScene.h"
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvList.h"
 #include "net/GameNetWork.h"
 #include "platform/NotificationCenter.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/PlatformManager.h"
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 #include "data/StoreFunction.h"
 #include "screens/shop/ChargeReceiptFunction.h"
 #include "screens/shop/ShopScreens.h"

@@ -1,4 +1,4 @@
-#include "app/OvTimeManager.h"
+#include "app/base/OvTimeManager.h"
 #include "data/GoodsVO.h"
 #include "data/RemindFunction.h"
 #include "kit/ItemView.h"

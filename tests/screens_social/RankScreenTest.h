@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/OvTimeManager.h"
+#include "app/base/OvTimeManager.h"
 #include "battle/BattleScene.h"
 #include "kit/OvList.h"
 #include "screens_cards/CardScreenTest.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/PopupManager.h"
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "screens/social/ChatInfoVO.h"
 #include "support/screen/ScreenFixture.h"
 #include "support/screen/WindowRequests.h"

@@ -1,5 +1,5 @@
 #include "app/GameNotificationManager.h"
-#include "app/OvTimeManager.h"
+#include "app/base/OvTimeManager.h"
 #include "data/RemindFunction.h"
 #include "kit/OvList.h"
 #include "kit/OvText.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/HttpClient.h"
+#include "platform/http/HttpClient.h"
 #include "server/TestGameServer.h"
 #include "support/client/ClientTest.h"
 

@@ -10,7 +10,7 @@
 #include "app/PopupManager.h"
 #include "battle/BattleField.h"
 #include "battle/BattleScene.h"
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "engine/BattleEngine.h"
 #include "kit/OvText.h"
 #include "platform/FileUtils.h"

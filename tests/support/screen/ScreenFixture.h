@@ -8,17 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/GameConfig.h"
-#include "app/GameUtils.h"
 #include "app/OvLayer.h"
 #include "app/OvSceneManager.h"
 #include "app/PopupManager.h"
 #include "app/SceneTag.h"
-#include "app/StaticData.h"
-#include "data/DataManager.h"
+#include "app/base/GameConfig.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "data/ViewUpdate.h"
+#include "data/tables/DataManager.h"
 #include "kit/KitWidgets.h"
 #include "net/GameNetWork.h"
 #include "net/NetConnection.h"

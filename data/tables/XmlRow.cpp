@@ -1,8 +1,8 @@
-#include "data/XmlRow.h"
+#include "data/tables/XmlRow.h"
 
 #include <cstring>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 
 XmlRow::XmlRow(const tinyxml2::XMLElement& row) : row_(row) {
   for (const auto* value = row.FirstChildElement(); value; value = value->NextSiblingElement()) {

@@ -1,7 +1,7 @@
 // GameUtils: resource files and their paths.
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "platform/PropertyList.h"
 #include "platform/Text.h"
 

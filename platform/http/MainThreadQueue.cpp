@@ -1,4 +1,4 @@
-#include "platform/MainThreadQueue.h"
+#include "platform/http/MainThreadQueue.h"
 
 #include <utility>
 

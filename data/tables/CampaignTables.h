@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/CardTables.h"
+#include "data/tables/CardTables.h"
 
 using TextGroups = std::vector<std::vector<std::string>>;
 using IntGroups = std::vector<std::vector<int>>;

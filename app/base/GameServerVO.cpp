@@ -1,6 +1,6 @@
-#include "app/GameServerVO.h"
+#include "app/base/GameServerVO.h"
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 
 GameServerVO* GameServerVO::create(const rapidjson::Value& json) {
   return create(GameUtils::SafeGetString(GameUtils::SafeGetValue(json, "name")),

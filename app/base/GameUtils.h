@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/GameConfig.h"
+#include "app/base/GameConfig.h"
 #include "platform/Geometry.h"
 #include "platform/Scheduler.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
-#include "data/XmlRow.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/XmlRow.h"
 
 using tinyxml2::XMLElement;
 

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "platform/Containers.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"

@@ -1,6 +1,6 @@
-#include "app/StaticData.h"
+#include "app/base/StaticData.h"
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
 #include "platform/Text.h"

@@ -1,6 +1,6 @@
 // GameUtils: nodes and scheduling.
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "platform/Director.h"
 #include "platform/DrawNode.h"
 #include "platform/Log.h"

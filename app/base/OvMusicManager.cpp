@@ -1,7 +1,7 @@
-#include "app/OvMusicManager.h"
+#include "app/base/OvMusicManager.h"
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "platform/Audio.h"
 
 namespace {

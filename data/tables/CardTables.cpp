@@ -1,8 +1,8 @@
-#include "data/CardTables.h"
+#include "data/tables/CardTables.h"
 
 #include <cmath>
 
-#include "data/EngineRow.h"
+#include "data/tables/EngineRow.h"
 #include "platform/Text.h"
 
 using EngineRow::toInt;

@@ -1,19 +1,12 @@
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 
 #include <tinyxml2.h>
 
 #include <algorithm>
 #include <limits>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
-#include "data/AchievementVO.h"
-#include "data/BarrierVO.h"
-#include "data/CardVO.h"
-#include "data/DailyTaskVO.h"
-#include "data/GoodsVO.h"
-#include "data/ItemVO.h"
-#include "data/SkillVO.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
@@ -463,36 +456,3 @@ const StructBossPrize* DataManager::getDataBossPrizeInfo(int n) const {
 const StructDemonElement* DataManager::getDemonElement(int eid) const { return findIn(demonElements_, eid); }
 
 const StructDemonMonsterElement* DataManager::getDemonMonster(int mid) const { return findIn(demonMonsters_, mid); }
-
-// Copying lookups.
-
-namespace {
-
-template <class Value, class Record>
-Value* copyOf(const Record* record) {
-  return record ? Value::create(*record) : nullptr;
-}
-
-}  // namespace
-
-CardVO* DataManager::getCardByCID(const std::string& cid) const { return copyOf<CardVO>(getCardTemplate(cid)); }
-
-SkillVO* DataManager::getSkillByID(const std::string& subid) const { return copyOf<SkillVO>(getSkillRow(subid)); }
-
-SkillVO* DataManager::getSkillByTemplateIDAndLevel(const std::string& subid, int level) const {
-  return copyOf<SkillVO>(getSkillRowByTemplateIDAndLevel(subid, level));
-}
-
-BarrierVO* DataManager::getBarrier(const std::string& bid) const { return copyOf<BarrierVO>(getBarrierRow(bid)); }
-
-ItemVO* DataManager::getItemInfo(const std::string& itemID) const { return copyOf<ItemVO>(getItemRow(itemID)); }
-
-GoodsVO* DataManager::getGoodsInfo(const std::string& gid) const { return copyOf<GoodsVO>(getGoodsRow(gid)); }
-
-DailyTaskVO* DataManager::getDailyTaskInfo(const std::string& tid) const {
-  return copyOf<DailyTaskVO>(getDailyTaskRow(tid));
-}
-
-AchievementVO* DataManager::getAchievementInfo(const std::string& tid) const {
-  return copyOf<AchievementVO>(getAchievementRow(tid));
-}

@@ -1,4 +1,4 @@
-#include "platform/JniHelper.h"
+#include "platform/jni/JniHelper.h"
 
 #include <memory>
 #include <utility>

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "app/GameUtils.h"
-#include "data/DataManager.h"
-#include "data/XmlRow.h"
+#include "app/base/GameUtils.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/XmlRow.h"
 
 using tinyxml2::XMLElement;
 

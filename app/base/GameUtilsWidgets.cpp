@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/GameUtils.h"
+#include "app/base/GameUtils.h"
 #include "platform/ui/Widget.h"
 
 using platform::Node;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/Callback.h"
-#include "platform/MainThreadQueue.h"
 #include "platform/Object.h"
 #include "platform/Singleton.h"
+#include "platform/http/MainThreadQueue.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/BindableVO.h"
+#include "app/base/BindableVO.h"
 
 // One game server of the server list.
 class GameServerVO : public BindableVO {

@@ -8,24 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CampaignTables.h"
-#include "data/CardTables.h"
-#include "data/ProgressionTables.h"
-#include "data/Table.h"
+#include "data/tables/CampaignTables.h"
+#include "data/tables/CardTables.h"
+#include "data/tables/ProgressionTables.h"
+#include "data/tables/Table.h"
 #include "engine/DataReader.h"
 #include "platform/Containers.h"
 
 namespace tinyxml2 {
 class XMLElement;
 }
-
-class AchievementVO;
-class BarrierVO;
-class CardVO;
-class DailyTaskVO;
-class GoodsVO;
-class ItemVO;
-class SkillVO;
 
 // The game's static tables, loaded from the XML files that the dynamic configuration names, and the battle engine's
 // data reader.
@@ -35,7 +27,7 @@ class SkillVO;
 // to the engine, by table or by id alike: both answer the tables' own records, which the engine must not change (their
 // field caches aside) and never deletes. The engine may therefore keep them for its whole run, provided the manager
 // outlives it, as the singleton does. Callers that want a record of their own copy it, or ask a copying lookup
-// (getCardByCID, getSkillByID, ...), which answers a new autoreleased value object.
+// (getCardByCID, getSkillByID, ... of data/DataCopies.h), which answers a new autoreleased value object.
 //
 // The engine is handed the records, not copies, for that reason: it keeps the skill and terrain rows it reads at
 // start-up, and it reads card templates by id in the middle of its look-ahead, where an autoreleased copy per read
@@ -102,12 +94,6 @@ class DataManager final : public IDataReader {
   const SkillBaseVO* getSkillBaseByTypeForRead(int sid) const;
   std::optional<SkillBaseVO> getSkillBaseByType(int sid) const;
   const BarrierRow* getBarrierRow(const std::string& bid) const;
-  // Copies of a template at level 1, of a skill row and of a barrier row; null when the table has no such row. A card
-  // computes its growth from the singleton's tables, whichever manager it was copied from.
-  CardVO* getCardByCID(const std::string& cid) const;
-  SkillVO* getSkillByID(const std::string& subid) const;
-  SkillVO* getSkillByTemplateIDAndLevel(const std::string& subid, int level) const;
-  BarrierVO* getBarrier(const std::string& bid) const;
   // Every skill whose base is a spell, in file order.
   const std::vector<const SkillRow*>& getSpellList() const { return spells_; }
 
@@ -152,12 +138,6 @@ class DataManager final : public IDataReader {
   // The first row whose number is that of the text.
   const DailyTaskRow* getDailyTaskRow(const std::string& tid) const;
   const AchievementRow* getAchievementRow(const std::string& tid) const;
-  // Copies of an item, a goods, a daily task and an achievement row, found as by the lookups above; null when the
-  // table has no such row.
-  ItemVO* getItemInfo(const std::string& itemID) const;
-  GoodsVO* getGoodsInfo(const std::string& gid) const;
-  DailyTaskVO* getDailyTaskInfo(const std::string& tid) const;
-  AchievementVO* getAchievementInfo(const std::string& tid) const;
   // The first row, by ascending rank, that covers the rank; null beyond the last.
   const StructRankPrize* getRankPrize(int rank) const;
   const StructSpellComposite* getStructSpellComposite(const std::string& star) const;

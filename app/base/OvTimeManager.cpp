@@ -1,10 +1,10 @@
-#include "app/OvTimeManager.h"
+#include "app/base/OvTimeManager.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "app/GameUtils.h"
-#include "app/StaticData.h"
+#include "app/base/GameUtils.h"
+#include "app/base/StaticData.h"
 #include "platform/Director.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
