@@ -60,6 +60,9 @@ bool EnterLoadingLayer::init(platform::Object* data) {
   if (progressGroup_) {
     if (platform::ui::Widget* bar = progressGroup_->getChildByName("LoadingBar")) {
       progressBar_ = platform::Ref<UILoadingBarProxy>(UILoadingBarProxy::create(bar, 0.5f));
+    }
+    if (progressBar_) {
+      progressBar_->showValueText(true);
       progressBar_->setValueTextFontColor({255, 242, 208});
       progressBar_->setValueTextFontSize(16);
     }
@@ -210,7 +213,8 @@ void EnterLoadingLayer::prepareDownloadNextPatch() {
   if (patchCounter_) patchCounter_->setText(std::to_string(patchesDone_) + "/" + std::to_string(patchesToDo_));
   if (statusImage_) statusImage_->loadTexture(platform::format(config()->stringFromKey("statusImgFile"), 4));
   if (progressGroup_) progressGroup_->setVisible(true);
-  if (progressBar_) progressBar_->setValue(0, true);
+  // The bar starts at 0 with its percentage, not the "value/max" a plain bar shows.
+  onProgress(0);
   GameUtils::delayCall(0, {this, &EnterLoadingLayer::downloadNextPatch});
 }
 

@@ -10,6 +10,7 @@
 #include "app/ShellBridge.h"
 #include "app/ShellScreens.h"
 #include "kit/OvText.h"
+#include "kit/UILoadingBarProxy.h"
 #include "net/NetConnection.h"
 #include "platform/HttpClient.h"
 #include "platform/Settings.h"
@@ -26,7 +27,13 @@ class LoadingScreenTest : public ScreenTest {
     writeAlertLayout();
     writeResource("_com_loadingBar.json", LayoutBuilder("Layout", "busy").size(10, 10).json());
     writeResource(EnterLoadingLayer::kLayoutFile,
-                  LayoutBuilder("Layout", "loading").size(640, 960).child(label("downloadedFileNum")).json());
+                  LayoutBuilder("Layout", "loading")
+                      .size(640, 960)
+                      .child(label("downloadedFileNum"))
+                      .child(LayoutBuilder("Layout", "progressBar")
+                                 .size(400, 40)
+                                 .child(LayoutBuilder("LoadingBar", "LoadingBar").size(400, 20)))
+                      .json());
     writePropertyList("static_config.plist", {{"systemFontName", "KitFont"},
                                               {"mainServer", server.mainServerURL()},
                                               {"platform", "test"},
@@ -57,7 +64,8 @@ class LoadingScreenTest : public ScreenTest {
     std::filesystem::remove(path);
   }
 
-  // Starts the loading scene and runs frames until it has left or stopped at an alert; notes every counter text.
+  // Starts the loading scene and runs frames until it has left or stopped at an alert; notes every counter text and
+  // every text shown on the download's bar.
   void run() {
     platform::Scene* loading = platform::Scene::create();
     loading->setTag(kSceneLoading);
@@ -73,9 +81,25 @@ class LoadingScreenTest : public ScreenTest {
         const std::string text = counter->getText();
         if (!text.empty() && (counters.empty() || counters.back() != text)) counters.push_back(text);
       }
+      if (const OvText* percent = shownBarText();
+          percent && (percents.empty() || percents.back() != percent->getText())) {
+        percents.push_back(percent->getText());
+      }
       if (alert()) return;
     }
     ADD_FAILURE() << "the loading screen neither finished nor stopped";
+  }
+
+  static const OvText* shownBarText() {
+    platform::ui::Widget* group = root() ? root()->getChildByName("progressBar") : nullptr;
+    if (!group || !group->isVisible()) return nullptr;
+    for (const auto& child : group->getChildren()) {
+      if (auto* bar = dynamic_cast<UILoadingBarProxy*>(child.get())) {
+        const OvText* text = bar->getValueText();
+        return text && text->isVisible() ? text : nullptr;
+      }
+    }
+    return nullptr;
   }
 
   Alert* alert() const {
@@ -90,6 +114,7 @@ class LoadingScreenTest : public ScreenTest {
   testserver::TestGameServer server;
   DesktopPlatformImplementer* platform_ = nullptr;
   Texts counters;
+  Texts percents;
 };
 
 TEST_F(LoadingScreenTest, DownloadsEachMissingPatchInOrderAndGoesOnToTheLoginScene) {
@@ -100,6 +125,9 @@ TEST_F(LoadingScreenTest, DownloadsEachMissingPatchInOrderAndGoesOnToTheLoginSce
   run();
   EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
   EXPECT_EQ(counters, (Texts{"1/3", "2/3", "3/3"}));
+  // Each archive's download shows its percentage on the bar, ending at 100%.
+  EXPECT_THAT(percents, testing::Contains("100%"));
+  for (const std::string& text : percents) EXPECT_TRUE(text.ends_with("%")) << text;
   EXPECT_EQ(stored("current-version-code"), "8");
   for (const char* name : {"img/p6.txt", "img/p7.txt", "img/p8.txt"}) {
     EXPECT_TRUE(files()->exists(name)) << name << ": the patch folder is searched first";
