@@ -1,9 +1,11 @@
 #include <rapidjson/document.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "ScreenTest.h"
 #include "app/Alert.h"
+#include "app/AssetsUpdater.h"
 #include "app/EnterLoadingLayer.h"
 #include "app/GlobalManager.h"
 #include "app/PlatformManager.h"
@@ -186,6 +188,53 @@ TEST_F(LoadingScreenTest, AServerListWithAnErrorStatusShowsTheOutOfDateAlert) {
   ASSERT_NE(alert(), nullptr);
   EXPECT_EQ(alert()->getContentText()->getText(), "Too old");
   EXPECT_TRUE(platform_->videos == Texts{"loading"}) << "the first run plays the video";
+  takeProblems();
+}
+
+// The delegate may start the next patch from its handler, as the loading screen does a frame later: by the time an
+// outcome reaches the main thread the updater takes a new start.
+TEST_F(LoadingScreenTest, TheUpdaterTakesTheNextStartFromTheHandlerOfAnOutcome) {
+  platform::Settings::getInstance()->setString("current-version-code", "5");
+  server.addFile("version.txt", "7");
+  for (int patch : {6, 7}) addPatch(patch, {{"p" + std::to_string(patch) + ".txt", "x"}});
+  struct Delegate : platform::Object, AssetsUpdaterDelegate {
+    void onChecked(int result) {
+      checks.push_back(std::to_string(result) + (updater->isBusy() ? " while busy" : ""));
+      startNext();
+    }
+    void onError(int code) override { outcomes.push_back("error " + std::to_string(code)); }
+    void onProgress(int) override {}
+    void onSuccess() override {
+      outcomes.push_back(std::string("patch ") + (updater->isBusy() ? "while busy" : "done"));
+      if (updater->getCurrentVersion() < 7) startNext();
+    }
+    void startNext() {
+      updater->setCurrentVersion(updater->getCurrentVersion() + 1);
+      updater->setPackageUrl(packageUrl(updater->getCurrentVersion()));
+      updater->update();
+    }
+    std::function<std::string(int)> packageUrl;
+    AssetsUpdater* updater = nullptr;
+    Texts checks;
+    Texts outcomes;
+  };
+  const platform::Ref<Delegate> owner{platform::make<Delegate>()};
+  Delegate& delegate = *owner;
+  delegate.packageUrl = [this](int patch) { return server.url("/files/patch" + std::to_string(patch) + ".zip"); };
+  const std::string folder = files()->getWritablePath() + "patches";
+  std::filesystem::create_directories(folder);
+  const platform::Ref<AssetsUpdater> updater{AssetsUpdater::create("", server.url("/files/version.txt"), folder)};
+  delegate.updater = updater.get();
+  updater->setDelegate(&delegate);
+  updater->checkUpdate({owner.get(), &Delegate::onChecked});
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (delegate.outcomes.size() < 2 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    step(0.016f);
+  }
+  EXPECT_EQ(delegate.checks, Texts{"0"});
+  EXPECT_EQ(delegate.outcomes, (Texts{"patch done", "patch done"}));
+  EXPECT_EQ(stored("current-version-code"), "7");
   takeProblems();
 }
 
