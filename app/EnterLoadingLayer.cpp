@@ -132,10 +132,21 @@ void EnterLoadingLayer::HTTP_RECEIVE_GetServer(const rapidjson::Value& answer, c
                                       {this, &EnterLoadingLayer::ignoreAlert});
     return;
   }
+  const rapidjson::Value& list = GameUtils::SafeGetValue(first, "list");
+  if (list.IsArray()) {
+    // A server without an address could only become the current one by matching an empty stored "server".
+    for (const rapidjson::Value& entry : list.GetArray()) {
+      const rapidjson::Value& url = GameUtils::SafeGetValue(entry, "url");
+      if (url.IsString() && url.GetStringLength() > 0) continue;
+      platform::logError("the server list has a server without an url");
+      AlertManager::getInstance()->show(GameNetWork::jasonParseErrorMsg, Alert::kYes,
+                                        {this, &EnterLoadingLayer::ignoreAlert});
+      return;
+    }
+  }
   const std::string stored = settings()->getString("server");
   platform::Array* servers = platform::Array::create();
   GameServerVO* current = nullptr;
-  const rapidjson::Value& list = GameUtils::SafeGetValue(first, "list");
   if (list.IsArray()) {
     for (const rapidjson::Value& entry : list.GetArray()) {
       GameServerVO* server = GameServerVO::create(entry);

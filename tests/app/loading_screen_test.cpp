@@ -50,6 +50,7 @@ class LoadingScreenTest : public ScreenTest {
                                               {"networkError", "Network error"},
                                               {"patchError", "Patch error"},
                                               {"versionOutOfDate", "Too old"},
+                                              {"jasonParseError", "Unreadable answer"},
                                               {"statusImgFile", "status%d.png"}});
     StaticConfig::getInstance()->init("static_config.plist");
     auto desktop = std::make_unique<DesktopPlatformImplementer>();
@@ -188,6 +189,19 @@ TEST_F(LoadingScreenTest, AServerListWithAnErrorStatusShowsTheOutOfDateAlert) {
   ASSERT_NE(alert(), nullptr);
   EXPECT_EQ(alert()->getContentText()->getText(), "Too old");
   EXPECT_TRUE(platform_->videos == Texts{"loading"}) << "the first run plays the video";
+  takeProblems();
+}
+
+// A server without an address cannot be played on: the list is refused as an unreadable answer, and the main server
+// stays the game server.
+TEST_F(LoadingScreenTest, AServerListWithAnEntryWithoutAnAddressIsRefused) {
+  server.setAnswer("10007", R"([{"status":0,"list":[{"name":"East","pid":"1"},{"name":"West","pid":"2","url":""}]}])");
+  run();
+  ASSERT_NE(alert(), nullptr);
+  EXPECT_EQ(alert()->getContentText()->getText(), "Unreadable answer");
+  EXPECT_EQ(NetConnection::getInstance()->getServer(), server.mainServerURL());
+  EXPECT_EQ(stored("server"), "");
+  EXPECT_EQ(GlobalManager::getInstance()->getServers()->count(), 0);
   takeProblems();
 }
 
