@@ -79,8 +79,11 @@ void AssetsUpdater::startWorker(void (AssetsUpdater::*work)()) {
   retain();  // Until the worker's last report has been handled.
   worker_ = std::thread([this, work] {
     (this->*work)();
-    post([this] {
-      running_ = false;
+    std::function<void()> outcome = std::exchange(outcome_, {});
+    // Cleared before the outcome is handed over: its handler may start the next patch at once.
+    running_ = false;
+    post([this, outcome = std::move(outcome)] {
+      if (outcome) outcome();
       release();
     });
   });
@@ -90,7 +93,7 @@ int AssetsUpdater::fetchNewest(int& newest) {
   const platform::HttpResult result = platform::HttpClient::fetch(versionFileUrl_, connectTimeout_, totalTimeout_);
   if (!result.succeed || !parseVersion(result.body, newest)) {
     const long code = result.succeed ? -1 : result.code;
-    post([this, code] {
+    report([this, code] {
       platform::logError("can not get version file content, error code is %d", static_cast<int>(code));
       reportError(kNetwork);
     });
@@ -99,7 +102,7 @@ int AssetsUpdater::fetchNewest(int& newest) {
   post([this, newest] { newestVersion_ = newest; });
   // A version file behind the installed patches has nothing to bring.
   if (newest <= storedVersion_) {
-    post([this] { noNewVersion(); });
+    report([this] { noNewVersion(); });
     return kNoNewVersion;
   }
   post([newest] { platform::logInfo("there is a new version: %d", newest); });
@@ -109,7 +112,7 @@ int AssetsUpdater::fetchNewest(int& newest) {
 void AssetsUpdater::checkOnWorker() {
   int newest = 0;
   const int result = fetchNewest(newest);
-  post([this, result] {
+  report([this, result] {
     const platform::Callback<void(int)> done = std::exchange(checkDone_, {});
     done(result);
   });
@@ -137,7 +140,7 @@ void AssetsUpdater::updateOnWorker() {
         platform::HttpClient::download(packageUrl_, archive, connectTimeout_, totalTimeout_, progress);
     if (result.status != platform::DownloadResult::Status::kDone) {
       const bool fileError = result.status == platform::DownloadResult::Status::kFileError;
-      post([this, fileError, archive] {
+      report([this, fileError, archive] {
         if (fileError) {
           platform::logError("can not create file %s", archive);
         } else {
@@ -155,16 +158,23 @@ void AssetsUpdater::updateOnWorker() {
   post([] { platform::logInfo("start uncompressing"); });
   const platform::ZipArchive::Result unpacked = platform::ZipArchive::extract(archive, storagePath_);
   if (!unpacked.ok) {
-    post([this, error = unpacked.error] {
+    report([this, error = unpacked.error] {
       platform::logError("the patch archive was refused: %s", error);
       refusePatch();
     });
     return;
   }
-  post([this, version] {
+  report([this, version] {
     platform::logInfo("end uncompressing");
     finishPatch(version);
   });
+}
+
+void AssetsUpdater::report(std::function<void()> task) {
+  outcome_ = [before = std::move(outcome_), task = std::move(task)] {
+    if (before) before();
+    task();
+  };
 }
 
 void AssetsUpdater::pumpMessages(float) { messages_.runPending(); }

@@ -72,6 +72,9 @@ class AssetsUpdater : public platform::Object {
   // Reads the version file: a CheckResult, with the matching report posted.
   int fetchNewest(int& newest);
   void post(std::function<void()> task) { messages_.post(std::move(task)); }
+  // The worker's outcome (the check's answer, an error, the applied patch), after what it posted; each runs after the
+  // one reported before it.
+  void report(std::function<void()> task);
   void pumpMessages(float elapsed);
 
   void reportError(int code);
@@ -94,5 +97,7 @@ class AssetsUpdater : public platform::Object {
   int storedVersion_ = 0;
   std::thread worker_;
   std::atomic<bool> running_{false};
+  // Written by the worker only, handed to the main thread with its last message.
+  std::function<void()> outcome_;
   platform::MainThreadQueue messages_;
 };

@@ -60,6 +60,9 @@ bool EnterLoadingLayer::init(platform::Object* data) {
   if (progressGroup_) {
     if (platform::ui::Widget* bar = progressGroup_->getChildByName("LoadingBar")) {
       progressBar_ = platform::Ref<UILoadingBarProxy>(UILoadingBarProxy::create(bar, 0.5f));
+    }
+    if (progressBar_) {
+      progressBar_->showValueText(true);
       progressBar_->setValueTextFontColor({255, 242, 208});
       progressBar_->setValueTextFontSize(16);
     }
@@ -129,10 +132,21 @@ void EnterLoadingLayer::HTTP_RECEIVE_GetServer(const rapidjson::Value& answer, c
                                       {this, &EnterLoadingLayer::ignoreAlert});
     return;
   }
+  const rapidjson::Value& list = GameUtils::SafeGetValue(first, "list");
+  if (list.IsArray()) {
+    // A server without an address could only become the current one by matching an empty stored "server".
+    for (const rapidjson::Value& entry : list.GetArray()) {
+      const rapidjson::Value& url = GameUtils::SafeGetValue(entry, "url");
+      if (url.IsString() && url.GetStringLength() > 0) continue;
+      platform::logError("the server list has a server without an url");
+      AlertManager::getInstance()->show(GameNetWork::jasonParseErrorMsg, Alert::kYes,
+                                        {this, &EnterLoadingLayer::ignoreAlert});
+      return;
+    }
+  }
   const std::string stored = settings()->getString("server");
   platform::Array* servers = platform::Array::create();
   GameServerVO* current = nullptr;
-  const rapidjson::Value& list = GameUtils::SafeGetValue(first, "list");
   if (list.IsArray()) {
     for (const rapidjson::Value& entry : list.GetArray()) {
       GameServerVO* server = GameServerVO::create(entry);
@@ -210,7 +224,8 @@ void EnterLoadingLayer::prepareDownloadNextPatch() {
   if (patchCounter_) patchCounter_->setText(std::to_string(patchesDone_) + "/" + std::to_string(patchesToDo_));
   if (statusImage_) statusImage_->loadTexture(platform::format(config()->stringFromKey("statusImgFile"), 4));
   if (progressGroup_) progressGroup_->setVisible(true);
-  if (progressBar_) progressBar_->setValue(0, true);
+  // The bar starts at 0 with its percentage, not the "value/max" a plain bar shows.
+  onProgress(0);
   GameUtils::delayCall(0, {this, &EnterLoadingLayer::downloadNextPatch});
 }
 

@@ -50,6 +50,12 @@ const rapidjson::Value& memberOf(const rapidjson::Value& answer, const char* nam
   return GameUtils::SafeGetValue(head(answer), name);
 }
 
+// An error answer carries no clock: read as 0 it would put the server clock in 1970 and start a new day.
+void setServerClock(const rapidjson::Value& answer) {
+  const rapidjson::Value& systime = memberOf(answer, "systime");
+  if (!systime.IsNull()) OvTimeManager::getInstance()->setSystemTime(GameUtils::SafeGetInt(systime));
+}
+
 }  // namespace
 
 GlobalManager::GlobalManager() : common_(CommonNetWork::create()) {}
@@ -250,12 +256,22 @@ void GlobalManager::enterGame(const rapidjson::Value& answer, bool newPlayerWith
 }
 
 void GlobalManager::HTTP_RECEIVE_HeartBeat(const rapidjson::Value& answer, const std::string&) {
-  OvTimeManager::getInstance()->setSystemTime(GameUtils::SafeGetInt(memberOf(answer, "systime")));
+  if (statusOf(answer) == 0) setServerClock(answer);
 }
 
 void GlobalManager::HTTP_RECEIVE_UpdatePlayerInfo(const rapidjson::Value& answer, const std::string&) {
-  OvTimeManager::getInstance()->setSystemTime(GameUtils::SafeGetInt(memberOf(answer, "systime")));
-  GameModel::getInstance()->getPlayer()->resetPlayerInfo(
-      GameUtils::SafeGetInt(memberOf(answer, "AP")), GameUtils::SafeGetInt(memberOf(answer, "APRefreshTime")),
-      memberOf(answer, "buff"), GameUtils::SafeGetInt(memberOf(answer, "APgot")) == 1);
+  if (statusOf(answer) != 0) return;
+  setServerClock(answer);
+  // Without the player's figures the energy and the buffs stay as they are, rather than going to 0.
+  const rapidjson::Value& ap = memberOf(answer, "AP");
+  if (ap.IsNull()) return;
+  PlayerVO* player = GameModel::getInstance()->getPlayer();
+  const rapidjson::Value& refreshTime = memberOf(answer, "APRefreshTime");
+  const TimeoutHolder* timeout =
+      player->getAPTimer() ? OvTimeManager::getInstance()->getTimeout(player->getAPTimer()) : nullptr;
+  const int refreshSeconds = !refreshTime.IsNull() ? GameUtils::SafeGetInt(refreshTime)
+                             : timeout             ? static_cast<int>(timeout->getRemaining())
+                                                   : 0;
+  player->resetPlayerInfo(GameUtils::SafeGetInt(ap), refreshSeconds, memberOf(answer, "buff"),
+                          GameUtils::SafeGetInt(memberOf(answer, "APgot")) == 1);
 }

@@ -6,18 +6,17 @@
 #include "app/ShellBridge.h"
 #include "platform/jni/JniHelper.h"
 
-extern "C" {
-
-JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+jint ShellEntry::onLoad(JavaVM* vm) {
   platform::JniHelper::setJavaVM(vm);
   return JNI_VERSION_1_4;
 }
 
-// Called by the renderer glue of the shell whenever a GL surface is created.
-JNIEXPORT void JNICALL Java_com_zelk_vosk_ovaroRenderer_nativeInit(JNIEnv*, jobject, jint width, jint height) {
+void ShellEntry::onSurfaceCreated(int width, int height) {
   if (!AppDelegate::exists()) ShellBridge::install();
   nativeInit(width, height);
 }
+
+extern "C" {
 
 JNIEXPORT void JNICALL Java_com_zelk_ovaro_ovaroMain_finishReqProductList(JNIEnv* env, jobject, jstring products) {
   PlatformCallbacks::finishReqProductList(platform::jstringToText(env, products));

@@ -2,10 +2,19 @@
 
 #include <jni.h>
 
-// The natives the Android shell calls, declared for the desktop platform and the tests.
+// The shell's half of the two entry points the device calls first. They are defined by the client's library
+// (screens/hub/ClientEntry.h), which sets up the screens above the shell before it calls these: the shell names no
+// screen. That library's call of these also links this file, and with it the natives below, into it.
+class ShellEntry {
+ public:
+  // JNI_OnLoad's part: hands the virtual machine to the JNI support; the JNI version the library needs.
+  static jint onLoad(JavaVM* vm);
+  // nativeInit's part: on the first surface the shell's seams, then the launch; a re-created context only reloads.
+  static void onSurfaceCreated(int width, int height);
+};
+
+// The other natives the Android shell calls, declared for the desktop platform and the tests.
 extern "C" {
-JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
-JNIEXPORT void JNICALL Java_com_zelk_vosk_ovaroRenderer_nativeInit(JNIEnv* env, jobject self, jint width, jint height);
 JNIEXPORT void JNICALL Java_com_zelk_ovaro_ovaroMain_finishReqProductList(JNIEnv* env, jobject self, jstring products);
 JNIEXPORT void JNICALL Java_com_zelk_ovaro_ovaroMain_finishConsume(JNIEnv* env, jobject self, jint result,
                                                                    jstring productId, jstring json);

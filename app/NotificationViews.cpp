@@ -1,6 +1,9 @@
 #include "app/NotificationViews.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "app/GameNotificationManager.h"
 #include "app/base/GameUtils.h"
@@ -53,27 +56,44 @@ void playOnceThen(Widget* widget, const std::string& name, const platform::Callb
       act::sequence({GameActionFactory::getInstance()->playAnimateForOnce(sprite, name), act::call(then)}));
 }
 
-void introduce(platform::Object* item, Widget* parent) {
+// The introducer opens its window in the view's parent at the popups' z-order, which is under the notification: what it
+// added there is lifted to just above the view.
+void openAbove(Widget* view, const std::function<void(Widget*)>& open) {
+  Widget* parent = view->getParentWidget();
+  if (!parent) return open(nullptr);
+  std::vector<const platform::Node*> before;
+  for (const auto& child : parent->getChildren()) before.push_back(child.get());
+  open(parent);
+  std::vector<platform::Node*> added;
+  for (const auto& child : parent->getChildren()) {
+    if (std::find(before.begin(), before.end(), child.get()) == before.end()) added.push_back(child.get());
+  }
+  for (platform::Node* window : added) window->setZOrder(view->getZOrder() + 1);
+}
+
+void introduce(platform::Object* item, Widget* view) {
   ICardIntroducer* introducer = ICardIntroducer::get();
   const auto* info = dynamic_cast<const IItemInfo*>(item);
   if (!introducer || !info) return;
-  switch (info->getObjectType()) {
-    case 1:
-      if (platform::Object* card = info->getCardInfo()) introducer->showCardIntroduce(card, true, parent);
-      break;
-    case 3:
-    case 12: introducer->showItemsIntroduce(item, parent); break;
-    case 4:
-      if (platform::Object* magic = info->getMagicInfo()) introducer->showMagicIntroduce(magic, parent);
-      break;
-    default: break;
-  }
+  openAbove(view, [&](Widget* parent) {
+    switch (info->getObjectType()) {
+      case 1:
+        if (platform::Object* card = info->getCardInfo()) introducer->showCardIntroduce(card, true, parent);
+        break;
+      case 3:
+      case 12: introducer->showItemsIntroduce(item, parent); break;
+      case 4:
+        if (platform::Object* magic = info->getMagicInfo()) introducer->showMagicIntroduce(magic, parent);
+        break;
+      default: break;
+    }
+  });
 }
 
-void introduceCard(platform::Object* card, Widget* parent) {
-  if (ICardIntroducer* introducer = ICardIntroducer::get(); introducer && card) {
-    introducer->showCardIntroduce(card, true, parent);
-  }
+void introduceCard(platform::Object* card, Widget* view) {
+  ICardIntroducer* introducer = ICardIntroducer::get();
+  if (!introducer || !card) return;
+  openAbove(view, [&](Widget* parent) { introducer->showCardIntroduce(card, true, parent); });
 }
 
 const ICardInfo* cardInfo(const platform::Object* card) { return dynamic_cast<const ICardInfo*>(card); }
@@ -224,7 +244,7 @@ void GainSomethingNotification::setDataProvider(platform::Array* items) {
   list_->setDataProvider(items);
 }
 
-void GainSomethingNotification::onShowItemIntroduce(platform::Object* item) { introduce(item, getParentWidget()); }
+void GainSomethingNotification::onShowItemIntroduce(platform::Object* item) { introduce(item, this); }
 
 // --- GainCardNotification
 
@@ -283,7 +303,7 @@ void GainCardNotification::onSecondAnimateOver() {
 }
 
 void GainCardNotification::onCardTouched(platform::Object* /*sender*/, TouchEventType event) {
-  if (event == TouchEventType::kEnded) introduceCard(card_, getParentWidget());
+  if (event == TouchEventType::kEnded) introduceCard(card_, this);
 }
 
 // --- Gain10CardsNotification
@@ -362,7 +382,7 @@ void Gain10CardsNotification::time2ShowNext(Widget* /*closed*/) {
 
 void Gain10CardsNotification::onCardTouched(platform::Object* sender, TouchEventType event) {
   if (event != TouchEventType::kEnded) return;
-  if (auto* view = dynamic_cast<Widget*>(sender)) introduceCard(view->getUserObject(), getParentWidget());
+  if (auto* view = dynamic_cast<Widget*>(sender)) introduceCard(view->getUserObject(), this);
 }
 
 // --- LevelUpNotification

@@ -7,7 +7,9 @@
 #include "app/GlobalManager.h"
 #include "app/OvSceneManager.h"
 #include "app/PlatformManager.h"
+#include "kit/OvImageManager.h"
 #include "net/GameNetWork.h"
+#include "net/ImageHttpTransport.h"
 
 ShellBridge* ShellBridge::getInstance() {
   static ShellBridge bridge;
@@ -21,6 +23,7 @@ void ShellBridge::install() {
   PlatformHooks::set(bridge);
   ModelHooks::push = bridge;
   AppDelegate::setLoadingLayerFactory([] { return EnterLoadingLayer::create(nullptr); });
+  OvImageManager::getInstance()->setHttpClient(ImageHttpTransport::create());
 }
 
 void ShellBridge::uninstall() {
@@ -29,6 +32,7 @@ void ShellBridge::uninstall() {
   PlatformHooks::set(nullptr);
   ModelHooks::push = nullptr;
   AppDelegate::setLoadingLayerFactory({});
+  OvImageManager::getInstance()->setHttpClient(nullptr);
 }
 
 void ShellBridge::showBusy() { GameNotificationManager::getInstance()->showLoadingBar(); }

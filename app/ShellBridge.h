@@ -9,7 +9,7 @@
 
 // The shell's side of the seams the lower layers leave open: the request envelope's busy bar, alerts, toasts and way
 // back to the login scene; the device id of the login requests; the back key and the device id of the scene
-// manager; the player model's push alias.
+// manager; the player model's push alias; the image manager's downloads.
 class ShellBridge : public EnvelopeUi, public DeviceIdSource, public PlatformHooks, public PushAlias {
  public:
   static constexpr int kRetryAlertZOrder = 15004;

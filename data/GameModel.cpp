@@ -37,6 +37,7 @@ GameModel::~GameModel() {
 
 int GameModel::getGold() const { return player_->getGold(); }
 int GameModel::getDiamond() const { return player_->getDiamond(); }
+int GameModel::getSpirit() const { return player_->getSpirit(); }
 int GameModel::getAP() const { return player_->getAP(); }
 int GameModel::getMaxAP() const { return player_->getMaxAP(); }
 unsigned GameModel::getAPTimeoutId() const { return player_->getAPTimer(); }

@@ -35,6 +35,7 @@ class GameModel : public ResourceBarModel {
 
   int getGold() const override;
   int getDiamond() const override;
+  int getSpirit() const override;
   int getAP() const override;
   int getMaxAP() const override;
   unsigned getAPTimeoutId() const override;

@@ -5,6 +5,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
+#include "platform/RenderTexture.h"
 #include "platform/Text.h"
 #include "platform/Texture.h"
 
@@ -70,6 +71,37 @@ platform::Sprite* OvImageNotificationCenter::getSpriteFromWriteablePath(const st
     return sprite;
   }
   return platform::Sprite::create("default.png");
+}
+
+platform::Sprite* OvImageNotificationCenter::createMaskedSprite(platform::Sprite* sprite, const std::string& maskFile) {
+  using platform::BlendFactor;
+  if (!sprite) return nullptr;
+  platform::Sprite* mask = platform::Sprite::create(maskFile);
+  if (!mask) {
+    platform::logError("OvImageNotificationCenter: no mask %s", maskFile);
+    return nullptr;
+  }
+  const platform::Size size = sprite->getContentSize();
+  const platform::Point centre{size.width / 2, size.height / 2};
+  const platform::Size maskSize = mask->getContentSize();
+  mask->setScale(maskSize.width > 0 ? size.width / maskSize.width : 1,
+                 maskSize.height > 0 ? size.height / maskSize.height : 1);
+  mask->setPosition(centre);
+  mask->setBlendFunc({BlendFactor::kOne, BlendFactor::kZero});
+  platform::RenderTexture* target = platform::RenderTexture::create(size);
+  target->draw(*mask);
+  // Drawn where the caller can see none of it: its own place and blending are given back afterwards.
+  const platform::Point position = sprite->getPosition();
+  const platform::BlendFunc blend = sprite->getBlendFunc();
+  sprite->setPosition(centre);
+  sprite->setBlendFunc({BlendFactor::kDstAlpha, BlendFactor::kZero});
+  target->draw(*sprite);
+  sprite->setPosition(position);
+  sprite->setBlendFunc(blend);
+  platform::Sprite* masked = platform::Sprite::create();
+  masked->setTexture(target);
+  masked->setFlippedY(true);
+  return masked;
 }
 
 std::string OvImageManager::GetAddressByName(const std::string& name) const {

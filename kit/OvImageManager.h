@@ -39,6 +39,10 @@ class OvImageNotificationCenter : public platform::NotificationCenter {
 
   // Null when the file cannot be read; a sprite of "default.png" when it is no image.
   static platform::Sprite* getSpriteFromWriteablePath(const std::string& fileName);
+  // A sprite of the sprite's size that shows it only where the mask image is opaque: the mask (scaled to that size)
+  // and then the sprite are drawn, centred, into a texture of that size, the sprite blended by the mask's alpha.
+  // Upside down, as a render target comes out. Null without a sprite or when the mask cannot be loaded.
+  static platform::Sprite* createMaskedSprite(platform::Sprite* sprite, const std::string& maskFile);
 
  private:
   friend class platform::Singleton<OvImageNotificationCenter>;

@@ -27,6 +27,16 @@ ResourceBarModel* barModel = nullptr;
 ResourceBarPanels* barPanels = nullptr;
 ResourceBarPopups* barPopups = nullptr;
 
+// Closes the window of that queue when one is showing, else opens a new one.
+void toggle(int queue, OvPanel* (ResourceBarPanels::*create)(), int addQueue) {
+  ResourceBarPopups* popups = ResourceBarPopups::get();
+  if (!popups || popups->hideShowingPanel(queue)) return;
+  ResourceBarPanels* panels = ResourceBarPanels::get();
+  // Joining the current queue needs one; without any the window opens its own, or a second tap could not find it.
+  if (addQueue == kPanelCurrentQueue && !popups->hasActiveQueue()) addQueue = queue;
+  if (OvPanel* panel = panels ? (panels->*create)() : nullptr) popups->addPopup(panel, addQueue);
+}
+
 }  // namespace
 
 void ResourceBarModel::set(ResourceBarModel* model) { barModel = model; }
@@ -35,6 +45,10 @@ void ResourceBarPanels::set(ResourceBarPanels* panels) { barPanels = panels; }
 ResourceBarPanels* ResourceBarPanels::get() { return barPanels; }
 void ResourceBarPopups::set(ResourceBarPopups* popups) { barPopups = popups; }
 ResourceBarPopups* ResourceBarPopups::get() { return barPopups; }
+
+void ResourceBarPanels::toggleMiningPanel() { toggle(kPanelMining, &ResourceBarPanels::createMiningPanel, 0); }
+void ResourceBarPanels::toggleChargeLayer() { toggle(kPanelCharge, &ResourceBarPanels::createChargeLayer, 0); }
+void ResourceBarPanels::toggleBuyAPPanel() { toggle(kPanelBuyAP, &ResourceBarPanels::createBuyAPPanel, kPanelBuyAP); }
 
 ResourceBar2* ResourceBar2::create(Widget* placeholder) {
   if (!platform::require(placeholder, "ResourceBar2::create source can`t be NULL")) return nullptr;
@@ -122,23 +136,14 @@ void ResourceBar2::setTimerToAPTimeout() {
 
 void ResourceBar2::resetAPTimer(OvTimer* timer) { timer->setTime(kAPInterval); }
 
-void ResourceBar2::toggle(int queue, OvPanel* (ResourceBarPanels::*create)(), int addQueue) {
-  ResourceBarPopups* popups = ResourceBarPopups::get();
-  if (!popups || popups->hideShowingPanel(queue)) return;
-  ResourceBarPanels* panels = ResourceBarPanels::get();
-  // Joining the current queue needs one; without any the window opens its own, or a second tap could not find it.
-  if (addQueue == kPanelCurrentQueue && !popups->hasActiveQueue()) addQueue = queue;
-  if (OvPanel* panel = panels ? (panels->*create)() : nullptr) popups->addPopup(panel, addQueue);
-}
-
 void ResourceBar2::clickToPopUpPanelMiningPanel(platform::Object* /*sender*/, TouchEventType event) {
-  if (event == TouchEventType::kEnded) toggle(kPanelMining, &ResourceBarPanels::createMiningPanel, 0);
+  if (event == TouchEventType::kEnded) ResourceBarPanels::toggleMiningPanel();
 }
 
 void ResourceBar2::clickToPopUpPanelChargeLayer(platform::Object* /*sender*/, TouchEventType event) {
-  if (event == TouchEventType::kEnded) toggle(kPanelCharge, &ResourceBarPanels::createChargeLayer, 0);
+  if (event == TouchEventType::kEnded) ResourceBarPanels::toggleChargeLayer();
 }
 
 void ResourceBar2::clickToPopUpPanelBuyAPPanel(platform::Object* /*sender*/, TouchEventType event) {
-  if (event == TouchEventType::kEnded) toggle(kPanelBuyAP, &ResourceBarPanels::createBuyAPPanel, kPanelBuyAP);
+  if (event == TouchEventType::kEnded) ResourceBarPanels::toggleBuyAPPanel();
 }

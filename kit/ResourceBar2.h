@@ -14,6 +14,7 @@ class ResourceBarModel {
   virtual ~ResourceBarModel() = default;
   virtual int getGold() const = 0;
   virtual int getDiamond() const = 0;
+  virtual int getSpirit() const = 0;
   virtual int getAP() const = 0;
   virtual int getMaxAP() const = 0;
   // The time service's id of the repeating AP time-out; 0 without one.
@@ -35,6 +36,12 @@ class ResourceBarPanels {
 
   static void set(ResourceBarPanels* panels);
   static ResourceBarPanels* get();
+
+  // What every bar's buttons do, the one way they open their windows: the window of that kind closes when one is
+  // showing, else a new one opens.
+  static void toggleMiningPanel();
+  static void toggleChargeLayer();
+  static void toggleBuyAPPanel();
 };
 
 // The popup queues the bars' windows open in: the screen framework's, which registers them as soon as it is linked in,
@@ -86,8 +93,6 @@ class ResourceBar2 : public platform::ui::Widget {
 
  private:
   void setTimerToAPTimeout();
-  // Closes the window of that queue when one is showing, else opens a new one.
-  static void toggle(int queue, OvPanel* (ResourceBarPanels::*create)(), int addQueue);
 
   OvText* gold_ = nullptr;
   OvText* diamond_ = nullptr;

@@ -9,6 +9,18 @@
 
 namespace platform {
 
+// The factors of a blend function, as the GL names them.
+enum class BlendFactor { kZero, kOne, kSrcAlpha, kOneMinusSrcAlpha, kDstAlpha, kOneMinusDstAlpha };
+
+// How a sprite's pixels combine with what lies under them: source × source factor + destination × destination
+// factor. The default draws a premultiplied image over what is there.
+struct BlendFunc {
+  BlendFactor source = BlendFactor::kOne;
+  BlendFactor destination = BlendFactor::kOneMinusSrcAlpha;
+
+  bool operator==(const BlendFunc&) const = default;
+};
+
 // A rectangle of a texture, anchored at its centre.
 class Sprite : public Node {
  public:
@@ -36,11 +48,19 @@ class Sprite : public Node {
   const std::string& getImageName() const { return imageName_; }
   void setImageName(std::string name) { imageName_ = std::move(name); }
 
+  BlendFunc getBlendFunc() const { return blendFunc_; }
+  void setBlendFunc(BlendFunc blend) { blendFunc_ = blend; }
+  // Shown upside down; the content size is the same.
+  bool isFlippedY() const { return flippedY_; }
+  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+
  private:
   Ref<Texture> texture_;
   Rect textureRect_;
   Ref<SpriteFrame> spriteFrame_;
   std::string imageName_;
+  BlendFunc blendFunc_;
+  bool flippedY_ = false;
 };
 
 }  // namespace platform

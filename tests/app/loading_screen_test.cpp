@@ -1,15 +1,18 @@
 #include <rapidjson/document.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "ScreenTest.h"
 #include "app/Alert.h"
+#include "app/AssetsUpdater.h"
 #include "app/EnterLoadingLayer.h"
 #include "app/GlobalManager.h"
 #include "app/PlatformManager.h"
 #include "app/ShellBridge.h"
 #include "app/ShellScreens.h"
 #include "kit/OvText.h"
+#include "kit/UILoadingBarProxy.h"
 #include "net/NetConnection.h"
 #include "platform/Settings.h"
 #include "platform/http/HttpClient.h"
@@ -26,7 +29,13 @@ class LoadingScreenTest : public ScreenTest {
     writeAlertLayout();
     writeResource("_com_loadingBar.json", LayoutBuilder("Layout", "busy").size(10, 10).json());
     writeResource(EnterLoadingLayer::kLayoutFile,
-                  LayoutBuilder("Layout", "loading").size(640, 960).child(label("downloadedFileNum")).json());
+                  LayoutBuilder("Layout", "loading")
+                      .size(640, 960)
+                      .child(label("downloadedFileNum"))
+                      .child(LayoutBuilder("Layout", "progressBar")
+                                 .size(400, 40)
+                                 .child(LayoutBuilder("LoadingBar", "LoadingBar").size(400, 20)))
+                      .json());
     writePropertyList("static_config.plist", {{"systemFontName", "KitFont"},
                                               {"mainServer", server.mainServerURL()},
                                               {"platform", "test"},
@@ -41,6 +50,7 @@ class LoadingScreenTest : public ScreenTest {
                                               {"networkError", "Network error"},
                                               {"patchError", "Patch error"},
                                               {"versionOutOfDate", "Too old"},
+                                              {"jasonParseError", "Unreadable answer"},
                                               {"statusImgFile", "status%d.png"}});
     StaticConfig::getInstance()->init("static_config.plist");
     auto desktop = std::make_unique<DesktopPlatformImplementer>();
@@ -57,7 +67,8 @@ class LoadingScreenTest : public ScreenTest {
     std::filesystem::remove(path);
   }
 
-  // Starts the loading scene and runs frames until it has left or stopped at an alert; notes every counter text.
+  // Starts the loading scene and runs frames until it has left or stopped at an alert; notes every counter text and
+  // every text shown on the download's bar.
   void run() {
     platform::Scene* loading = platform::Scene::create();
     loading->setTag(kSceneLoading);
@@ -73,9 +84,25 @@ class LoadingScreenTest : public ScreenTest {
         const std::string text = counter->getText();
         if (!text.empty() && (counters.empty() || counters.back() != text)) counters.push_back(text);
       }
+      if (const OvText* percent = shownBarText();
+          percent && (percents.empty() || percents.back() != percent->getText())) {
+        percents.push_back(percent->getText());
+      }
       if (alert()) return;
     }
     ADD_FAILURE() << "the loading screen neither finished nor stopped";
+  }
+
+  static const OvText* shownBarText() {
+    platform::ui::Widget* group = root() ? root()->getChildByName("progressBar") : nullptr;
+    if (!group || !group->isVisible()) return nullptr;
+    for (const auto& child : group->getChildren()) {
+      if (auto* bar = dynamic_cast<UILoadingBarProxy*>(child.get())) {
+        const OvText* text = bar->getValueText();
+        return text && text->isVisible() ? text : nullptr;
+      }
+    }
+    return nullptr;
   }
 
   Alert* alert() const {
@@ -90,6 +117,7 @@ class LoadingScreenTest : public ScreenTest {
   testserver::TestGameServer server;
   DesktopPlatformImplementer* platform_ = nullptr;
   Texts counters;
+  Texts percents;
 };
 
 TEST_F(LoadingScreenTest, DownloadsEachMissingPatchInOrderAndGoesOnToTheLoginScene) {
@@ -100,6 +128,9 @@ TEST_F(LoadingScreenTest, DownloadsEachMissingPatchInOrderAndGoesOnToTheLoginSce
   run();
   EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
   EXPECT_EQ(counters, (Texts{"1/3", "2/3", "3/3"}));
+  // Each archive's download shows its percentage on the bar, ending at 100%.
+  EXPECT_THAT(percents, testing::Contains("100%"));
+  for (const std::string& text : percents) EXPECT_TRUE(text.ends_with("%")) << text;
   EXPECT_EQ(stored("current-version-code"), "8");
   for (const char* name : {"img/p6.txt", "img/p7.txt", "img/p8.txt"}) {
     EXPECT_TRUE(files()->exists(name)) << name << ": the patch folder is searched first";
@@ -158,6 +189,66 @@ TEST_F(LoadingScreenTest, AServerListWithAnErrorStatusShowsTheOutOfDateAlert) {
   ASSERT_NE(alert(), nullptr);
   EXPECT_EQ(alert()->getContentText()->getText(), "Too old");
   EXPECT_TRUE(platform_->videos == Texts{"loading"}) << "the first run plays the video";
+  takeProblems();
+}
+
+// A server without an address cannot be played on: the list is refused as an unreadable answer, and the main server
+// stays the game server.
+TEST_F(LoadingScreenTest, AServerListWithAnEntryWithoutAnAddressIsRefused) {
+  server.setAnswer("10007", R"([{"status":0,"list":[{"name":"East","pid":"1"},{"name":"West","pid":"2","url":""}]}])");
+  run();
+  ASSERT_NE(alert(), nullptr);
+  EXPECT_EQ(alert()->getContentText()->getText(), "Unreadable answer");
+  EXPECT_EQ(NetConnection::getInstance()->getServer(), server.mainServerURL());
+  EXPECT_EQ(stored("server"), "");
+  EXPECT_EQ(GlobalManager::getInstance()->getServers()->count(), 0);
+  takeProblems();
+}
+
+// The delegate may start the next patch from its handler, as the loading screen does a frame later: by the time an
+// outcome reaches the main thread the updater takes a new start.
+TEST_F(LoadingScreenTest, TheUpdaterTakesTheNextStartFromTheHandlerOfAnOutcome) {
+  platform::Settings::getInstance()->setString("current-version-code", "5");
+  server.addFile("version.txt", "7");
+  for (int patch : {6, 7}) addPatch(patch, {{"p" + std::to_string(patch) + ".txt", "x"}});
+  struct Delegate : platform::Object, AssetsUpdaterDelegate {
+    void onChecked(int result) {
+      checks.push_back(std::to_string(result) + (updater->isBusy() ? " while busy" : ""));
+      startNext();
+    }
+    void onError(int code) override { outcomes.push_back("error " + std::to_string(code)); }
+    void onProgress(int) override {}
+    void onSuccess() override {
+      outcomes.push_back(std::string("patch ") + (updater->isBusy() ? "while busy" : "done"));
+      if (updater->getCurrentVersion() < 7) startNext();
+    }
+    void startNext() {
+      updater->setCurrentVersion(updater->getCurrentVersion() + 1);
+      updater->setPackageUrl(packageUrl(updater->getCurrentVersion()));
+      updater->update();
+    }
+    std::function<std::string(int)> packageUrl;
+    AssetsUpdater* updater = nullptr;
+    Texts checks;
+    Texts outcomes;
+  };
+  const platform::Ref<Delegate> owner{platform::make<Delegate>()};
+  Delegate& delegate = *owner;
+  delegate.packageUrl = [this](int patch) { return server.url("/files/patch" + std::to_string(patch) + ".zip"); };
+  const std::string folder = files()->getWritablePath() + "patches";
+  std::filesystem::create_directories(folder);
+  const platform::Ref<AssetsUpdater> updater{AssetsUpdater::create("", server.url("/files/version.txt"), folder)};
+  delegate.updater = updater.get();
+  updater->setDelegate(&delegate);
+  updater->checkUpdate({owner.get(), &Delegate::onChecked});
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (delegate.outcomes.size() < 2 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    step(0.016f);
+  }
+  EXPECT_EQ(delegate.checks, Texts{"0"});
+  EXPECT_EQ(delegate.outcomes, (Texts{"patch done", "patch done"}));
+  EXPECT_EQ(stored("current-version-code"), "7");
   takeProblems();
 }
 

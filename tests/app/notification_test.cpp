@@ -1,7 +1,9 @@
-#include "NotificationFakes.h"
 #include "ScreenTest.h"
 #include "app/GameNotificationManager.h"
 #include "app/NotificationViews.h"
+#include "data/tables/CardTables.h"
+#include "data/CardVO.h"
+#include "data/ItemVO.h"
 #include "kit/OvCard.h"
 #include "kit/OvTileList.h"
 #include "support/client/NotificationLayouts.h"
@@ -30,11 +32,22 @@ class NotificationTest : public ScreenTest {
     return views;
   }
 
+  // A card of that name, a hero card (type 1) or a plain unit.
+  static CardVO* card(const std::string& name, int type = 0) {
+    CardTemplate row;
+    row.cid = name;
+    row.cname = name;
+    row.ctype = type;
+    return CardVO::create(row);
+  }
+
   static Array* cards(int count, int rareAt = -1) {
     Array* list = Array::create();
-    for (int i = 0; i < count; ++i) list->add(FakeCard::create("card" + std::to_string(i), i == rareAt ? 1 : 0));
+    for (int i = 0; i < count; ++i) list->add(card("card" + std::to_string(i), i == rareAt ? 1 : 0));
     return list;
   }
+
+  static ItemVO* gold(int count) { return ItemVO::create(kObjectGold, count, ""); }
 };
 
 TEST_F(NotificationTest, AToastFadesInStaysAndRemovesItself) {
@@ -90,7 +103,7 @@ TEST_F(NotificationTest, AServerStatusFallsBackToTheCommonTextThenToTheUnknownOn
 }
 
 TEST_F(NotificationTest, QueuedNotificationsAppearOneAtATime) {
-  Array* items = Array::create({FakeItem::create(2, 100), FakeItem::create(3, 1)});
+  Array* items = Array::create({gold(100), ItemVO::create(kObjectItem, 1, "601")});
   notices()->showGainSomethingNotification(items, "");
   notices()->showGainSomethingNotification(items, "Second");
   const Weak<LevelUpNotification> levelUp = notices()->showLevelUpNotification();
@@ -141,7 +154,7 @@ TEST_F(NotificationTest, TwelveCardsShowTheFirstTenOneByOneAndARareOneShowsItsOw
 }
 
 TEST_F(NotificationTest, AGainedCardShowsAtOnceAndReportsItsRemoval) {
-  notices()->showGainSomethingNotification(Array::create({FakeItem::create(2, 5)}), "Reward");
+  notices()->showGainSomethingNotification(Array::create({gold(5)}), "Reward");
   Texts removed;
   struct Listener : platform::Object {
     Texts* removed = nullptr;
@@ -150,7 +163,7 @@ TEST_F(NotificationTest, AGainedCardShowsAtOnceAndReportsItsRemoval) {
   const Ref<Listener> listener{new Listener};
   listener->release();
   listener->removed = &removed;
-  notices()->showGainCardNotification(FakeCard::create("hero", 1), {listener.get(), &Listener::onRemoved});
+  notices()->showGainCardNotification(card("hero", 1), {listener.get(), &Listener::onRemoved});
   ASSERT_EQ(onScreen<GainCardNotification>().size(), 1u);
   EXPECT_EQ(onScreen<GainSomethingNotification>().size(), 1u);
   director()->runFor(1);  // The card grows in from nothing.
@@ -163,9 +176,9 @@ TEST_F(NotificationTest, AGainedCardShowsAtOnceAndReportsItsRemoval) {
 }
 
 TEST_F(NotificationTest, NotificationsOfAScreenThatLeftGoWithItAndTheQueueGoesOn) {
-  notices()->showGainCardNotification(FakeCard::create("hero", 1));
-  notices()->showGainSomethingNotification(Array::create({FakeItem::create(2, 5)}), "First");
-  notices()->showGainSomethingNotification(Array::create({FakeItem::create(2, 6)}), "Second");
+  notices()->showGainCardNotification(card("hero", 1));
+  notices()->showGainSomethingNotification(Array::create({gold(5)}), "First");
+  notices()->showGainSomethingNotification(Array::create({gold(6)}), "Second");
   const Weak<GainCardNotification> card = onScreen<GainCardNotification>()[0];
   const Weak<GainSomethingNotification> first = onScreen<GainSomethingNotification>()[0];
 

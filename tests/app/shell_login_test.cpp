@@ -202,6 +202,53 @@ TEST_F(ShellLoginTest, TheHeartbeatGoesAtEveryFifthMinuteOnlyWhileLoggedIn) {
   EXPECT_EQ(codes(), (Texts{"10006", "10006"}));
 }
 
+// Only an answer with status 0 moves the server clock or the player's energy and buffs, and only by what it carries:
+// an error answer has no "systime", which would put the clock in 1970 and start a new day.
+TEST_F(ShellLoginTest, HeartbeatAndPlayerRefreshChangeOnlyWhatASuccessfulAnswerCarries) {
+  server.queueAnswer("10001", R"([{"o":10001,"status":0,"systime":1709179200,"key":"k1","uid":"7","nickname":"Aria",
+                                   "AP":30,"maxAP":60,"buff":[{"itemID":"501","deadline":1709265600}]}])");
+  GlobalManager::getInstance()->login("alice", "pw");
+  ASSERT_TRUE(awaitSettled());
+  codes();
+  PlayerVO* player = GameModel::getInstance()->getPlayer();
+  ASSERT_EQ(player->getAP(), 30);
+  ASSERT_EQ(player->getGoodsBuffs()->count(), 1);
+  const platform::Ref<Counter> newDay = Counter::watch(kNewDayComesNotification);
+  const int noon = 1709179200;
+  const auto heartbeat = [] { GlobalManager::getInstance()->HTTP_SEND_HeartBeat(); };
+  const auto refresh = [] { GlobalManager::getInstance()->HTTP_SEND_UpdatePlayerInfo(); };
+  struct Case {
+    const char* name;
+    const char* code;
+    const char* answer;
+    std::function<void()> send;
+    int clock;
+    int ap;
+    int buffs;
+  };
+  const Case cases[] = {
+      {"a failed heartbeat", "10006", R"([{"status":3}])", heartbeat, noon, 30, 1},
+      {"a failed refresh", "10010", R"([{"status":3,"AP":0}])", refresh, noon, 30, 1},
+      {"a refresh without the clock", "10010", R"([{"status":0,"AP":35,"APRefreshTime":100,"buff":[]}])", refresh, noon,
+       35, 0},
+      {"a refresh without the player's figures", "10010", R"([{"status":0,"systime":1709182800}])", refresh,
+       noon + 3600, 35, 0},
+      {"a heartbeat", "10006", R"([{"status":0,"systime":1709186400}])", heartbeat, noon + 7200, 35, 0},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    server.queueAnswer(row.code, row.answer);
+    row.send();
+    ASSERT_TRUE(awaitSettled());
+    EXPECT_EQ(codes(), Texts{row.code});
+    step();
+    EXPECT_NEAR(OvTimeManager::getInstance()->getSystemTime(), row.clock, 60);
+    EXPECT_EQ(player->getAP(), row.ap);
+    EXPECT_EQ(player->getGoodsBuffs()->count(), row.buffs);
+  }
+  EXPECT_EQ(newDay->count, 0);
+}
+
 TEST_F(ShellLoginTest, TrialWithoutADeviceIdSendsNothing) {
   for (const char* id : {"", "NULL"}) {
     platform_->deviceId = id;

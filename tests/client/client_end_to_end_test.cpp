@@ -11,8 +11,11 @@
 #include "ClientFiles.h"
 #include "ClientRun.h"
 #include "app/OvSceneManager.h"
+#include "app/ShellScreens.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
+#include "kit/KitModel.h"
+#include "kit/ResourceBar2.h"
 #include "platform/Director.h"
 #include "platform/Scene.h"
 #include "platform/ui/Layout.h"
@@ -124,6 +127,10 @@ TEST_F(ClientEndToEnd, ANewPlayerGoesFromTheStartThroughTheTutorialAndABattleBac
   // Back in the hub the battle's gold is the player's.
   EXPECT_THAT(trace, Contains("hub: level 1, gold 620, tutorial progress 01"));
   EXPECT_EQ(trace.back(), "done");
+  // The device entry set up what the screens' callers reach through the lower layers' seams.
+  EXPECT_NE(ICardIntroducer::get(), nullptr);
+  EXPECT_NE(ResourceBarPanels::get(), nullptr);
+  EXPECT_NE(BattleSceneHooks::get(), nullptr);
 
   expectOnlyKnownProblems();
 }

@@ -11,7 +11,10 @@
 #include "kit/OvButton.h"
 #include "kit/OvText.h"
 #include "kit/OvTimer.h"
+#include "kit/ResourceBar1.h"
 #include "kit/ResourceBar2.h"
+#include "kit/ResourceBar3.h"
+#include "kit/ResourceBar4.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Touch.h"
 #include "support/client/ClientTest.h"
@@ -163,4 +166,97 @@ TEST_F(ResourceBarTest, ANullPlaceholderIsAPreconditionFailure) {
   const Texts problems = takeProblems();
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_THAT(problems[0], testing::HasSubstr("ResourceBar2::create source can`t be NULL"));
+}
+
+// The other bars: their own texts and codes, and their buttons open and close the windows as ResourceBar2's do.
+TEST_F(ResourceBarTest, TheOtherBarsShowTheirResourcesAndOpenTheirWindows) {
+  const auto layout = [](std::vector<std::string> texts, std::vector<std::string> buttons) {
+    LayoutBuilder bar("Layout", "bar");
+    bar.size(640, 80).child(LayoutBuilder("ImageView", "Meterial4Icon"));
+    for (const std::string& text : texts) bar.child(LayoutBuilder("Label", text));
+    double x = 0;
+    for (const std::string& name : buttons) bar.child(button(name, x += 150));
+    return bar.json();
+  };
+  writeResource(ResourceBar1::kLayoutFile,
+                layout({"GoldTF", "SpiritTF", "Material4TF", "Material5TF"}, {"GetGoldButton", "GetMeterialButton"}));
+  writeResource(ResourceBar3::kLayoutFile, layout({"GoldTF"}, {"GetGoldButton"}));
+  writeResource(ResourceBar4::kLayoutFile, layout({"DiamondTF", "SpiritTF", "Material4TF", "Material5TF"},
+                                                  {"GetDiamondButton", "GetMeterialButton"}));
+  player()->setSpirit(9);
+  struct Case {
+    const char* name;
+    std::function<ResourceBarWidget*(platform::ui::Widget*)> create;
+    Texts shown;  // the texts in order of the texts' names below
+    Texts names;
+    Texts changed;  // after gold 800, diamonds 30 and spirit 12, each posted with its own code
+    const char* windowButton;
+    int window;
+  };
+  const Case cases[] = {
+      {"ResourceBar1",
+       [](platform::ui::Widget* p) { return ResourceBar1::create(p); },
+       {"500", "9", "0", "0"},
+       {"GoldTF", "SpiritTF", "Material4TF", "Material5TF"},
+       {"800", "12", "0", "0"},
+       "GetGoldButton",
+       kPanelMining},
+      {"ResourceBar3",
+       [](platform::ui::Widget* p) { return ResourceBar3::create(p); },
+       {"500"},
+       {"GoldTF"},
+       {"800"},
+       "GetGoldButton",
+       kPanelMining},
+      {"ResourceBar4",
+       [](platform::ui::Widget* p) { return ResourceBar4::create(p); },
+       {"20", "9", "0", "0"},
+       {"DiamondTF", "SpiritTF", "Material4TF", "Material5TF"},
+       {"30", "12", "0", "0"},
+       "GetDiamondButton",
+       kPanelCharge},
+  };
+  auto textsOf = [](ResourceBarWidget* bar, const Texts& names) {
+    Texts texts;
+    for (const std::string& name : names) texts.push_back(bar->getText(name) ? bar->getText(name)->getText() : "none");
+    return texts;
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    player()->setGold(500);
+    player()->setDiamond(20);
+    player()->setSpirit(9);
+    auto* placeholder = platform::ui::Widget::create();
+    placeholder->setPosition({0, 880});
+    root()->addChild(placeholder, 7);
+    ResourceBarWidget* bar = row.create(placeholder);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getParent(), root());
+    EXPECT_EQ(bar->getZOrder(), 7);
+    EXPECT_EQ(textsOf(bar, row.names), row.shown);
+    post(1);  // EXP is no bar's code.
+    player()->setGold(800);
+    player()->setDiamond(30);
+    player()->setSpirit(12);
+    EXPECT_EQ(textsOf(bar, row.names), row.changed);
+
+    PopupManager* popups = PopupManager::getInstance();
+    tap(bar->getButton(row.windowButton));
+    ASSERT_NE(popups->getShowingPanel(row.window), nullptr);
+    tap(bar->getButton(row.windowButton));
+    EXPECT_EQ(popups->getShowingPanel(row.window), nullptr);
+    if (OvButton* material = bar->getButton("GetMeterialButton")) {
+      tap(material);
+      EXPECT_FALSE(popups->hasActiveQueue());
+    }
+    bar->removeFromParent();
+  }
+  EXPECT_EQ(ResourceBar1::create(nullptr), nullptr);
+  EXPECT_EQ(ResourceBar3::create(nullptr), nullptr);
+  EXPECT_EQ(ResourceBar4::create(nullptr), nullptr);
+  const Texts problems = takeProblems();
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_THAT(problems[0], testing::HasSubstr("ResourceBar1::create source can`t be NULL"));
+  EXPECT_THAT(problems[1], testing::HasSubstr("ResourceBar3::create source can`t be NULL"));
+  EXPECT_THAT(problems[2], testing::HasSubstr("ResourceBar4::create source can`t be NULL"));
 }

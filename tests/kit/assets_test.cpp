@@ -7,6 +7,7 @@
 #include "kit/OvImageManager.h"
 #include "kit/OvObjectPool.h"
 #include "platform/Animation.h"
+#include "platform/RenderTexture.h"
 #include "platform/ui/ImageView.h"
 #include "support/client/Probe.h"
 
@@ -292,6 +293,31 @@ TEST_F(ImageManagerTest, AFileThatIsNoImageShowsTheDefault) {
   OvImageManager::getInstance()->setHttpClient(nullptr);
   images->SendHttpRequest(loaded("offline"), "http://img/1", "one.png", false);
   EXPECT_EQ(takeProblems(), Texts{"OvImageManager: no HTTP client for http://img/1"});
+}
+
+TEST_F(KitTest, AMaskedSpriteDrawsTheMaskThenTheSpriteByItsAlpha) {
+  writeImage("mask.png", 50, 25);
+  writeImage("face.png", 100, 100);
+  Sprite* face = Sprite::create("face.png");
+  ASSERT_NE(face, nullptr);
+  face->setPosition({300, 400});
+  Sprite* masked = OvImageNotificationCenter::createMaskedSprite(face, "mask.png");
+  ASSERT_NE(masked, nullptr);
+  EXPECT_EQ(masked->getContentSize(), (Size{100, 100}));
+  EXPECT_TRUE(masked->isFlippedY());
+  auto* texture = dynamic_cast<RenderTexture*>(masked->getTexture());
+  ASSERT_NE(texture, nullptr);
+  const std::vector<RenderTexture::Draw> expected = {
+      {"mask.png", {50, 50}, 2, 4, {BlendFactor::kOne, BlendFactor::kZero}},
+      {"face.png", {50, 50}, 1, 1, {BlendFactor::kDstAlpha, BlendFactor::kZero}}};
+  EXPECT_EQ(texture->getDraws(), expected);
+  // The sprite itself is left as it was.
+  EXPECT_EQ(face->getPosition(), (Point{300, 400}));
+  EXPECT_EQ(face->getBlendFunc(), BlendFunc{});
+
+  EXPECT_EQ(OvImageNotificationCenter::createMaskedSprite(nullptr, "mask.png"), nullptr);
+  EXPECT_EQ(OvImageNotificationCenter::createMaskedSprite(face, "none.png"), nullptr);
+  EXPECT_EQ(takeProblems(), Texts{"OvImageNotificationCenter: no mask none.png"});
 }
 
 }  // namespace

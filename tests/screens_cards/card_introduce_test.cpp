@@ -1,15 +1,19 @@
 #include <functional>
 
+#include "app/GameNotificationManager.h"
 #include "app/base/GameUtils.h"
+#include "app/NotificationViews.h"
 #include "data/CardFunction.h"
 #include "data/ExploreFunction.h"
 #include "data/ItemVO.h"
 #include "data/SkillVO.h"
 #include "kit/ItemView.h"
+#include "kit/OvCard.h"
 #include "kit/OvText.h"
 #include "platform/NotificationCenter.h"
 #include "screens/cards/CardInfoPopups.h"
 #include "screens/cards/CardIntroduceLayer.h"
+#include "support/client/NotificationLayouts.h"
 #include "tests/screens_cards/CardScreenTest.h"
 
 namespace {
@@ -342,6 +346,72 @@ TEST_F(CardIntroduceTest, StartUpMakesTheCardPopupsTheKitsIntroducer) {
   EXPECT_TRUE(CardIntroduceLayer::getInstance()->getCardPanel()->isShowing());
   EXPECT_EQ(textOf("LevelTF"), "3");
   CardIntroduceLayer::getInstance()->hideCardIntroduce();
+}
+
+// The popups' own z-order is under the notifications', so a card or an item opened from a reward notification goes
+// just above the notification it was tapped on.
+TEST_F(CardIntroduceTest, AnIntroductionOpenedFromARewardNotificationShowsAboveIt) {
+  for (const auto& [name, layout] : notificationLayouts()) writeResource(name, layout);
+  writeLayout("_com_itemsIntroduce.json", LayoutBuilder("Layout", "ItemPopup")
+                                              .size(400, 300)
+                                              .child(label("ItemNameTF", 0, 100))
+                                              .child(label("ItemTypeTF", 0, 150))
+                                              .child(label("ItemDesTF", 0, 200)));
+  registerCardScreens();
+  GameNotificationManager* notices = GameNotificationManager::getInstance();
+  auto showing = [] {
+    BaseNotificationView* found = nullptr;
+    for (const auto& child : root()->getChildren()) {
+      if (auto* view = dynamic_cast<BaseNotificationView*>(child.get())) found = view;
+    }
+    return found;
+  };
+  const platform::Ref<ItemVO> whetstone{ItemVO::create(kObjectItem, 2, "601")};
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    std::function<void(BaseNotificationView*)> tapIt;
+    int queue;
+  };
+  const Case cases[] = {
+      {"an item of a gain-something notification",
+       [&] { notices->showGainSomethingNotification(platform::Array::create({whetstone.get()}), "Reward"); },
+       [&](BaseNotificationView* view) {
+         dynamic_cast<GainSomethingNotification*>(view)->onShowItemIntroduce(whetstone.get());
+       },
+       kPanelItemsIntroduce},
+      {"the card of a gain-card notification", [&] { notices->showGainCardNotification(card("11")); },
+       [&](BaseNotificationView* view) {
+         director()->runFor(1);  // The card grows in from nothing.
+         touchWidget(dynamic_cast<GainCardNotification*>(view)->getCardView());
+       },
+       kPanelCardIntroduce},
+      {"a card of a ten-card notification",
+       [&] {
+         notices->showGain10CardsNotification(platform::Array::create({card("14"), card("15")}));
+       },
+       [&](BaseNotificationView* view) {
+         director()->runFor(1.6);
+         auto* ten = dynamic_cast<Gain10CardsNotification*>(view);
+         ASSERT_FALSE(ten->getCardViews().empty());
+         touchWidget(ten->getCardViews()[0]);
+       },
+       kPanelCardIntroduce},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    row.show();
+    BaseNotificationView* view = showing();
+    ASSERT_NE(view, nullptr);
+    row.tapIt(view);
+    OvPanel* popup = PopupManager::getInstance()->getLastPanelFromQueue(row.queue);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), view->getParent());
+    EXPECT_EQ(popup->getZOrder(), view->getZOrder() + 1);
+    popup->beforeHide();
+    notices->removeNotification(view);
+    step();
+  }
 }
 
 }  // namespace

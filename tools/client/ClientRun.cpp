@@ -11,7 +11,6 @@
 
 #include "ClientFiles.h"
 #include "app/EnterLoadingLayer.h"
-#include "app/JniEntry.h"
 #include "app/OvLayer.h"
 #include "app/OvPanel.h"
 #include "app/OvSceneManager.h"
@@ -40,7 +39,7 @@
 #include "platform/ui/Layout.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
-#include "screens/hub/ClientScreens.h"
+#include "screens/hub/ClientEntry.h"
 #include "screens/hub/MainLayer.h"
 #include "screens/modes/BigPointLayer.h"
 #include "screens/modes/BigPointSubLayer.h"
@@ -234,8 +233,7 @@ bool ClientRun::start() {
   platform::Settings::getInstance()->setString("account", client_files::kAccount);
   platform::ProtectedStore::getInstance()->setString("password", client_files::kPassword);
 
-  // What the Android shell does: load the library, then create the first GL surface.
-  installClientScreens();
+  // What the Android shell does: load the library, then create the first GL surface; the client sets itself up.
   JNI_OnLoad(nullptr, nullptr);
   Java_com_zelk_vosk_ovaroRenderer_nativeInit(nullptr, nullptr, 640, 960);
   look();

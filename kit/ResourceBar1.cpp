@@ -1,0 +1,23 @@
+#include "kit/ResourceBar1.h"
+
+ResourceBar1* ResourceBar1::create(platform::ui::Widget* placeholder) {
+  if (!platform::require(placeholder, "ResourceBar1::create source can`t be NULL")) return nullptr;
+  ResourceBar1* bar = create();
+  if (bar) bar->takePlaceOf(placeholder);
+  return bar;
+}
+
+bool ResourceBar1::init() {
+  if (!initBar(kLayoutFile,
+               {{"GoldTF", Value::kGold},
+                {"SpiritTF", Value::kSpirit},
+                {"Material4TF", Value::kZero},
+                {"Material5TF", Value::kZero}},
+               {{"GetGoldButton", Window::kMining}, {"GetMeterialButton", Window::kNone}},
+               {kViewUpdateSpirit, kViewUpdateGold, kViewUpdateMaterial})) {
+    return false;
+  }
+  // Looked up for its presence only: the layout must have it.
+  getLayout()->requireChild<platform::ui::Widget>("Meterial4Icon");
+  return true;
+}
