@@ -1,0 +1,189 @@
+// The game modes' tutorial steps played through the tutorial engine: the campaign map and its stage panel, the hidden
+// chapter and the practice, the daily copy, the train tower and the turn-card game. Each step points at the widget its
+// screen names, the tap there moves on (and does what the widget does, opening the next step's screen), and the
+// section is saved once at its end.
+
+#include "kit/OvList.h"
+#include "kit/OvPageView.h"
+#include "platform/ui/ImageView.h"
+#include "screens/modes/BigPointLayer.h"
+#include "screens/modes/BigPointSubLayer.h"
+#include "screens/modes/HideChapter.h"
+#include "screens/modes/PracticeCard.h"
+#include "screens/modes/SmallPointButtonProxy.h"
+#include "screens/modes/SmallPointLayer.h"
+#include "support/screen/GuideSteps.h"
+#include "tests/screens_modes/ModeScreenTest.h"
+
+namespace {
+
+using platform::ui::Widget;
+
+class CampaignGuideTest : public GuideStepTest<ModeScreenTest> {
+ protected:
+  // The map over an empty hub screen, as the hub opens it.
+  BigPointLayer* openMap() {
+    show(OvLayer::create());
+    map_ = BigPointLayer::create();
+    ShowWindowNotificationData::post(map_.get(), kPanelBigPoint, false);
+    step();
+    return map_.get();
+  }
+  BigPointSubLayer* page() const { return dynamic_cast<BigPointSubLayer*>(map_->getPageList()->getCurrentPage()); }
+  // The widgets on the map's page shown.
+  std::function<Widget*()> pointButton(int id) {
+    return [this, id]() -> Widget* {
+      SmallPointButtonProxy* button = page() ? page()->getSmallPointButtonByData(id) : nullptr;
+      return button ? button->getImage() : nullptr;
+    };
+  }
+  std::function<Widget*()> hiddenPoint() {
+    return [this]() -> Widget* { return page() ? page()->getHiddenPoint() : nullptr; };
+  }
+  std::function<Widget*()> heroIcon() {
+    return [this]() -> Widget* { return page() ? page()->getHeroIcon() : nullptr; };
+  }
+
+  platform::Ref<BigPointLayer> map_;
+};
+
+TEST_F(CampaignGuideTest, TheMapLeadsToAPointAndTheStagePanelThroughItsButtons) {
+  struct Case {
+    const char* name;
+    int cardLimit;
+    int secretID;
+    std::vector<GuideStep> steps;
+    Texts shown;
+    int level = 10;
+  };
+  const auto secretButton = [this]() { return map_->getSecretPoint()->getChildByName("Btn"); };
+  const Case cases[] = {
+      {"a point, the stage panel's stars and back, the latest three stars",
+       50,
+       0,
+       {{"BigPointLayer", 1, "105", "", pointButton(105)},
+        {"SmallPointLayer", 2, "", "Image_2"},
+        {"SmallPointLayer", 4, "", "BackButton"},
+        {"BigPointLayer", 8, "", "", pointButton(110)}},
+       {}},
+      {"the formation",
+       50,
+       0,
+       {{"BigPointLayer", 1, "201", "", pointButton(201)}, {"SmallPointLayer", 3, "", "layoutButton"}},
+       {},
+       40},
+      {"the secret point, with four free slots",
+       10,
+       1000,
+       {{"BigPointLayer", 3, "", "", secretButton}},
+       {"toast Bag almost full"}},
+      {"the stage panel's fight, with a full bag",
+       6,
+       0,
+       {{"BigPointLayer", 1, "201", "", pointButton(201)}, {"SmallPointLayer", 1, "", "battleButton"}},
+       {"alert Bag full", "toast Bag full"}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Campaign campaign;
+    campaign.cardLimit = row.cardLimit;
+    campaign.secretID = row.secretID;
+    campaign.secretDeadTime = kNow + 600;
+    campaign.level = row.level;
+    loginCampaign(campaign);
+    server.queueAnswer("15011", R"([{"o":15011,"status":0,"self":[],"other":[],"scope":"16,17,18"}])");
+    startSection(row.steps);
+    EXPECT_EQ(guide()->getPauseTag(), kGuideWaitForComponent) << "the map is not open yet";
+    openMap();
+    const std::size_t alertsBefore = alerts().size(), toastsBefore = toasts().size();
+    playSection(row.steps);
+    // Toasts and alerts stay over the next screen: the row's are those it added.
+    Texts shown;
+    const Texts alerted = alerts(), toasted = toasts();
+    for (std::size_t i = alertsBefore; i < alerted.size(); ++i) shown.push_back("alert " + alerted[i]);
+    for (std::size_t i = toastsBefore; i < toasted.size(); ++i) shown.push_back("toast " + toasted[i]);
+    EXPECT_EQ(shown, row.shown);
+    guide()->uninstall();
+    popups()->removeAllPopup();
+    show(OvLayer::create());
+    takeEvents();
+  }
+}
+
+// The hidden chapter opens from its point on the map, the practice from the passed hidden point; each step's screen
+// opens with the tap on the step before.
+TEST_F(CampaignGuideTest, TheMapLeadsIntoTheHiddenChapterAndThePractice) {
+  struct Case {
+    const char* name;
+    std::string hidden;
+    std::vector<GuideStep> steps;
+    const char* code;
+    const char* answer;
+  };
+  const auto inPanel = [](const std::string& name) {
+    return [name]() -> Widget* {
+      auto* panel = dynamic_cast<Widget*>(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBigPoint));
+      return panel ? panel->getChildByName(name) : nullptr;
+    };
+  };
+  const auto firstChoice = []() -> Widget* {
+    auto* chooser = dynamic_cast<pcChooseCard*>(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBigPoint));
+    auto* cell = chooser ? chooser->getList()->getAllItemRenders()->at<pcChooseCardList>(0) : nullptr;
+    return cell ? cell->getCheckBox() : nullptr;
+  };
+  const Case cases[] = {
+      {"the fight, refused without every star",
+       "[]",
+       {{"BigPointLayer", 4, "1", "", hiddenPoint()}, {"HideChapter", 1, "", "FightingButton"}},
+       "",
+       ""},
+      {"the hire",
+       "[[1,0,1,0,0]]",
+       {{"BigPointLayer", 7, "1", "", heroIcon()}, {"HideChapter", 2, "", "HireButton"}},
+       "17008",
+       R"([{"o":17008,"status":0,"diamond":30}])"},
+      {"the practice",
+       "[[1,0,1,0,0]]",
+       {{"BigPointLayer", 4, "1", "", hiddenPoint()},
+        {"pcChooseCard", 1, "200", "", firstChoice},
+        {"PracticeCard", 1, "", "Button_9"},
+        {"PracticeCard", 2, "", "", inPanel("CloseButton")},
+        {"pcChooseCard", 2, "", "", inPanel("CloseButton")}},
+       "17007",
+       R"([{"o":17007,"status":0,"uc":{"cEXP":420,"level":0}}])"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Campaign campaign;
+    campaign.explore = "[111,111,111,111,111,111,111,111,111,110,100]";
+    campaign.hidden = row.hidden;
+    loginCampaign(campaign);
+    if (*row.code) server.queueAnswer(row.code, row.answer);
+    startSection(row.steps);
+    openMap();
+    playSection(row.steps);
+    if (GuideManager* existing = GuideManager::getExistingInstance()) existing->uninstall();
+    popups()->removeAllPopup();
+    step();
+    takeEvents();
+  }
+  EXPECT_EQ(toasts(), (Texts{"Need all stars", "Practised"}));
+}
+
+// While the chapter's practice cools down, the chooser's step ends its section at once, as done, with nothing shown.
+TEST_F(CampaignGuideTest, APracticeStepDuringTheCoolDownFinishesItsSection) {
+  Campaign campaign;
+  campaign.hidden = "[[1,0,1," + std::to_string(kNow) + ",0]]";
+  loginCampaign(campaign);
+  const std::vector<GuideStep> steps = {
+      {"BigPointLayer", 4, "1", "", hiddenPoint()}, {"pcChooseCard", 1, "100"}, {"PracticeCard", 1, "", "Button_9"}};
+  startSection(steps);
+  openMap();
+  expectPointsAt(hiddenPoint()(), 0);
+  touchOn(hiddenPoint()());
+  ASSERT_NE(lastOf<pcChooseCard>(kPanelBigPoint), nullptr);
+  expectPointsAtNothing();
+  expectSavedOnce();
+}
+
+}  // namespace
