@@ -8,12 +8,13 @@
 #include "platform/ui/ImageView.h"
 #include "screens/modes/BigPointLayer.h"
 #include "screens/modes/BigPointSubLayer.h"
+#include "screens/modes/DailyCopyLayer.h"
 #include "screens/modes/HideChapter.h"
 #include "screens/modes/PracticeCard.h"
 #include "screens/modes/SmallPointButtonProxy.h"
 #include "screens/modes/SmallPointLayer.h"
 #include "support/screen/GuideSteps.h"
-#include "tests/screens_modes/ModeScreenTest.h"
+#include "tests/screens_modes/DailyModeTest.h"
 
 namespace {
 
@@ -182,6 +183,51 @@ TEST_F(CampaignGuideTest, APracticeStepDuringTheCoolDownFinishesItsSection) {
   expectPointsAt(hiddenPoint()(), 0);
   touchOn(hiddenPoint()());
   ASSERT_NE(lastOf<pcChooseCard>(kPanelBigPoint), nullptr);
+  expectPointsAtNothing();
+  expectSavedOnce();
+}
+
+class DailyModeGuideTest : public GuideStepTest<DailyModeTest> {
+ protected:
+  // The window over an empty hub screen, as the hub opens it, and the answers to its requests.
+  template <class Panel>
+  Panel* openWindow(Panel* panel, PanelName queue) {
+    window_ = panel;  // the new screen's frame drains the pool
+    show(OvLayer::create());
+    ShowWindowNotificationData::post(panel, queue, true);
+    settle();
+    step();
+    return panel;
+  }
+
+  platform::Ref<OvPanel> window_;
+};
+
+// The copies' step points at the magic copy while it is open, and otherwise ends the section as done: the state comes
+// with the copies' answer, after the window has shown.
+TEST_F(DailyModeGuideTest, TheDailyCopyLeadsThroughTheMagicCopyItsFirstDifficultyAndItsFight) {
+  Campaign campaign;
+  campaign.cardLimit = 10;
+  loginCampaign(campaign);
+  server.setAnswer("37000", R"([{"o":37000,"status":0,"opened":"1,2","todayEnterTimes":{"1":0,"2":0}}])");
+  const std::vector<GuideStep> steps = {{"DailyCopyLayer", 1, "", "Magic_Button"},
+                                        {"DailyCopyDifficultyPanel", 1, "", "Difficulty1"},
+                                        {"DailyCopyFightingPanel", 1, "", "fightingButton"}};
+  startSection(steps);
+  openWindow(DailyCopyLayer::create(), kPanelDailyCopy);
+  playSection(steps);
+  EXPECT_EQ(alerts(), Texts{"Bag almost full"});
+  EXPECT_EQ(takeEvents(),
+            (Texts{"window 76 queue 76 toggle", "window 77 queue 77 toggle", "window 78 queue 78 toggle"}));
+}
+
+TEST_F(DailyModeGuideTest, TheDailyCopyStepEndsItsSectionWhileTheMagicCopyIsClosed) {
+  loginCampaign({});
+  server.setAnswer("37000", R"([{"o":37000,"status":0,"opened":"1","todayEnterTimes":{"1":0,"2":0}}])");
+  const std::vector<GuideStep> steps = {{"DailyCopyLayer", 1, "", "Magic_Button"},
+                                        {"DailyCopyDifficultyPanel", 1, "", "Difficulty1"}};
+  startSection(steps);
+  openWindow(DailyCopyLayer::create(), kPanelDailyCopy);
   expectPointsAtNothing();
   expectSavedOnce();
 }
