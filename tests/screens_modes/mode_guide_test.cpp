@@ -13,6 +13,8 @@
 #include "screens/modes/PracticeCard.h"
 #include "screens/modes/SmallPointButtonProxy.h"
 #include "screens/modes/SmallPointLayer.h"
+#include "screens/modes/TrainTowerLayer.h"
+#include "screens/modes/TurnCard.h"
 #include "support/screen/GuideSteps.h"
 #include "tests/screens_modes/DailyModeTest.h"
 
@@ -229,6 +231,90 @@ TEST_F(DailyModeGuideTest, TheDailyCopyStepEndsItsSectionWhileTheMagicCopyIsClos
   startSection(steps);
   openWindow(DailyCopyLayer::create(), kPanelDailyCopy);
   expectPointsAtNothing();
+  expectSavedOnce();
+}
+
+TEST_F(DailyModeGuideTest, TheTowerLeadsToItsChooserAndItsFirstFloor) {
+  loginCampaign({});
+  server.queueAnswer("28000", R"([{"o":28000,"status":0,"enterTimes":0,"maxEnterTimes":3,"highestRecord":12,)"
+                              R"("record":0,"price":[0,30],"recorder":[]}])");
+  server.queueAnswer("15009", R"([{"o":15009,"status":99}])");
+  const std::vector<GuideStep> steps = {{"TrainTowerLayer", 1, "", "Enter"},
+                                        {"EnterTypeChoosePanel", 1, "", "Enter0Button"}};
+  startSection(steps);
+  openWindow(TrainTowerLayer::create(), kPanelTrainTower);
+  playSection(steps);
+  EXPECT_EQ(toasts(), Texts{"Start refused"});
+}
+
+class TurnCardGuideTest : public DailyModeGuideTest {
+ protected:
+  void SetUp() override {
+    DataManager::getInstance()->loadTableFromText(
+        "demonElementXMLPath", rows("e", {"<eid>1</eid><scopeID>1</scopeID><etype>1</etype><val>2,500</val>"}));
+    DailyModeGuideTest::SetUp();
+    useTexts({{"turnCardGetReward", "Got %d %s"}, {"gold", "gold"}});
+    LayoutBuilder board("Layout", "TurnCard");
+    board.size(640, 960)
+        .child(button("BackButton", 560, 900))
+        .child(button("ChongZhiButton", 460, 900))
+        .child(button("DevilButton", 360, 900))
+        .child(box("Layout", "Card", 70, 200, 500, 500))
+        .child(label("Label_12", 20, 900))
+        .child(label("Label_11_0", 20, 860))
+        .child(label("Time_2", 150, 900))
+        .child(label("Time_1", 150, 860))
+        .child(image("RewardBG1", 0, 0, 10, 10))
+        .child(image("RewardBG2", 0, 0, 10, 10))
+        .child(image("RewardBG3", 0, 0, 10, 10))
+        .child(box("Layout", "main", 200, 300, 200, 200));
+    for (int i = 1; i <= 3; ++i) {
+      board.child(
+          box("Layout", "box" + std::to_string(i), 250, 350, 100, 100).child(button("box_touch", 0, 0, 100, 100)));
+    }
+    writeLayout("_TurnCard.json", board);
+    writeLayout("_TurnCard_Card.json", LayoutBuilder("Layout", "Cell")
+                                           .size(90, 90)
+                                           .child(image("CardBack", 0, 0, 90, 90))
+                                           .child(box("Layout", "Card", 0, 0, 90, 90))
+                                           .child(label("FleeLabel", 0, 0))
+                                           .child(box("Layout", "PropsIcon", 0, 0, 90, 90))
+                                           .child(label("Time_1", 0, 70)));
+  }
+};
+
+// A fresh board shuffles in: the first step holds the tutorial, behind a mask that takes every touch, until the cards
+// lie at their cells; then a prize card is pointed at, and after its turn the chances left.
+TEST_F(TurnCardGuideTest, TheBoardWaitsForItsShuffleThenLeadsToAPrizeCardAndTheChancesLeft) {
+  loginCampaign({});
+  std::string cells = "{";
+  for (int i = 1; i <= 25; ++i) cells += std::string(i > 1 ? "," : "") + "\"" + std::to_string(i) + R"(":{"eid":1})";
+  server.queueAnswer("39000", R"([{"o":39000,"status":0,"myLastCnt":5,"myCntRefreshTime":0,"monsterCD":0,)"
+                              R"("msMax":200,"msNow":0,"buyCnt":3,"resetPrice":20,"bgPic":2,"extraprize":1,)"
+                              R"("nextBuyPrice":10,"cells":)" +
+                                  cells + "}}]");
+  server.queueAnswer("39001", R"([{"o":39001,"status":0,"leaveTime":0}])");
+  const platform::Ref<TurnCard> board{TurnCard::create()};
+  const auto firstCard = [&board]() { return dynamic_cast<Widget*>(board->getBoard()->getChildren().front().get()); };
+  const std::vector<GuideStep> steps = {
+      {"TurnCard", 3}, {"TurnCard", 1, "", "", firstCard}, {"TurnCard", 2, "", "Label_12", {}, true}};
+  startSection(steps);
+  openWindow(board.get(), kPanelTurnCard);
+  ASSERT_EQ(stepIndex(), 0);
+  EXPECT_EQ(guide()->getPauseTag(), kGuideWaitForTurnCard);
+  EXPECT_EQ(guide()->getMaskedArea(), (platform::Rect{1, 1, 1, 1}));
+  const std::size_t sent = server.requests().size();
+  touchWidget(firstCard());
+  settle();
+  EXPECT_EQ(server.requests().size(), sent) << "the mask takes the touch: no card turns";
+  EXPECT_EQ(stepIndex(), 0);
+
+  for (int i = 0; i < 20; ++i) step(0.1f);
+  playStep(steps, 1);
+  ASSERT_EQ(stepIndex(), 2);
+  expectPointerAt(find("Label_12"), 2);
+  EXPECT_EQ(textOf("Label_12"), "4/10");
+  touchAt({600, 600});
   expectSavedOnce();
 }
 

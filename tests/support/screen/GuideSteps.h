@@ -23,6 +23,8 @@ struct GuideStep {
   std::string extraData = {};
   std::string target = {};
   std::function<platform::ui::Widget*()> widget = {};
+  // Any touch moves on from the step.
+  bool anyTouch = false;
 };
 
 // A screen test that plays a screen's tutorial section through the real tutorial engine, over the game's own player
@@ -62,7 +64,8 @@ class GuideStepTest : public ScreenTest {
     for (std::size_t i = 0; i < steps.size(); ++i) {
       xml += R"(<step sequence=")" + std::to_string(i + 1) + R"(" instanceName=")" + steps[i].screen + R"(" subSeq=")" +
              std::to_string(steps[i].subSeq) + R"(" extraData=")" + steps[i].extraData + R"(" text=")" + stepText(i) +
-             "\"" + (i + 1 == steps.size() ? R"( lastStep="true")" : "") + "/>";
+             "\"" + (steps[i].anyTouch ? R"( finishImmediately="true")" : "") +
+             (i + 1 == steps.size() ? R"( lastStep="true")" : "") + "/>";
     }
     xml += "</section></guide>";
     GuideManager* engine = guide();
@@ -101,6 +104,18 @@ class GuideStepTest : public ScreenTest {
     const auto* text = dynamic_cast<const platform::ui::Label*>(indicator->getChildByName("GuideText"));
     EXPECT_EQ(text ? text->getText() : "", stepText(index));
   }
+  // The step shows the pointer at the widget's centre, with the step's text.
+  static void expectPointerAt(platform::ui::Widget* widget, std::size_t index) {
+    ASSERT_NE(widget, nullptr);
+    platform::ui::Widget* hub = OvSceneManager::sharedManager()->getCurrentRootWidget();
+    const platform::ui::Widget* pointer = guide()->getPointer();
+    ASSERT_TRUE(pointer && pointer->getParent() == hub) << "no pointer";
+    const platform::Rect box = GameUtils::getNodeRect(widget, hub);
+    EXPECT_FLOAT_EQ(pointer->getPosition().x, box.origin.x + box.size.width / 2);
+    EXPECT_FLOAT_EQ(pointer->getPosition().y, box.origin.y + box.size.height / 2);
+    const auto* text = dynamic_cast<const platform::ui::Label*>(pointer->getChildByName("GuideText"));
+    EXPECT_EQ(text ? text->getText() : "", stepText(index));
+  }
   // The step shown points at nothing: no target, no mask.
   static void expectPointsAtNothing() {
     EXPECT_EQ(guide()->getTargetWidget(), nullptr);
@@ -109,29 +124,32 @@ class GuideStepTest : public ScreenTest {
   }
 
   // Plays the section from the step shown (its first, as a rule) through its last, tapping each step's widget. The
-  // section must be marked done and saved once, with the progress given.
+  // section must be marked done and saved once.
   void playSection(const std::vector<GuideStep>& steps, std::size_t from = 0) {
     for (std::size_t i = from; i < steps.size(); ++i) {
-      SCOPED_TRACE("step " + std::to_string(i + 1) + " of " + steps[i].screen);
-      ASSERT_EQ(stepIndex(), static_cast<int>(i));
-      ASSERT_FALSE(guide()->isPaused()) << "paused with tag " << guide()->getPauseTag();
-      platform::ui::Widget* widget = targetOf(steps[i]);
-      expectPointsAt(widget, i);
-      if (!widget) return;
-
-      // Paused and resumed, the engine shows the same step again.
-      guide()->pause(kGuideWaitForEffect, "test");
-      EXPECT_EQ(stepIndex(), static_cast<int>(i));
-      guide()->resume();
-      EXPECT_EQ(stepIndex(), static_cast<int>(i));
-      expectPointsAt(targetOf(steps[i]), i);
-
-      touchOn(targetOf(steps[i]));
-      if (i + 1 < steps.size()) {
-        EXPECT_NE(stepIndex(), static_cast<int>(i)) << "the tap did not move on";
-      }
+      playStep(steps, i);
+      if (testing::Test::HasFatalFailure()) return;
     }
     expectSavedOnce();
+  }
+  // The step of that index is shown, points at its widget, shows itself again after a pause and resume, and the tap
+  // on its widget moves the tutorial on.
+  void playStep(const std::vector<GuideStep>& steps, std::size_t i) {
+    SCOPED_TRACE("step " + std::to_string(i + 1) + " of " + steps[i].screen);
+    ASSERT_EQ(stepIndex(), static_cast<int>(i));
+    ASSERT_FALSE(guide()->isPaused()) << "paused with tag " << guide()->getPauseTag();
+    expectPointsAt(targetOf(steps[i]), i);
+
+    guide()->pause(kGuideWaitForEffect, "test");
+    EXPECT_EQ(stepIndex(), static_cast<int>(i));
+    guide()->resume();
+    EXPECT_EQ(stepIndex(), static_cast<int>(i));
+    expectPointsAt(targetOf(steps[i]), i);
+
+    touchOn(targetOf(steps[i]));
+    if (i + 1 < steps.size()) {
+      EXPECT_NE(stepIndex(), static_cast<int>(i)) << "the tap did not move on";
+    }
   }
 
   // A tap on the widget, and the answers to what it sent.
