@@ -6,6 +6,7 @@
 #include "screens/events/LevelRewardLayer.h"
 #include "screens/events/SignInRewardLayer.h"
 #include "screens/events/TargetRewardPanel.h"
+#include "support/screen/GuideSteps.h"
 #include "tests/screens_events/ActivityScreenTest.h"
 
 namespace {
@@ -160,6 +161,53 @@ TEST_F(RewardTabsTest, AGiftCodeIsTrimmedRefusedWhenEmptyAndSentEncoded) {
       << server.requests().back().query;
   EXPECT_EQ(server.requests().back().code, "13002");
   EXPECT_EQ(takeShownByEnvelope().back(), "error 13002 0");
+}
+
+// The tutorial leads to the level rewards: the window's step opens their tab and moves on by itself; the tab's step
+// points at the first row's button while it can be claimed, and otherwise moves on.
+class RewardTabsGuideTest : public GuideStepTest<RewardTabsTest> {};
+
+TEST_F(RewardTabsGuideTest, TheWindowOpensTheLevelRewardsWhoseStepPointsAtTheFirstClaimableRow) {
+  struct Case {
+    const char* name;
+    const char* levels;
+    bool points;
+  };
+  const Case cases[] = {
+      {"a reward within reach", R"([{"l":10,"v":"2,500"},{"l":30,"v":"6,50"}])", true},
+      {"none within reach", R"([{"l":30,"v":"6,50"}])", false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    loginShopper();
+    server.queueAnswer("25003", std::string(R"([{"o":25003,"status":0,"list":)") + row.levels + "}]");
+    server.queueAnswer("25004", R"([{"o":25004,"status":0,"get":{"addGold":500}}])");
+    const platform::Ref<TargetRewardPanel> panel{TargetRewardPanel::create()};
+    const auto firstRow = [&panel]() -> platform::ui::Widget* {
+      auto* levels = dynamic_cast<LevelRewardLayer*>(panel->getViewStack()->getSelectedView());
+      auto* rows = levels ? levels->getList()->getAllItemRenders() : nullptr;
+      auto* first = rows && rows->count() > 0 ? dynamic_cast<platform::ui::Widget*>(rows->at(0)) : nullptr;
+      return first ? first->getChildByName("GetRewardButton") : nullptr;
+    };
+    const std::vector<GuideStep> steps = {{"TargetRewardPanel", 1}, {"LevelRewardLayer", 1, "", "", firstRow}};
+    startSection(steps);
+    openAndAwait(panel.get(), kPanelTargetReward, "25005",
+                 R"([{"o":25005,"status":0,"s":2,"list":)" + signInList() + "}]");
+    settle();
+    step();
+    EXPECT_NE(dynamic_cast<LevelRewardLayer*>(panel->getViewStack()->getSelectedView()), nullptr);
+    if (row.points) {
+      playSection(steps, 1);
+      EXPECT_EQ(player()->getGold(), 1500);
+    } else {
+      expectPointsAtNothing();
+      expectSavedOnce();
+    }
+    guide()->uninstall();
+    PopupManager::getInstance()->removeAllPopup();
+    dismissNotifications();
+    takeProblems();  // the sign-in tab's animation is not among the test's files
+  }
 }
 
 }  // namespace

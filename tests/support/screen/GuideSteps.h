@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/OvSceneManager.h"
@@ -158,6 +159,9 @@ class GuideStepTest : public ScreenTest {
     this->settle();
   }
 
+  // The queries the section's taps sent beside its save, as expectSavedOnce() took them.
+  Texts takeSentBesideSave() { return std::exchange(sent_, {}); }
+
   // The section is over, marked done and saved once; the player's copy is the server's.
   void expectSavedOnce() {
     this->settle();
@@ -169,7 +173,7 @@ class GuideStepTest : public ScreenTest {
     progress[kSectionId] = '1';
     Texts saved;
     for (const std::string& query : this->takeQueries()) {
-      if (query.rfind("o=29000", 0) == 0) saved.push_back(query);
+      (query.rfind("o=29000", 0) == 0 ? saved : sent_).push_back(query);
     }
     EXPECT_EQ(saved, Texts{"o=29000&t=" + progress});
     EXPECT_EQ(guide()->getProgress(), progress);
@@ -179,4 +183,5 @@ class GuideStepTest : public ScreenTest {
  private:
   platform::Ref<GuideProgressSaver> saver_{GuideProgressSaver::create()};
   std::string progressBefore_;
+  Texts sent_;
 };
