@@ -113,6 +113,52 @@ TEST_F(CampaignGuideTest, TheMapLeadsToAPointAndTheStagePanelThroughItsButtons) 
   }
 }
 
+// The map's steps that point at nothing: one waits while the stage panel is over the map and goes on once it closes;
+// one shows the scroll hint on chapter 1 and goes on with the page turn.
+TEST_F(CampaignGuideTest, TheMapWaitsForItsStagePanelToCloseAndForAPageTurn) {
+  writeLayout("_guideScrollIndicator.json",
+              LayoutBuilder("Layout", "GuideScroll").size(100, 100).child(image("indicator", 0, 0)));
+  loginCampaign({});
+  const std::vector<GuideStep> steps = {{"BigPointLayer", 1, "105", "", pointButton(105)},
+                                        {"SmallPointLayer", 2, "", "Image_2"},
+                                        {"BigPointLayer", 5},
+                                        {"BigPointLayer", 6},
+                                        {"BigPointLayer", 1, "201", "", pointButton(201)}};
+  startSection(steps);
+  openMap();
+  playStep(steps, 0);
+  playStep(steps, 1);
+  popups()->removePopup(popups()->getShowingPanel(kPanelStarCondition));
+  step();
+  ASSERT_TRUE(map_->getSmallPointLayer()->isShowing());
+  EXPECT_EQ(guide()->getPauseTag(), kGuideWaitForCampaignMapOnTop);
+  expectPointsAtNothing();
+
+  touch("BackButton");
+  EXPECT_FALSE(map_->getSmallPointLayer()->isShowing());
+  ASSERT_EQ(stepIndex(), 3);
+  EXPECT_FALSE(guide()->isPaused());
+  EXPECT_EQ(page()->getChapter()->number, 1);
+  platform::ui::Widget* hint = map_->getChildByName("GuideScroll");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->isVisible());
+  expectPointsAtNothing();
+
+  const platform::Point from = centreOf(map_->getPageList());
+  auto* touches = platform::TouchDispatcher::getInstance();
+  touches->touchBegan(from);
+  for (int i = 1; i <= 4; ++i) {
+    touches->touchMoved({from.x - 100.0f * i, from.y});
+    step();
+  }
+  touches->touchEnded({from.x - 400, from.y});
+  for (int i = 0; i < 10; ++i) step(0.1f);
+  EXPECT_EQ(page()->getChapter()->number, 2);
+  EXPECT_EQ(map_->getChildByName("GuideScroll"), nullptr);
+  playStep(steps, 4);
+  expectSavedOnce();
+}
+
 // The hidden chapter opens from its point on the map, the practice from the passed hidden point; each step's screen
 // opens with the tap on the step before.
 TEST_F(CampaignGuideTest, TheMapLeadsIntoTheHiddenChapterAndThePractice) {
