@@ -1,13 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/OvSceneManager.h"
-#include "app/SceneTag.h"
 #include "kit/UIScreenMask.h"
 #include "platform/ui/Label.h"
 #include "screens/guide/GuideData.h"
@@ -42,7 +40,6 @@ class GuideStepTest : public ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
-    this->writeImage("guideTextBG.png", 215, 70);
     this->server.setAnswer("29000", R"([{"o":29000,"status":0}])");
   }
   void TearDown() override {
