@@ -159,6 +159,46 @@ TEST_F(CampaignGuideTest, TheMapWaitsForItsStagePanelToCloseAndForAPageTurn) {
   expectSavedOnce();
 }
 
+// The map's story step only holds its drama: the next point touched plays it, and its end moves the tutorial on and
+// opens the point's stage panel, whose step then shows.
+TEST_F(CampaignGuideTest, TheStoryStepPlaysItsDramaBeforeTheTouchedPointOpens) {
+  LayoutBuilder dialog = LayoutBuilder("Layout", "NPCDialog").size(640, 300);
+  for (const char* side : {"LeftContainer", "RightContainer"}) {
+    dialog.child(LayoutBuilder("Layout", side)
+                     .size(640, 300)
+                     .child(LayoutBuilder("ImageView", "HeadIcon"))
+                     .child(LayoutBuilder("Layout", "BG").size(500, 200))
+                     .child(LayoutBuilder("Label", "NameTF").size(200, 40))
+                     .child(LayoutBuilder("Label", "ContentTF").size(400, 100))
+                     .child(LayoutBuilder("Widget", "NPCDialogArrow").size(20, 20)));
+  }
+  writeLayout("NPCDialog.json", dialog);
+  // The drama folder is not configured here, so its key names it.
+  writeResource("dramaResourceFolder/mapIntro.xml", R"(<d><l seq="1" name="Elder" content="Go on"/></d>)");
+  loginCampaign({});
+  const std::vector<GuideStep> steps = {{"BigPointLayer", 2, "mapIntro"}, {"SmallPointLayer", 1, "", "battleButton"}};
+  startSection(steps);
+  openMap();
+  ASSERT_EQ(stepIndex(), 0);
+  expectPointsAtNothing();
+
+  touchAt(centreOf(pointButton(201)()));
+  const auto shownDialog = [] { return root()->getChildByName("DialogView"); };
+  ASSERT_NE(shownDialog(), nullptr);
+  EXPECT_FALSE(map_->getSmallPointLayer()->isShowing()) << "the drama comes first";
+  EXPECT_EQ(stepIndex(), 0);
+  for (int i = 0; i < 10; ++i) step(0.1f);
+  touchWidget(shownDialog());
+  EXPECT_EQ(shownDialog(), nullptr);
+  ASSERT_TRUE(map_->getSmallPointLayer()->isShowing());
+  EXPECT_EQ(map_->getSmallPointLayer()->getData()->getPID(), 201);
+  server.queueAnswer("15009", R"([{"o":15009,"status":99}])");
+  playStep(steps, 1);
+  expectSavedOnce();
+  EXPECT_EQ(takeSentBesideSave(), Texts{"o=15009&type=1&duid=201&f=0"});
+  takeShownByEnvelope();
+}
+
 // The hidden chapter opens from its point on the map, the practice from the passed hidden point; each step's screen
 // opens with the tap on the step before.
 TEST_F(CampaignGuideTest, TheMapLeadsIntoTheHiddenChapterAndThePractice) {
