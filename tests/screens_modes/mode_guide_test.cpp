@@ -259,6 +259,30 @@ TEST_F(CampaignGuideTest, TheMapLeadsIntoTheHiddenChapterAndThePractice) {
   EXPECT_EQ(toasts(), (Texts{"Need all stars", "Practised"}));
 }
 
+// Passing the hidden point plays the prize card's effect and starts a section (its point is won): its first step
+// waits for the effect's end, then the hire is pointed at.
+TEST_F(CampaignGuideTest, TheHiddenChaptersEffectStepWaitsForTheEffectToEnd) {
+  loginCampaign({});
+  const std::vector<GuideStep> steps = {{"HideChapter", 3}, {"HideChapter", 2, "", "HireButton"}};
+  setUpSection(steps, 1, 110);
+  openMap();
+  map_->setChapter(1);
+  touchAt(centreOf(hiddenPoint()()));
+  ASSERT_NE(lastOf<HideChapter>(kPanelBigPoint), nullptr);
+  EXPECT_EQ(stepIndex(), -1);
+
+  explore()->getChapterInfo(1)->setIsHiddenPointPass(1);
+  step();
+  ASSERT_EQ(guide()->getCrtSectionID(), static_cast<int>(kSectionId));
+  EXPECT_EQ(guide()->getPauseTag(), kGuideWaitForEffect);
+  EXPECT_EQ(guide()->getPauseData(), "waitingForUnlockEffectOver");
+  expectPointsAtNothing();
+  for (int i = 0; i < 30; ++i) step(0.1f);
+  server.queueAnswer("17008", R"([{"o":17008,"status":0,"diamond":30}])");
+  playSection(steps, 1);
+  EXPECT_EQ(player()->getDiamond(), 30);
+}
+
 // While the chapter's practice cools down, the chooser's step ends its section at once, as done, with nothing shown.
 TEST_F(CampaignGuideTest, APracticeStepDuringTheCoolDownFinishesItsSection) {
   Campaign campaign;

@@ -57,6 +57,12 @@ class GuideStepTest : public ScreenTest {
   // open (the hub sets it up at its first entry): a screen registers only while it is set up.
   void startSection(const std::vector<GuideStep>& steps, int trigger = kGuideTriggerFirstHubEntry,
                     int value = GuideManager::kNoValue) {
+    setUpSection(steps, trigger, value);
+    guide()->triggerGuide(trigger, value);
+    this->step();
+  }
+  // Only the set-up: the section starts with the first event that fits its trigger condition.
+  void setUpSection(const std::vector<GuideStep>& steps, int trigger, int value) {
     std::string xml = R"(<guide><section id=")" + std::to_string(kSectionId) + R"(" trigger=")" +
                       std::to_string(trigger) + R"(" tData=")" + std::to_string(value) + R"(" priority="1">)";
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -71,8 +77,6 @@ class GuideStepTest : public ScreenTest {
     engine->setProgress(progressBefore_);
     engine->setSectionFinishHandler({saver_.get(), &GuideProgressSaver::onSectionFinish});
     engine->setup(GuideInfoLoader::parseGuideInfo(xml));
-    engine->triggerGuide(trigger, value);
-    this->step();
   }
 
   // The text each step shows, so that a test sees which step put up the indicator.
