@@ -45,7 +45,7 @@ class RewardTabsTest : public ActivityScreenTest {
                     .child(box("Layout", "Icon", 0, 10, 95, 95))
                     .child(label("NameTF", 100, 80))
                     .child(label("DescriptionTF", 100, 40))
-                    .child(box("Button", "GetRewardButton", 500, 20, 120, 80).touch()));
+                    .child(box("Button", "GetRewardButton", 500, 20, 120, 80).set("ignoreSize", false).touch()));
     writeLayout("_act_giftRewardPanel.json",
                 LayoutBuilder("Layout", "Gift")
                     .size(640, 800)
@@ -171,17 +171,19 @@ TEST_F(RewardTabsGuideTest, TheWindowOpensTheLevelRewardsWhoseStepPointsAtTheFir
   struct Case {
     const char* name;
     const char* levels;
-    bool points;
+    int claims;  // the level rewards' steps, each claiming one; none claims when nothing is within reach
   };
   const Case cases[] = {
-      {"a reward within reach", R"([{"l":10,"v":"2,500"},{"l":30,"v":"6,50"}])", true},
-      {"none within reach", R"([{"l":30,"v":"6,50"}])", false},
+      {"a reward within reach", R"([{"l":10,"v":"2,500"},{"l":30,"v":"6,50"}])", 1},
+      {"two within reach, a step each", R"([{"l":10,"v":"2,500"},{"l":15,"v":"2,500"},{"l":30,"v":"6,50"}])", 2},
+      {"none within reach", R"([{"l":30,"v":"6,50"}])", 0},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     loginShopper();
     server.queueAnswer("25003", std::string(R"([{"o":25003,"status":0,"list":)") + row.levels + "}]");
-    server.queueAnswer("25004", R"([{"o":25004,"status":0,"get":{"addGold":500}}])");
+    for (int i = 0; i < row.claims; ++i)
+      server.queueAnswer("25004", R"([{"o":25004,"status":0,"get":{"addGold":500}}])");
     const platform::Ref<TargetRewardPanel> panel{TargetRewardPanel::create()};
     const auto firstRow = [&panel]() -> platform::ui::Widget* {
       auto* levels = dynamic_cast<LevelRewardLayer*>(panel->getViewStack()->getSelectedView());
@@ -189,20 +191,21 @@ TEST_F(RewardTabsGuideTest, TheWindowOpensTheLevelRewardsWhoseStepPointsAtTheFir
       auto* first = rows && rows->count() > 0 ? dynamic_cast<platform::ui::Widget*>(rows->at(0)) : nullptr;
       return first ? first->getChildByName("GetRewardButton") : nullptr;
     };
-    const std::vector<GuideStep> steps = {{"TargetRewardPanel", 1}, {"LevelRewardLayer", 1, "", "", firstRow}};
+    std::vector<GuideStep> steps = {{"TargetRewardPanel", 1}};
+    for (int i = 0; i < std::max(row.claims, 1); ++i) steps.push_back({"LevelRewardLayer", 1, "", "", firstRow});
     startSection(steps);
     openAndAwait(panel.get(), kPanelTargetReward, "25005",
                  R"([{"o":25005,"status":0,"s":2,"list":)" + signInList() + "}]");
     settle();
     step();
     EXPECT_NE(dynamic_cast<LevelRewardLayer*>(panel->getViewStack()->getSelectedView()), nullptr);
-    if (row.points) {
+    if (row.claims > 0) {
       playSection(steps, 1);
-      EXPECT_EQ(player()->getGold(), 1500);
     } else {
       expectPointsAtNothing();
       expectSavedOnce();
     }
+    EXPECT_EQ(player()->getGold(), 1000 + 500 * row.claims);
     guide()->uninstall();
     PopupManager::getInstance()->removeAllPopup();
     dismissNotifications();
