@@ -155,6 +155,8 @@ void LevelRewardLayer::HTTP_RECEIVE_Get(const rapidjson::Value& answer, const st
 void LevelRewardLayer::guideProcess(GuideData* step) {
   GuideComponent::guideProcess(step);
   GuideManager* guide = GuideManager::getInstance();
+  // After a claim the rows have not moved up yet; the hole must stand where the first row will be.
+  if (list_) list_->doLayoutImmediately();
   auto* first = list_ && list_->getAllItemRenders()->count() > 0
                     ? dynamic_cast<LevelRewardListItemRender*>(list_->getAllItemRenders()->at(0))
                     : nullptr;

@@ -425,6 +425,8 @@ void DailyCopyLayer::HTTP_RECEIVE_Enter(const rapidjson::Value& answer, const st
   setLit(magicButton_, canEnterBattle(2));
   setLit(physicalButton_, canEnterBattle(1));
   time2Show();
+  // The window shows before its answer, so a step shown meanwhile judged the magic copy by the layout alone.
+  if (GuideData* step = getCrtStepData()) guideProcess(step);
 }
 
 bool DailyCopyLayer::canEnterBattle(int type) const { return std::ranges::find(openTypes_, type) != openTypes_.end(); }

@@ -85,8 +85,8 @@ void BuyCardNew::guideProcess(GuideData* step) {
   Widget* target = buttons_[kStone];
   if (!target || !step) return;
   const platform::Rect box = target->getWorldBoundingBox();
-  GuideManager::getInstance()->showClickIndicator(
-      {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2}, step->text, step->textPos);
+  GuideManager::getInstance()->showPointer({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2},
+                                           step->text, step->textPos);
 }
 
 void BuyCardNew::onEnter() {

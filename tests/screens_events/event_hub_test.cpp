@@ -6,6 +6,7 @@
 #include "screens/events/HuodongLayer.h"
 #include "screens/events/HuodongWorshipPanel.h"
 #include "screens/shop/StoreLayer.h"
+#include "support/screen/GuideSteps.h"
 #include "tests/screens_events/EventScreenTest.h"
 
 namespace {
@@ -146,6 +147,46 @@ TEST_F(EventHubTest, AMealRefusedKeepsTheAPAndOnlyAnEatenOneHidesTheButton) {
     PopupManager::getInstance()->removeAllPopup();
     step();
   }
+}
+
+// The event window's step points at the tab its argument names, and the tap there opens that tab: the world boss's,
+// or the worship's, whose own step points at the first board's worship button.
+class EventHubGuideTest : public GuideStepTest<EventScreenTest> {};
+
+TEST_F(EventHubGuideTest, TheWindowPointsAtATabWhoseTapOpensItAndTheWorshipPointsAtItsFirstBoard) {
+  struct Case {
+    const char* name;
+    std::vector<GuideStep> steps;
+    Texts answers;
+    Texts sent;
+  };
+  const Case cases[] = {
+      {"the world boss",
+       {{"HuodongLayer", 1, "2", "Button2"}},
+       {R"([{"o":36001,"status":0,"bossId":1}])"},
+       {"o=36001"}},
+      {"the worship",
+       {{"HuodongLayer", 1, "3", "Button3"}, {"HuodongWorshipPanel", 1, "", "WorshipButton_1"}},
+       {R"([{"o":40000,"status":0,"cd":[0,0,0]}])", R"([{"o":40001,"status":0,"AP":45,"cd":0}])",
+        R"([{"o":40000,"status":0,"cd":[0,0,0]}])"},
+       {"o=40000", "o=40001&i=0", "o=40000"}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    loginEventPlayer(20, 40);
+    for (const std::string& answer : row.answers) {
+      server.queueAnswer(answer.substr(answer.find(':') + 1, 5), answer);
+    }
+    startSection(row.steps);
+    open(HuodongLayer::create(), kPanelHuodong);
+    takeQueries();
+    playSection(row.steps);
+    EXPECT_EQ(takeSentBesideSave(), row.sent);
+    guide()->uninstall();
+    PopupManager::getInstance()->removeAllPopup();
+    step();
+  }
+  takeShownByEnvelope();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "screens/events/LevelRewardLayer.h"
 #include "screens/events/SignInRewardLayer.h"
 #include "screens/events/TargetRewardPanel.h"
+#include "support/screen/GuideSteps.h"
 #include "tests/screens_events/ActivityScreenTest.h"
 
 namespace {
@@ -44,7 +45,7 @@ class RewardTabsTest : public ActivityScreenTest {
                     .child(box("Layout", "Icon", 0, 10, 95, 95))
                     .child(label("NameTF", 100, 80))
                     .child(label("DescriptionTF", 100, 40))
-                    .child(box("Button", "GetRewardButton", 500, 20, 120, 80).touch()));
+                    .child(box("Button", "GetRewardButton", 500, 20, 120, 80).set("ignoreSize", false).touch()));
     writeLayout("_act_giftRewardPanel.json",
                 LayoutBuilder("Layout", "Gift")
                     .size(640, 800)
@@ -160,6 +161,56 @@ TEST_F(RewardTabsTest, AGiftCodeIsTrimmedRefusedWhenEmptyAndSentEncoded) {
       << server.requests().back().query;
   EXPECT_EQ(server.requests().back().code, "13002");
   EXPECT_EQ(takeShownByEnvelope().back(), "error 13002 0");
+}
+
+// The tutorial leads to the level rewards: the window's step opens their tab and moves on by itself; the tab's step
+// points at the first row's button while it can be claimed, and otherwise moves on.
+class RewardTabsGuideTest : public GuideStepTest<RewardTabsTest> {};
+
+TEST_F(RewardTabsGuideTest, TheWindowOpensTheLevelRewardsWhoseStepPointsAtTheFirstClaimableRow) {
+  struct Case {
+    const char* name;
+    const char* levels;
+    int claims;  // the level rewards' steps, each claiming one; none claims when nothing is within reach
+  };
+  const Case cases[] = {
+      {"a reward within reach", R"([{"l":10,"v":"2,500"},{"l":30,"v":"6,50"}])", 1},
+      {"two within reach, a step each", R"([{"l":10,"v":"2,500"},{"l":15,"v":"2,500"},{"l":30,"v":"6,50"}])", 2},
+      {"none within reach", R"([{"l":30,"v":"6,50"}])", 0},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    loginShopper();
+    server.queueAnswer("25003", std::string(R"([{"o":25003,"status":0,"list":)") + row.levels + "}]");
+    for (int i = 0; i < row.claims; ++i)
+      server.queueAnswer("25004", R"([{"o":25004,"status":0,"get":{"addGold":500}}])");
+    const platform::Ref<TargetRewardPanel> panel{TargetRewardPanel::create()};
+    const auto firstRow = [&panel]() -> platform::ui::Widget* {
+      auto* levels = dynamic_cast<LevelRewardLayer*>(panel->getViewStack()->getSelectedView());
+      auto* rows = levels ? levels->getList()->getAllItemRenders() : nullptr;
+      auto* first = rows && rows->count() > 0 ? dynamic_cast<platform::ui::Widget*>(rows->at(0)) : nullptr;
+      return first ? first->getChildByName("GetRewardButton") : nullptr;
+    };
+    std::vector<GuideStep> steps = {{"TargetRewardPanel", 1}};
+    for (int i = 0; i < std::max(row.claims, 1); ++i) steps.push_back({"LevelRewardLayer", 1, "", "", firstRow});
+    startSection(steps);
+    openAndAwait(panel.get(), kPanelTargetReward, "25005",
+                 R"([{"o":25005,"status":0,"s":2,"list":)" + signInList() + "}]");
+    settle();
+    step();
+    EXPECT_NE(dynamic_cast<LevelRewardLayer*>(panel->getViewStack()->getSelectedView()), nullptr);
+    if (row.claims > 0) {
+      playSection(steps, 1);
+    } else {
+      expectPointsAtNothing();
+      expectSavedOnce();
+    }
+    EXPECT_EQ(player()->getGold(), 1000 + 500 * row.claims);
+    guide()->uninstall();
+    PopupManager::getInstance()->removeAllPopup();
+    dismissNotifications();
+    takeProblems();  // the sign-in tab's animation is not among the test's files
+  }
 }
 
 }  // namespace

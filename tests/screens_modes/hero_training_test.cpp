@@ -11,6 +11,7 @@
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
 #include "screens/modes/HeroTrainingPanel.h"
+#include "support/screen/GuideSteps.h"
 #include "tests/screens_modes/DailyModeTest.h"
 #include "tests/screens_modes/ModeBattleTest.h"
 
@@ -392,6 +393,40 @@ TEST_F(HeroTrainingTeamTest, TheTutorialLeadsToTheTeamThroughTheCardsToChooseThe
   }
   EXPECT_EQ(team->getChosen().size(), 6u);
   EXPECT_EQ(guide->getTargetWidget(), team->getFightButton());
+}
+
+// The same through the tutorial engine, from the map: the team's step stays while the cards are chosen, each touch on
+// a card moving the pointing on to the next, and ends with the touch on the fight.
+class HeroTrainingGuideTest : public GuideStepTest<HeroTrainingTeamTest> {};
+
+TEST_F(HeroTrainingGuideTest, TheMapsStepsLeadThroughThePointAndTheTeamToTheFight) {
+  loginCampaign({});
+  const std::vector<GuideStep> steps = {
+      {"HeroTrainingPanel", 1, "", "", [this] { return static_cast<Widget*>(map_->getPointButtons()->at(0)); }},
+      {"HeroTrainingPointInfoPanel", 1, "", "BattleBtn"},
+      {"HeroTrainingArmyConfigPanel", 1}};
+  startSection(steps);
+  openMap(enterAnswer(201, 0), armyAnswer("[[3,120],[4,200]]"));
+  playStep(steps, 0);
+  playStep(steps, 1);
+  team_ = lastOf<HeroTrainingArmyConfigPanel>(kPanelHeroTraining);
+  ASSERT_NE(team_, nullptr);
+  for (const char* ucid : {"12", "13", "14", "15", "16"}) {
+    SCOPED_TRACE(ucid);
+    ASSERT_EQ(stepIndex(), 2);
+    HeroTrainingArmyConfigLIR* cell = cellOf(team_.get(), ucid);
+    ASSERT_NE(cell, nullptr);
+    expectPointsAt(cell, 2);
+    touchWidget(cell->getCard());
+  }
+  EXPECT_EQ(team_->getChosen().size(), 6u);
+  expectPointsAt(team_->getFightButton(), 2);
+  server.queueAnswer("15009", R"([{"o":15009,"status":99}])");
+  touchOn(team_->getFightButton());
+  expectSavedOnce();
+  EXPECT_EQ(takeEvents(), (Texts{"window 80 queue 0 toggle", "window 81 queue 0 toggle"}));
+  EXPECT_EQ(takeSentBesideSave(), Texts{"o=15009&type=6&duid=201&ucids=11,12,13,14,15,16"});
+  takeShownByEnvelope();
 }
 
 // With no run going the player picks a difficulty, and the first fight asked for starts the run: the reset shows and

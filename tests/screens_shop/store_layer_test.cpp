@@ -13,6 +13,7 @@
 #include "screens/shop/BuyCardNew.h"
 #include "screens/shop/MiningPanel.h"
 #include "screens/shop/StoreLayer.h"
+#include "support/screen/GuideSteps.h"
 #include "tests/screens_shop/ShopScreenTest.h"
 
 namespace {
@@ -329,6 +330,27 @@ TEST_F(StoreTest, TheDiamondDrawsCheckTheDiamondsFirst) {
   touch("tenButton");
   EXPECT_TRUE(takeQueries().empty());
   EXPECT_EQ(takeProblems(), (Texts{"layout _alertWindow.json is missing", "layout _alertWindow.json is missing"}));
+}
+
+// The card store's step shows the pointer at the stone draw; it points at no button, so any touch moves on from it and
+// buys nothing.
+class CardStoreGuideTest : public GuideStepTest<StoreTest> {};
+
+TEST_F(CardStoreGuideTest, TheStepShowsThePointerAtTheStoneDrawAndAnyTouchMovesOn) {
+  loginShopper(40, 50, 40, R"(,"stone":3)");
+  server.queueAnswer("24012", R"([{"o":24012,"status":0,"fpPrice":10,"stPrice":1,"diPriceOne":12,)"
+                              R"("diPriceTen":50,"isFisrtBuy":1}])");
+  const std::vector<GuideStep> steps = {{"CardStore", 1, "", "", {}, true}};
+  startSection(steps);
+  open(BuyCardNew::create(), kPanelBuyCardNew);
+  settle();
+  ASSERT_EQ(stepIndex(), 0);
+  expectPointerAt(find("oneButton"), 0);
+  EXPECT_EQ(guide()->getClickIndicator() ? guide()->getClickIndicator()->getParent() : nullptr, nullptr);
+  touch("oneButton");
+  expectSavedOnce();
+  EXPECT_EQ(takeSentBesideSave(), Texts{"o=24012"}) << "the touch bought nothing";
+  takeShownByEnvelope();
 }
 
 }  // namespace
