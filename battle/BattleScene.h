@@ -58,6 +58,8 @@ class BattleScene : public OvLayer, public GuideComponent {
 
   static constexpr char kComponentName[] = "BattleScene";
   static constexpr char kLayoutFile[] = "_battleField.json";
+  // The status the failure callback gets for a battle description that does not fit the board.
+  static constexpr int kRefusedBattle = -1;
 
   // Built on first use and kept until destory().
   static BattleScene* getInstance();

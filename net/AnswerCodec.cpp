@@ -61,7 +61,34 @@ std::optional<std::string> AnswerCodec::inflate(std::string_view body, std::stri
   return std::nullopt;
 }
 
+bool AnswerCodec::nestsWithin(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (inString) {
+      if (c == '\\') {
+        ++at;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
 bool AnswerCodec::parse(std::string_view text, rapidjson::Document& document, std::string& reason) {
+  if (!nestsWithin(text, kMaxDepth)) {
+    document.SetNull();
+    reason = "the answer nests deeper than " + std::to_string(kMaxDepth) + " levels";
+    return false;
+  }
   document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
   if (!document.HasParseError()) return true;
   reason = std::string(rapidjson::GetParseError_En(document.GetParseError())) + " at offset " +

@@ -15,6 +15,9 @@ class AnswerCodec {
 
   // An inflated answer beyond this size is refused rather than grown further.
   static constexpr std::size_t kMaxInflatedSize = 64u << 20;
+  // Arrays and objects nested deeper than this make the answer unreadable, so that no walk over an answer, recursive
+  // or not, meets more levels than this. The game's answers nest a handful of levels.
+  static constexpr int kMaxDepth = 64;
 
   // The zlib stream of the query followed by one NUL byte, as the servers expect a compressed body.
   static std::string compressQuery(std::string_view query);
@@ -28,9 +31,12 @@ class AnswerCodec {
   static std::optional<std::string> inflate(std::string_view body, std::string& reason,
                                             std::size_t limit = kMaxInflatedSize);
 
-  // One JSON document, read without recursion so that deep nesting cannot exhaust the stack. False, with the
-  // reason, for anything else, an empty text included.
+  // One JSON document, read without recursion so that deep nesting cannot exhaust the stack, and nested no deeper
+  // than kMaxDepth. False, with the reason, for anything else, an empty text included.
   static bool parse(std::string_view text, rapidjson::Document& document, std::string& reason);
+  // Whether the arrays and objects of the text nest no deeper than the limit, counted on the text itself (brackets
+  // inside strings do not count), so that a too deep answer is refused before any of it is built.
+  static bool nestsWithin(std::string_view text, int limit);
 
   // The answer path as a whole: inflate when needed, then parse. The text is what was parsed, or the body as far as
   // it could be read.

@@ -74,6 +74,8 @@ class GameNetWork : public platform::Object {
 
  private:
   void onKickOff(CallbackHolder* answered);
+  // The JSON failure of a pending request: the sender's JSON-error handler, then the alert, and the queue goes on.
+  static void refuseAnswer(CallbackHolder* holder);
   static void applyStatusPush(const rapidjson::Value& push);
 
   NetConnection* transport_;

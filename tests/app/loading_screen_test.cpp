@@ -117,7 +117,8 @@ TEST_F(LoadingScreenTest, AnEqualVersionGoesStraightToLoadingAndANewClientResets
   server.addFile("version.txt", "5");
   run();
   EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
-  EXPECT_FALSE(files()->exists(EnterLoadingLayer::kPatchFolder + std::string("/") + AssetsUpdater::kArchiveName));
+  EXPECT_FALSE(files()->exists(EnterLoadingLayer::kPatchFolder + std::string("/") + AssetsUpdater::kStagingFolder +
+                               "/" + AssetsUpdater::kArchiveName));
   EXPECT_FALSE(std::filesystem::exists(folder + "/stale.txt"));
   EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_all);

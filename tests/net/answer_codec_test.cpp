@@ -84,7 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Corrupt", corrupted(zlibCompress(kAnswer + kAnswer)), false, false, "the compressed answer "},
         DecodeCase{"TextAfterTheDocument", kAnswer + "[]", false, false,
                    "The document root must not be followed by other values."},
-        DecodeCase{"DeeplyNested", nested(200000), false, true, ""}),
+        DecodeCase{"NestedToTheLimit", nested(AnswerCodec::kMaxDepth), false, true, ""},
+        DecodeCase{"NestedPastTheLimit", "[{\"a\":" + nested(AnswerCodec::kMaxDepth - 1) + "}]", false, false,
+                   "the answer nests deeper than 64 levels"},
+        DecodeCase{"DeeplyNested", nested(200000), false, false, "the answer nests deeper than 64 levels"},
+        // Brackets inside texts, also after an escaped quote, are no nesting.
+        DecodeCase{"BracketsInTexts", "[{\"s\":\"\\\"" + nested(100) + "\"}]", false, true, ""}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
 
 }  // namespace
