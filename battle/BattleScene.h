@@ -160,6 +160,8 @@ class BattleScene : public OvLayer, public GuideComponent {
   // The action log as the upload writes it.
   std::string battleRecordSerialize() const;
   void onSendBattleRecord(const rapidjson::Value& answer, const std::string& query);
+  // An upload answer that could not be used ends the battle as a refused one does, so that the player can leave.
+  void onBattleRecordUnreadable(const std::string& code);
   void dealWithBattleResult(BattleActionExtraInfo* answer);
   void onBattleOver();
   void time2OverBattle(float dt = 0);
