@@ -46,9 +46,9 @@ void frames(int count) {
 }
 
 // For every input, since a handler may leave requests waiting for a retry that no one presses: a fresh client with
-// the example tables and the rules engine on them, the shell's alerts, a screen to show them on, and servers that
-// cannot be reached.
-void setUp() {
+// the shell's alerts, a screen to show them on and servers that cannot be reached, and for the battle screen's
+// requests the example tables with the rules engine on them.
+void setUp(bool battle) {
   static const std::string writable = [] {
     platform::setLogSink([](const platform::LogEntry&) {});
     char folder[] = "/tmp/envelope-fuzzer-XXXXXX";
@@ -59,8 +59,10 @@ void setUp() {
   files->setSearchPaths({OV_EXAMPLES_DIR "/data"});
   files->setWritablePath(writable);
   DynamicConfig::getInstance()->init("dynamic_config.plist");
-  if (!DataManager::getInstance()->loadGameInfo()) std::abort();
-  BattleEngine::Start(DataManager::getInstance());
+  if (battle) {
+    if (!DataManager::getInstance()->loadGameInfo()) std::abort();
+    BattleEngine::Start(DataManager::getInstance());
+  }
   ShellBridge::install();
   NetConnection* net = NetConnection::getInstance();
   net->mainServerURL = kNowhere;
@@ -122,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const int kind = data[0] % 5;
   const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
-  setUp();
+  setUp(kind >= 3);
   {
     const platform::Ref<EnterLoadingLayer> loading{kind == 2 ? EnterLoadingLayer::create(nullptr) : nullptr};
     if (kind != 2 || loading) {
