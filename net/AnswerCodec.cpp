@@ -61,8 +61,9 @@ std::optional<std::string> AnswerCodec::inflate(std::string_view body, std::stri
   return std::nullopt;
 }
 
-bool AnswerCodec::nestsWithin(std::string_view text, int limit) {
+bool AnswerCodec::fitsWithin(std::string_view text, int depthLimit, std::size_t valueLimit, std::string& reason) {
   int depth = 0;
+  std::size_t values = 1;
   bool inString = false;
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
@@ -75,18 +76,24 @@ bool AnswerCodec::nestsWithin(std::string_view text, int limit) {
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
-      if (++depth > limit) return false;
+      ++values;
+      if (++depth > depthLimit) {
+        reason = "the answer nests deeper than " + std::to_string(depthLimit) + " levels";
+        return false;
+      }
     } else if (c == ']' || c == '}') {
       --depth;
+    } else if ((c == ',' || c == ':') && ++values > valueLimit) {
+      reason = "the answer holds more than " + std::to_string(valueLimit) + " values";
+      return false;
     }
   }
   return true;
 }
 
 bool AnswerCodec::parse(std::string_view text, rapidjson::Document& document, std::string& reason) {
-  if (!nestsWithin(text, kMaxDepth)) {
+  if (!fitsWithin(text, kMaxDepth, kMaxValues, reason)) {
     document.SetNull();
-    reason = "the answer nests deeper than " + std::to_string(kMaxDepth) + " levels";
     return false;
   }
   document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
