@@ -1,5 +1,7 @@
 #include "app/AssetsUpdater.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/Director.h"
@@ -90,7 +92,8 @@ void AssetsUpdater::startWorker(void (AssetsUpdater::*work)()) {
 }
 
 int AssetsUpdater::fetchNewest(int& newest) {
-  const platform::HttpResult result = platform::HttpClient::fetch(versionFileUrl_, connectTimeout_, totalTimeout_);
+  const platform::HttpResult result =
+      platform::HttpClient::fetch(versionFileUrl_, connectTimeout_, totalTimeout_, kMaxVersionFileSize);
   if (!result.succeed || !parseVersion(result.body, newest)) {
     const long code = result.succeed ? -1 : result.code;
     report([this, code] {
@@ -122,9 +125,10 @@ void AssetsUpdater::updateOnWorker() {
   int newest = 0;
   if (fetchNewest(newest) != kNewVersion) return;
   const int version = currentVersion_;
-  const std::string archive = storagePath_ + kArchiveName;
+  const std::string archive = getArchivePath();
   std::error_code missing;
   if (downloadedVersion_ != version || !std::filesystem::exists(archive, missing)) {
+    ::mkdir((storagePath_ + kStagingFolder).c_str(), S_IRWXU);  // Owner-only; it may exist already.
     int lastPercent = -1;
     const auto progress = [&](std::int64_t received, std::int64_t total) {
       if (total <= 0) return;
@@ -137,7 +141,7 @@ void AssetsUpdater::updateOnWorker() {
       });
     };
     const platform::DownloadResult result =
-        platform::HttpClient::download(packageUrl_, archive, connectTimeout_, totalTimeout_, progress);
+        platform::HttpClient::download(packageUrl_, archive, connectTimeout_, totalTimeout_, progress, downloadLimits_);
     if (result.status != platform::DownloadResult::Status::kDone) {
       const bool fileError = result.status == platform::DownloadResult::Status::kFileError;
       report([this, fileError, archive] {
@@ -194,7 +198,7 @@ void AssetsUpdater::finishPatch(int version) {
   settings->setInteger(kCurrentVersionKey, version);
   settings->setInteger(kDownloadedVersionKey, version);
   platform::FileUtils::getInstance()->prependSearchPath(storagePath_);
-  const std::string archive = storagePath_ + kArchiveName;
+  const std::string archive = getArchivePath();
   if (!platform::FileUtils::getInstance()->remove(archive)) {
     platform::logError("can not remove downloaded zip file %s", archive);
   }
@@ -203,7 +207,7 @@ void AssetsUpdater::finishPatch(int version) {
 
 void AssetsUpdater::refusePatch() {
   // The archive is not kept: the next run fetches it again rather than refusing the same file for ever.
-  platform::FileUtils::getInstance()->remove(storagePath_ + kArchiveName);
+  platform::FileUtils::getInstance()->remove(getArchivePath());
   platform::Settings::getInstance()->setInteger(kDownloadedVersionKey, getVersion());
   reportError(kUncompress);
 }

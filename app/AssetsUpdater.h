@@ -7,6 +7,7 @@
 
 #include "platform/Callback.h"
 #include "platform/Object.h"
+#include "platform/http/HttpClient.h"
 #include "platform/http/MainThreadQueue.h"
 
 // Receives the updater's reports, always on the main thread.
@@ -29,8 +30,14 @@ class AssetsUpdater : public platform::Object {
  public:
   enum CheckResult : int { kNewVersion = 0, kNoNewVersion = 1, kCheckFailed = 2 };
   enum ErrorCode : int { kCreateFile = 0, kNetwork = 1, kNoNewVersionError = 2, kUncompress = 3 };
-  static constexpr char kArchiveName[] = "downloading-patch.zip";
+  // The archive being downloaded lives in a folder of the patch folder whose name no patch entry may have (entry
+  // names with a ":" are refused), so that it never meets a file of a patch.
+  static constexpr char kStagingFolder[] = "staging:";
+  static constexpr char kArchiveName[] = "patch.zip";
   static constexpr int kDefaultTotalTimeout = 30;
+  // The version file holds one number.
+  static constexpr std::size_t kMaxVersionFileSize = 64u << 10;
+  static constexpr platform::HttpLimits kDefaultDownloadLimits{.total = std::chrono::minutes(10), .maxSize = 64u << 20};
 
   // The storage path is absolute; a trailing "/" is added when missing.
   static AssetsUpdater* create(const std::string& packageUrl, const std::string& versionFileUrl,
@@ -44,7 +51,11 @@ class AssetsUpdater : public platform::Object {
   void setConnectionTimeout(int seconds) { connectTimeout_ = seconds; }
   // Bounds the whole fetch of the version file, and every silence while downloading an archive.
   void setTotalTimeout(int seconds) { totalTimeout_ = seconds > 0 ? seconds : kDefaultTotalTimeout; }
+  // Bound the whole download of an archive and its size; past either it fails as the network does.
+  void setDownloadLimits(const platform::HttpLimits& limits) { downloadLimits_ = limits; }
   void setPackageUrl(const std::string& url) { packageUrl_ = url; }
+  // Where the archive is downloaded to: in the staging folder of the patch folder.
+  std::string getArchivePath() const { return storagePath_ + kStagingFolder + "/" + kArchiveName; }
   const std::string& getPackageUrl() const { return packageUrl_; }
   const std::string& getStoragePath() const { return storagePath_; }
 
@@ -90,6 +101,7 @@ class AssetsUpdater : public platform::Object {
   int downloadedVersion_ = 0;
   int connectTimeout_ = 0;
   int totalTimeout_ = kDefaultTotalTimeout;
+  platform::HttpLimits downloadLimits_ = kDefaultDownloadLimits;
   AssetsUpdaterDelegate* delegate_ = nullptr;
   platform::Callback<void(int)> checkDone_;
 

@@ -11,7 +11,7 @@ BattleActionExtraInfo* BattleActionExtraInfo::create(BattleActionExtraInfoType t
   return info;
 }
 
-BattleActionExtraInfo* BattleActionExtraInfo::create(const rapidjson::Value& value) {
+BattleActionExtraInfo* BattleActionExtraInfo::create(const rapidjson::Value& value, int depth) {
   if (value.IsInt()) {
     BattleActionExtraInfo* info = create(BATTLE_EXTRA_INFO_INT);
     info->intValue_ = value.GetInt();
@@ -23,17 +23,22 @@ BattleActionExtraInfo* BattleActionExtraInfo::create(const rapidjson::Value& val
     info->stringValue_.assign(value.GetString(), value.GetStringLength());
     return info;
   }
+  if ((value.IsObject() || value.IsArray()) && depth > kMaxDepth) {
+    platform::logError("BattleActionExtraInfo nested deeper than %d levels is left out", kMaxDepth);
+    return nullptr;
+  }
   if (value.IsObject()) {
     BattleActionExtraInfo* info = create(BATTLE_EXTRA_INFO_OBJECT);
     for (const auto& member : value.GetObject()) {
-      if (BattleActionExtraInfo* property = create(member.value)) info->setProperty(member.name.GetString(), property);
+      if (BattleActionExtraInfo* property = create(member.value, depth + 1))
+        info->setProperty(member.name.GetString(), property);
     }
     return info;
   }
   if (value.IsArray()) {
     BattleActionExtraInfo* info = create(BATTLE_EXTRA_INFO_ARRAY);
     for (const auto& element : value.GetArray()) {
-      if (BattleActionExtraInfo* item = create(element)) info->pushBack(item);
+      if (BattleActionExtraInfo* item = create(element, depth + 1)) info->pushBack(item);
     }
     return info;
   }

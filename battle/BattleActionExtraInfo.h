@@ -18,8 +18,11 @@ enum BattleActionExtraInfoType {
 // texts: "5" is not read as a number until someone asks for one.
 class BattleActionExtraInfo : public platform::Object {
  public:
+  // Arrays and objects below this many levels are left out.
+  static constexpr int kMaxDepth = 64;
+
   // Null for an empty text and for JSON values of other kinds (null, booleans, real numbers).
-  static BattleActionExtraInfo* create(const rapidjson::Value& value);
+  static BattleActionExtraInfo* create(const rapidjson::Value& value) { return create(value, 1); }
   static BattleActionExtraInfo* create(BattleActionExtraInfoType type);
 
   BattleActionExtraInfoType getType() const { return type_; }
@@ -39,6 +42,9 @@ class BattleActionExtraInfo : public platform::Object {
   void transform2Json(rapidjson::Document::AllocatorType& allocator, rapidjson::Value& value) const;
 
  private:
+  // The value at that level of nesting, the outermost being 1: null past kMaxDepth, so that the recursion stays
+  // bounded whatever the answer holds.
+  static BattleActionExtraInfo* create(const rapidjson::Value& value, int depth);
   bool isObject() const;
   bool isArray() const;
 

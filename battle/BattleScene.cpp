@@ -6,7 +6,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/Alert.h"
 #include "app/GameNotificationManager.h"
@@ -28,7 +30,9 @@
 #include "data/tables/DataManager.h"
 #include "engine/ActionResult.h"
 #include "engine/BattleEngine.h"
+#include "engine/Location.h"
 #include "net/BattleNetWork.h"
+#include "net/GameNetWork.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PropertyList.h"
@@ -69,6 +73,54 @@ std::string textOf(const rapidjson::Value& json) {
   if (json.IsInt64()) return std::to_string(json.GetInt64());
   if (json.IsNumber()) return std::to_string(static_cast<long long>(json.GetDouble()));
   return "";
+}
+
+// Whether the value is an integer within the bounds: a number, or a text of one, as the engine reads them.
+bool integerWithin(const rapidjson::Value& value, long long low, long long high) {
+  long long number = 0;
+  if (value.IsInt64()) {
+    number = value.GetInt64();
+  } else if (value.IsString() && value.GetStringLength() > 0 && value.GetStringLength() <= 12) {
+    const std::string text(value.GetString(), value.GetStringLength());
+    const std::size_t digits = text.find_first_not_of("0123456789", text.front() == '-' ? 1 : 0);
+    if (digits != std::string::npos || text == "-") return false;
+    number = std::stoll(text);
+  } else {
+    return false;
+  }
+  return number >= low && number <= high;
+}
+
+// Whether a battle description can be played on the board: an object whose cards ("data") fit on the board, each on
+// a cell of it, of side 1 or 2, with counts that are not negative; a terrain map no larger than the board; a spell
+// list of a few pairs. Anything else would be built card by card and view by view before the engine refuses it.
+bool isPlayableBattle(const rapidjson::Value& data) {
+  constexpr long long kMostValue = 1'000'000'000;
+  constexpr rapidjson::SizeType kMostSpells = 64;
+  if (!data.IsObject()) return false;
+  const rapidjson::Value& cards = GameUtils::SafeGetValue(data, "data");
+  if (!cards.IsArray() || cards.Size() > static_cast<rapidjson::SizeType>(kCellCount)) return false;
+  for (const rapidjson::Value& card : cards.GetArray()) {
+    if (!card.IsObject()) return false;
+    const auto within = [&](const char* key, long long low, long long high) {
+      const auto member = card.FindMember(key);
+      return member == card.MemberEnd() || integerWithin(member->value, low, high);
+    };
+    if (!card.HasMember("index") || !within("index", 0, kCellCount - 1) || !within("uid", 1, 2)) return false;
+    for (const char* key : {"hp", "hpLimit", "atk", "level", "star"}) {
+      if (!within(key, 0, kMostValue)) return false;
+    }
+  }
+  const rapidjson::Value& spells = GameUtils::SafeGetValue(data, "askill");
+  if (!spells.IsNull() && (!spells.IsArray() || spells.Size() > kMostSpells)) return false;
+  const rapidjson::Value& map = GameUtils::SafeGetValue(data, "map");
+  if (map.IsString()) {
+    const std::string_view text(map.GetString(), map.GetStringLength());
+    if (std::count(text.begin(), text.end(), ',') >= kCellCount) return false;
+  } else if (!map.IsNull() && (!map.IsArray() || map.Size() > static_cast<rapidjson::SizeType>(kCellCount))) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -256,6 +308,14 @@ void BattleScene::quickStartBattle() {
 void BattleScene::beginBattleHandler(const rapidjson::Value& answer, const std::string& query) {
   const rapidjson::Value& json = statusElement(answer);
   const int status = GameUtils::SafeGetInt(GameUtils::SafeGetValue(json, "status"));
+  if (status == 0 && !isPlayableBattle(GameUtils::SafeGetValue(json, "data"))) {
+    // As an unreadable answer: the envelope's alert, and the start fails.
+    platform::logError("BattleScene::beginBattleHandler: the battle description does not fit the board");
+    if (EnvelopeUi* ui = GameNetWork::getEnvelopeUi()) ui->showAlert(GameNetWork::jasonParseErrorMsg);
+    if (continuing_) leaveBattleScene();
+    failStart(kRefusedBattle);
+    return;
+  }
   if (status == 0) {
     continuing_ = false;
     callSuccess();

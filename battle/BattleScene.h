@@ -58,6 +58,8 @@ class BattleScene : public OvLayer, public GuideComponent {
 
   static constexpr char kComponentName[] = "BattleScene";
   static constexpr char kLayoutFile[] = "_battleField.json";
+  // The status the failure callback gets for a battle description that does not fit the board.
+  static constexpr int kRefusedBattle = -1;
 
   // Built on first use and kept until destory().
   static BattleScene* getInstance();
@@ -158,6 +160,8 @@ class BattleScene : public OvLayer, public GuideComponent {
   // The action log as the upload writes it.
   std::string battleRecordSerialize() const;
   void onSendBattleRecord(const rapidjson::Value& answer, const std::string& query);
+  // An upload answer that could not be used ends the battle as a refused one does, so that the player can leave.
+  void onBattleRecordUnreadable(const std::string& code);
   void dealWithBattleResult(BattleActionExtraInfo* answer);
   void onBattleOver();
   void time2OverBattle(float dt = 0);

@@ -95,8 +95,11 @@ void BattleScene::sendBattleRecord() {
     return;
   }
   record.insert(brace, ",\"log\":" + battleRecordSerialize());
-  net_->sendBattleRecord(record, {this, &BattleScene::onSendBattleRecord});
+  net_->sendBattleRecord(record, {this, &BattleScene::onSendBattleRecord},
+                         {this, &BattleScene::onBattleRecordUnreadable});
 }
+
+void BattleScene::onBattleRecordUnreadable(const std::string&) { dealWithBattleResult(nullptr); }
 
 void BattleScene::onSendBattleRecord(const rapidjson::Value& answer, const std::string&) {
   const int status = statusOf(answer);

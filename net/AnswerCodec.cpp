@@ -61,7 +61,41 @@ std::optional<std::string> AnswerCodec::inflate(std::string_view body, std::stri
   return std::nullopt;
 }
 
+bool AnswerCodec::fitsWithin(std::string_view text, int depthLimit, std::size_t valueLimit, std::string& reason) {
+  int depth = 0;
+  std::size_t values = 1;
+  bool inString = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (inString) {
+      if (c == '\\') {
+        ++at;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      ++values;
+      if (++depth > depthLimit) {
+        reason = "the answer nests deeper than " + std::to_string(depthLimit) + " levels";
+        return false;
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    } else if ((c == ',' || c == ':') && ++values > valueLimit) {
+      reason = "the answer holds more than " + std::to_string(valueLimit) + " values";
+      return false;
+    }
+  }
+  return true;
+}
+
 bool AnswerCodec::parse(std::string_view text, rapidjson::Document& document, std::string& reason) {
+  if (!fitsWithin(text, kMaxDepth, kMaxValues, reason)) {
+    document.SetNull();
+    return false;
+  }
   document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
   if (!document.HasParseError()) return true;
   reason = std::string(rapidjson::GetParseError_En(document.GetParseError())) + " at offset " +

@@ -15,6 +15,12 @@ class AnswerCodec {
 
   // An inflated answer beyond this size is refused rather than grown further.
   static constexpr std::size_t kMaxInflatedSize = 64u << 20;
+  // Arrays and objects nested deeper than this make the answer unreadable, so that no walk over an answer, recursive
+  // or not, meets more levels than this. The game's answers nest a handful of levels.
+  static constexpr int kMaxDepth = 64;
+  // More values than this make the answer unreadable too: a 64 MiB answer of tiny values would otherwise take
+  // gigabytes as a document. The game's largest answers hold some thousands.
+  static constexpr std::size_t kMaxValues = 1u << 21;
 
   // The zlib stream of the query followed by one NUL byte, as the servers expect a compressed body.
   static std::string compressQuery(std::string_view query);
@@ -28,9 +34,13 @@ class AnswerCodec {
   static std::optional<std::string> inflate(std::string_view body, std::string& reason,
                                             std::size_t limit = kMaxInflatedSize);
 
-  // One JSON document, read without recursion so that deep nesting cannot exhaust the stack. False, with the
-  // reason, for anything else, an empty text included.
+  // One JSON document, read without recursion so that deep nesting cannot exhaust the stack, and nested no deeper
+  // than kMaxDepth. False, with the reason, for anything else, an empty text included.
   static bool parse(std::string_view text, rapidjson::Document& document, std::string& reason);
+  // Whether the arrays and objects of the text nest no deeper than the limit and it holds no more values than the
+  // other, counted on the text itself (brackets and commas inside strings do not count), so that such an answer is
+  // refused before any of it is built. Members count as two values, their name and their value.
+  static bool fitsWithin(std::string_view text, int depthLimit, std::size_t valueLimit, std::string& reason);
 
   // The answer path as a whole: inflate when needed, then parse. The text is what was parsed, or the body as far as
   // it could be read.

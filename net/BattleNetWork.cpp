@@ -27,8 +27,9 @@ void BattleNetWork::beginHeroTraining(const std::string& duid, const std::string
   request("BattleNetWork::beginHeroTraining", {std::to_string(kHeroTrainingBattle), duid, ucids}, handler);
 }
 
-void BattleNetWork::sendBattleRecord(const std::string& re, const ResponseHandler& handler) {
-  request("BattleNetWork::sendBattleRecord", {re}, handler);
+void BattleNetWork::sendBattleRecord(const std::string& re, const ResponseHandler& handler,
+                                     const RequestErrorHandler& jsonErrorHandler) {
+  request("BattleNetWork::sendBattleRecord", {re}, handler, {}, jsonErrorHandler);
 }
 
 void BattleNetWork::getBattleFieldInfo(int type, const std::string& tid, const ResponseHandler& handler) {

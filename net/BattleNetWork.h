@@ -16,8 +16,10 @@ class BattleNetWork : public SingletonNetWork<BattleNetWork> {
   // "f" is 1 for any start option but 0.
   void beginCopy(const std::string& duid, int type, int tid, const ResponseHandler& handler, int option);
   void beginHeroTraining(const std::string& duid, const std::string& ucids, const ResponseHandler& handler);
-  // Posted compressed to the battle-record service, the record as it is.
-  void sendBattleRecord(const std::string& re, const ResponseHandler& handler);
+  // Posted compressed to the battle-record service, the record as it is. The JSON-error handler hears of an answer
+  // that could not be used, after the envelope's alert.
+  void sendBattleRecord(const std::string& re, const ResponseHandler& handler,
+                        const RequestErrorHandler& jsonErrorHandler = {});
   void getBattleFieldInfo(int type, const std::string& tid, const ResponseHandler& handler);
   void fallBack(int type, const std::string& bid, const std::string& spell, const std::string& sign,
                 const ResponseHandler& handler);

@@ -104,6 +104,25 @@ const rapidjson::Value* memberOf(const rapidjson::Value& object, const char* key
   return found == object.MemberEnd() || found->value.IsNull() ? nullptr : &found->value;
 }
 
+// Whether the answer is one a handler can read: its first element (a lone object standing for an answer of one) is
+// an object with an integer "status" (a number or a numeric text), or the envelope's own forced log-out or status
+// push. Anything else, an empty array or a null included, would leave the handler guessing at a status.
+bool isUsableAnswer(const rapidjson::Value& json) {
+  const rapidjson::Value* first = &json;
+  if (json.IsArray()) first = json.Empty() ? nullptr : &json[0];
+  if (!first || !first->IsObject()) return false;
+  if (const rapidjson::Value* status = memberOf(*first, "status")) {
+    if (status->IsInt()) return true;
+    if (!status->IsString() || status->GetStringLength() == 0 || status->GetStringLength() > 10) return false;
+    const std::string_view text(status->GetString(), status->GetStringLength());
+    const std::string_view digits = text.front() == '-' ? text.substr(1) : text;
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+  }
+  const rapidjson::Value* o = memberOf(*first, "o");
+  const int code = o ? GameUtils::SafeGetInt(*o) : 0;
+  return code == GameNetWork::kKickOffNotice || code == GameNetWork::kStatusPush;
+}
+
 bool isSdkLogin() {
   const std::string platform = StaticConfig::getInstance()->stringFromKey("platform");
   for (const std::string& code :
@@ -167,6 +186,11 @@ void GameNetWork::httpResponseCallback(const rapidjson::Value& json, const std::
     onKickOff(holder.get());
     return;
   }
+  if (!isUsableAnswer(json)) {
+    platform::logError("answer to request %s has no status", holder->code);
+    refuseAnswer(holder.get());
+    return;
+  }
   holder->handler(json, params);
   if (const rapidjson::Value* push = elementWithO(json, kStatusPush)) applyStatusPush(*push);
   if (envelope->finish(holder.get())) sendNext();
@@ -203,8 +227,13 @@ void GameNetWork::jsonParseErrorCallback(const std::string& code) {
   const platform::Ref<CallbackHolder> holder{envelope->pending(code)};
   if (!holder) return;
   if (!holder->silent) ui()->hideBusy();
+  refuseAnswer(holder.get());
+}
+
+void GameNetWork::refuseAnswer(CallbackHolder* holder) {
+  const platform::Ref<CallbackHolder> kept{holder};
   holder->excuteJsonParseErrorHandler();
-  const bool wasHead = envelope->finish(holder.get());
+  const bool wasHead = RequestEnvelope::get()->finish(holder);
   ui()->showAlert(jasonParseErrorMsg);
   if (wasHead) sendNext();
 }

@@ -16,7 +16,9 @@ class NetConnection;
 // The envelope around every request of the game protocol and the base of every request class. It adds the login key
 // and the server's operation counter, keeps at most one request per code in flight, sends the requests that show the
 // busy bar one at a time in arrival order, turns transport failures into a retry alert, handles the forced log-out,
-// calls the sender's handler and then applies the status push the server adds to answers.
+// calls the sender's handler and then applies the status push the server adds to answers. An answer whose first
+// element holds no integer "status" (and is not one of the envelope's own forms) is a JSON failure like an unreadable
+// one: no handler has to guess at its outcome.
 //
 // The pending requests and the counter are shared by every request class. The transport answers to one envelope
 // object that lives for the whole run, so a request whose sender has gone still frees its code and the queue.
@@ -74,6 +76,8 @@ class GameNetWork : public platform::Object {
 
  private:
   void onKickOff(CallbackHolder* answered);
+  // The JSON failure of a pending request: the sender's JSON-error handler, then the alert, and the queue goes on.
+  static void refuseAnswer(CallbackHolder* holder);
   static void applyStatusPush(const rapidjson::Value& push);
 
   NetConnection* transport_;

@@ -44,6 +44,7 @@ void NetConnection::send(const std::string& code, const std::string& params, con
                 CallbackHolder::create(handler, errorHandler, code, params, jsonErrorHandler, silent, post, url, zip));
   client_->setTimeoutForConnect(connectTimeout);
   client_->setTimeoutForRead(readTimeout);
+  client_->setLimits({.total = totalTimeout, .maxSize = maxAnswerSize});
   client_->send(request);
 }
 

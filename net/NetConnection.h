@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <string>
 
 #include "app/base/GameServerVO.h"
+#include "net/AnswerCodec.h"
 #include "net/CallbackHolder.h"
 #include "platform/Containers.h"
 #include "platform/Singleton.h"
@@ -47,6 +50,11 @@ class NetConnection : public platform::Object {
   std::string mainServerURL;
   int connectTimeout = 0;
   int readTimeout = 0;
+  // Bounds every request as a whole, however slowly its answer trickles in, and the size of an answer as received;
+  // past either the request fails in transport.
+  std::chrono::milliseconds totalTimeout = kDefaultTotalTimeout;
+  std::size_t maxAnswerSize = AnswerCodec::kMaxInflatedSize;
+  static constexpr std::chrono::milliseconds kDefaultTotalTimeout = std::chrono::seconds(30);
   // Whether requests and answers are logged (with their secrets masked); off in release builds, which log failures
   // only.
   bool logTraffic;

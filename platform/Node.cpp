@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 #include "platform/Director.h"
 #include "platform/Log.h"
@@ -115,7 +116,7 @@ void Node::removeChild(Node* child, bool withCleanup) {
   if (withCleanup) child->cleanup();
   if (child->parent_ != this) return;
   child->parent_ = nullptr;
-  eraseChild(child);
+  if (removingMany_ == 0) eraseChild(child);
 }
 
 void Node::reorderChildBefore(Node* child, const Node* sibling) {
@@ -129,8 +130,27 @@ void Node::reorderChildBefore(Node* child, const Node* sibling) {
 }
 
 void Node::removeAllChildren(bool withCleanup) {
+  std::vector<Node*> children;
+  children.reserve(children_.size());
+  for (const Ref<Node>& child : children_) children.push_back(child.get());
+  removeChildren(children, withCleanup);
+}
+
+void Node::removeChildren(const std::vector<Node*>& children, bool withCleanup) {
   const Ref<Node> self{this};
-  for (Node* child : std::vector(children_)) removeChild(child, withCleanup);
+  const std::vector<Ref<Node>> kept(children.begin(), children.end());
+  ++removingMany_;
+  for (Node* child : children) removeChild(child, withCleanup);
+  --removingMany_;
+  // The removed children are those whose parent is no longer this node. One that an exit handler added back stands
+  // twice; its later place is the one an addition gives.
+  std::vector<Ref<Node>> staying;
+  std::unordered_set<const Node*> seen;
+  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+    if ((*child)->parent_ == this && seen.insert(child->get()).second) staying.push_back(*child);
+  }
+  std::reverse(staying.begin(), staying.end());
+  children_ = std::move(staying);
 }
 
 void Node::removeFromParent(bool withCleanup) {

@@ -77,6 +77,9 @@ class Node : public Object {
   // happens unless both are children of this node with the same z-order. No enter or exit: only the order changes.
   void reorderChildBefore(Node* child, const Node* sibling);
   void removeAllChildren(bool withCleanup = true);
+  // Removes those of the nodes that are children of this one, each through removeChild, in one pass over the
+  // children: the cost grows with their number, not with its square.
+  void removeChildren(const std::vector<Node*>& children, bool withCleanup = true);
   void removeFromParent(bool withCleanup = true);
 
   // Whether the node is on the stage: true from the start of onEnter() to the start of onExit().
@@ -148,6 +151,9 @@ class Node : public Object {
   Stage stage_ = Stage::kOff;
   Node* parent_ = nullptr;
   std::vector<Ref<Node>> children_;
+  // While above zero, removeChild leaves the removed children in children_, and removeChildren erases them all at
+  // its end.
+  int removingMany_ = 0;
   Weak<ActionManager> actionManager_;
   std::vector<TickCallback> schedules_;
 };

@@ -2,9 +2,10 @@
 //
 //   test-game-server [--port N] [--fixtures FOLDER]... [--fault CODE:KIND[:TIMES]]... [--delay MILLISECONDS]
 //
-// Serves until interrupted. KIND is one of 500, delay, drop, empty, invalid-json, zlib, truncated-zlib; an empty CODE
-// means every request code, TIMES -1 every request. Each request is printed as it arrives, by the names of its pairs
-// only, since a query may carry a password or a login key.
+// Serves until interrupted. KIND is one of 500, delay, drop, empty, invalid-json, zlib, truncated-zlib, deep, trickle,
+// oversized; an empty CODE means every request code, TIMES -1 every request; a CODE of a download's path
+// ("/files/patch2.zip") gives that download trickle or oversized. Each request is printed as it arrives, by the names
+// of its pairs only, since a query may carry a password or a login key.
 
 #include <algorithm>
 #include <csignal>

@@ -6,6 +6,8 @@
 #include <tinyxml2.h>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "app/base/GameUtils.h"
 #include "platform/Containers.h"
@@ -79,13 +81,27 @@ std::vector<std::string> GameUtils::SafeGetStringVector(const Value& json) {
 }
 
 const Value& GameUtils::SafeGetValue(const Value& json, const char* key) {
-  if (json.IsArray()) {
-    for (const Value& element : json.GetArray()) {
-      if (const Value& found = SafeGetValue(element, key); !found.IsNull()) return found;
+  if (!json.IsArray()) {
+    const Value* member = findMember(json, key);
+    return member ? *member : nullValue();
+  }
+  // Depth first through the nested arrays, in order, without recursion: a server's answer may nest deeper than the
+  // stack goes. The stack holds where each array being walked goes on.
+  std::vector<std::pair<Value::ConstValueIterator, Value::ConstValueIterator>> stack{{json.Begin(), json.End()}};
+  while (!stack.empty()) {
+    auto& [next, end] = stack.back();
+    if (next == end) {
+      stack.pop_back();
+      continue;
+    }
+    const Value& element = *next++;
+    if (element.IsArray()) {
+      stack.emplace_back(element.Begin(), element.End());
+    } else if (const Value* member = findMember(element, key); member && !member->IsNull()) {
+      return *member;
     }
   }
-  const Value* member = findMember(json, key);
-  return member ? *member : nullValue();
+  return nullValue();
 }
 
 const Value& GameUtils::GetOInJson(const Value& json, int code) {

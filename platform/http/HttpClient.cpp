@@ -40,9 +40,37 @@ std::string errorText(CURLcode code, const char* errorBuffer) {
   return errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
 }
 
-size_t appendToString(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
+// A body that may grow up to its cap; past it the transfer is stopped.
+struct CappedBody {
+  std::string bytes;
+  std::size_t cap = HttpLimits::kDefaultMaxSize;
+  bool tooLarge = false;
+
+  // False, leaving the body as it was, when the data would take it past the cap.
+  bool append(const char* data, size_t length) {
+    if (length > cap - std::min(cap, bytes.size())) {
+      tooLarge = true;
+      return false;
+    }
+    bytes.append(data, length);
+    return true;
+  }
+};
+
+size_t appendToBody(char* data, size_t size, size_t count, void* target) {
+  return static_cast<CappedBody*>(target)->append(data, size * count) ? size * count : 0;
+}
+
+HttpResult tooLarge(long code, std::size_t cap) {
+  HttpResult result;
+  result.code = code;
+  result.error = "the answer is larger than " + std::to_string(cap) + " bytes";
+  return result;
+}
+
+// Refuses at once an answer that announces more than the cap; one that does not is stopped by its write callback.
+void capSize(CURL* easy, std::size_t cap) {
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
 }
 
 // A transfer's outcome, success meaning an answer with a 2xx status.
@@ -79,6 +107,7 @@ class HttpClient::Worker {
     std::string body;
     int connectTimeout = 0;
     int readTimeout = 0;
+    HttpLimits limits;
   };
 
   explicit Worker(std::function<void(Answer)> report) : report_(std::move(report)) {
@@ -112,10 +141,13 @@ class HttpClient::Worker {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
-    std::string answer;
+    CappedBody answer;
     char error[CURL_ERROR_SIZE] = {};
     SteadyClock::duration readTimeout{};
     SteadyClock::time_point lastActivity;
+    // The end of the whole request's time; the maximum for none.
+    SteadyClock::time_point deadline = SteadyClock::time_point::max();
+    std::chrono::milliseconds total{0};
     curl_off_t bytesMoved = 0;
   };
 
@@ -139,12 +171,16 @@ class HttpClient::Worker {
       // Before reading what has arrived, so that an answer later than the time-out is never taken.
       const auto now = SteadyClock::now();
       std::erase_if(transfers, [&](const std::unique_ptr<Transfer>& transfer) {
-        if (transfer->readTimeout == SteadyClock::duration{} || now - transfer->lastActivity < transfer->readTimeout) {
+        HttpResult result;
+        if (now >= transfer->deadline) {
+          result.error = "Timed out after " + std::to_string(transfer->total.count()) + " ms in all";
+        } else if (transfer->readTimeout != SteadyClock::duration{} &&
+                   now - transfer->lastActivity >= transfer->readTimeout) {
+          const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(transfer->readTimeout).count();
+          result.error = "Read timed out after " + std::to_string(seconds) + " s";
+        } else {
           return false;
         }
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(transfer->readTimeout).count();
-        HttpResult result;
-        result.error = "Read timed out after " + std::to_string(seconds) + " s";
         end(*transfer, std::move(result));
         return true;
       });
@@ -158,7 +194,12 @@ class HttpClient::Worker {
                                         [&](const auto& transfer) { return transfer->easy == message->easy_handle; });
         if (found == transfers.end()) continue;
         Transfer& transfer = **found;
-        end(transfer, finish(transfer.easy, message->data.result, transfer.error, std::move(transfer.answer)));
+        HttpResult result =
+            finish(transfer.easy, message->data.result, transfer.error, std::move(transfer.answer.bytes));
+        if (transfer.answer.tooLarge || message->data.result == CURLE_FILESIZE_EXCEEDED) {
+          result = tooLarge(result.code, transfer.answer.cap);
+        }
+        end(transfer, std::move(result));
         transfers.erase(found);
       }
       if (!transfers.empty()) curl_multi_poll(multi_, nullptr, 0, pollMilliseconds(transfers), nullptr);
@@ -173,8 +214,13 @@ class HttpClient::Worker {
     transfer->body = std::move(job.body);
     transfer->readTimeout = std::chrono::seconds(std::max(job.readTimeout, 0));
     transfer->lastActivity = SteadyClock::now();
+    transfer->total = job.limits.total;
+    if (job.limits.total > std::chrono::milliseconds::zero())
+      transfer->deadline = transfer->lastActivity + job.limits.total;
+    transfer->answer.cap = job.limits.maxSize;
     CURL* easy = transfer->easy;
     configure(easy, job.url, job.connectTimeout, transfer->error);
+    capSize(easy, job.limits.maxSize);
     for (const std::string& header : job.headers)
       transfer->headers = curl_slist_append(transfer->headers, header.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
@@ -195,8 +241,7 @@ class HttpClient::Worker {
   static size_t onData(char* data, size_t size, size_t count, void* target) {
     auto* transfer = static_cast<Transfer*>(target);
     transfer->lastActivity = SteadyClock::now();
-    transfer->answer.append(data, size * count);
-    return size * count;
+    return transfer->answer.append(data, size * count) ? size * count : 0;
   }
 
   static int onProgress(void* target, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
@@ -213,6 +258,9 @@ class HttpClient::Worker {
     auto wait = std::chrono::milliseconds(1000);
     const auto now = SteadyClock::now();
     for (const auto& transfer : transfers) {
+      if (transfer->deadline != SteadyClock::time_point::max()) {
+        wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(transfer->deadline - now));
+      }
       if (transfer->readTimeout == SteadyClock::duration{}) continue;
       const auto left = transfer->lastActivity + transfer->readTimeout - now;
       wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(left));
@@ -260,7 +308,8 @@ void HttpClient::send(HttpRequest* request) {
                 .headers = request->getHeaders(),
                 .body = request->getRequestData(),
                 .connectTimeout = connectTimeout_,
-                .readTimeout = readTimeout_});
+                .readTimeout = readTimeout_,
+                .limits = limits_});
 }
 
 void HttpClient::deliverAnswers(float) { answers_.runPending(); }
@@ -276,17 +325,20 @@ void HttpClient::deliver(Answer& answer) {
   request->getResponseCallback()(this, response);
 }
 
-HttpResult HttpClient::fetch(const std::string& url, int connectTimeout, int totalTimeout) {
+HttpResult HttpClient::fetch(const std::string& url, int connectTimeout, int totalTimeout, std::size_t maxSize) {
   initCurl();
   CURL* easy = curl_easy_init();
   char error[CURL_ERROR_SIZE];
   configure(easy, url, connectTimeout, error);
   if (totalTimeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(totalTimeout));
-  std::string body;
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendToString);
+  capSize(easy, maxSize);
+  CappedBody body;
+  body.cap = maxSize;
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendToBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
   const CURLcode code = curl_easy_perform(easy);
-  HttpResult result = finish(easy, code, error, std::move(body));
+  HttpResult result = finish(easy, code, error, std::move(body.bytes));
+  if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) result = tooLarge(result.code, maxSize);
   curl_easy_cleanup(easy);
   return result;
 }
@@ -296,6 +348,9 @@ namespace {
 struct DownloadSink {
   int descriptor = -1;
   bool writeFailed = false;
+  std::size_t cap = HttpLimits::kDefaultMaxSize;
+  std::size_t written = 0;
+  bool tooLarge = false;
   const HttpClient::DownloadProgress* progress = nullptr;
   curl_off_t reported = -1;
 };
@@ -303,6 +358,11 @@ struct DownloadSink {
 size_t writeToFile(char* data, size_t size, size_t count, void* target) {
   auto* sink = static_cast<DownloadSink*>(target);
   const size_t length = size * count;
+  if (length > sink->cap - sink->written) {
+    sink->tooLarge = true;
+    return 0;
+  }
+  sink->written += length;
   size_t written = 0;
   while (written < length) {
     const ssize_t step = ::write(sink->descriptor, data + written, length - written);
@@ -327,10 +387,11 @@ int reportDownload(void* target, curl_off_t total, curl_off_t received, curl_off
 }  // namespace
 
 DownloadResult HttpClient::download(const std::string& url, const std::string& path, int connectTimeout,
-                                    int readTimeout, const DownloadProgress& progress) {
+                                    int readTimeout, const DownloadProgress& progress, const HttpLimits& limits) {
   DownloadResult result;
   const std::string partial = path + ".part";
   DownloadSink sink{.descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600),
+                    .cap = limits.maxSize,
                     .progress = &progress};
   if (sink.descriptor < 0) {
     result.status = DownloadResult::Status::kFileError;
@@ -348,6 +409,10 @@ DownloadResult HttpClient::download(const std::string& url, const std::string& p
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(readTimeout));
   }
+  if (limits.total > std::chrono::milliseconds::zero()) {
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
+  }
+  capSize(easy, limits.maxSize);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &writeToFile);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -360,7 +425,10 @@ DownloadResult HttpClient::download(const std::string& url, const std::string& p
   const bool closed = ::close(sink.descriptor) == 0;
   result.code = outcome.code;
   result.error = outcome.error;
-  if (sink.writeFailed || (outcome.succeed && !closed)) {
+  if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    result.status = DownloadResult::Status::kNetworkError;
+    result.error = "the file is larger than " + std::to_string(limits.maxSize) + " bytes";
+  } else if (sink.writeFailed || (outcome.succeed && !closed)) {
     result.status = DownloadResult::Status::kFileError;
     result.error = "can not write " + partial;
   } else if (outcome.succeed && std::rename(partial.c_str(), path.c_str()) != 0) {

@@ -83,6 +83,14 @@ struct HttpResult {
   std::string error;
 };
 
+// The bounds of one transfer beyond its connect and read time-outs: the whole transfer's time, none when zero, and the
+// most bytes of body it may bring. Past either it fails.
+struct HttpLimits {
+  static constexpr std::size_t kDefaultMaxSize = 64u << 20;
+  std::chrono::milliseconds total{0};
+  std::size_t maxSize = kDefaultMaxSize;
+};
+
 struct DownloadResult {
   enum class Status { kDone, kFileError, kNetworkError };
   Status status = Status::kNetworkError;
@@ -104,6 +112,10 @@ class HttpClient : public Object {
   void setTimeoutForConnect(int seconds) { connectTimeout_ = seconds; }
   int getTimeoutForRead() const { return readTimeout_; }
   void setTimeoutForRead(int seconds) { readTimeout_ = seconds; }
+  // For the requests sent afterwards: the whole request's time (none when zero), however the answer trickles in, and
+  // the largest answer body; past either the request fails.
+  const HttpLimits& getLimits() const { return limits_; }
+  void setLimits(const HttpLimits& limits) { limits_ = limits; }
 
   // Retains the request until its answer has been delivered.
   void send(HttpRequest* request);
@@ -114,13 +126,15 @@ class HttpClient : public Object {
 
   // Blocking forms for worker threads and start-up; any thread, no callbacks. The total time-out bounds the whole
   // fetch; 0 means none.
-  static HttpResult fetch(const std::string& url, int connectTimeout, int totalTimeout);
+  static HttpResult fetch(const std::string& url, int connectTimeout, int totalTimeout,
+                          std::size_t maxSize = HttpLimits::kDefaultMaxSize);
   // Receives the bytes received so far and the announced total (0 when unknown), on the calling thread.
   using DownloadProgress = std::function<void(std::int64_t received, std::int64_t total)>;
   // Writes the file in one step at the end: a failed download leaves no file and an older one untouched. The file is
-  // for its owner only. The path is absolute.
+  // for its owner only. The path is absolute. The read time-out bounds every stall; the limits bound the whole
+  // download and the file's size, a larger file being refused before it has all been written.
   static DownloadResult download(const std::string& url, const std::string& path, int connectTimeout, int readTimeout,
-                                 const DownloadProgress& progress = {});
+                                 const DownloadProgress& progress = {}, const HttpLimits& limits = {});
 
  private:
   friend class Singleton<HttpClient>;
@@ -137,6 +151,7 @@ class HttpClient : public Object {
   std::uint64_t nextId_ = 1;
   int connectTimeout_ = 0;
   int readTimeout_ = 0;
+  HttpLimits limits_;
 };
 
 }  // namespace platform

@@ -361,9 +361,11 @@ void ListView::removeItem(int index) {
 void ListView::removeLastItem() { removeItem(static_cast<int>(items_.size()) - 1); }
 
 void ListView::removeAllItems() {
-  for (Widget* item : std::exchange(items_, {})) {
-    if (item->getParent() == innerContainer_.get()) innerContainer_->removeChild(item);
-  }
+  const std::vector<Ref<Widget>> items = std::exchange(items_, {});
+  std::vector<Node*> children;
+  children.reserve(items.size());
+  for (const Ref<Widget>& item : items) children.push_back(item.get());
+  innerContainer_->removeChildren(children);
   requestRefreshView();
 }
 

@@ -20,7 +20,7 @@ void ServerChoiceLayer::bindServerChoice(platform::ui::Widget* serverPanel, plat
     serverPanel_->addTouchEventListener({this, &ServerChoiceLayer::closeServerPanel});
     if (platform::ui::Widget* placeholder = serverPanel_->getChildByName("List")) {
       ServerListItemRender* prototype = ServerListItemRender::create();
-      serverList_ = prototype ? OvList::create(prototype, placeholder, OvListDirection::kVertical, false) : nullptr;
+      serverList_ = prototype ? OvList::create(prototype, placeholder, OvListDirection::kVertical, true) : nullptr;
       if (serverList_) {
         serverList_->setName("List");
         serverList_->setSelectHandler({this, &ServerChoiceLayer::onListItemSelected});

@@ -65,6 +65,16 @@ TEST_F(GameUtilsDataTest, FindsAMemberDepthFirstThroughArrays) {
     EXPECT_EQ(U::jsonSerialize(U::SafeGetValue(parse(json), "k")), expected) << json;
 }
 
+// Far deeper than the stack would take were the arrays walked by recursion.
+TEST_F(GameUtilsDataTest, FindsAMemberThroughArraysNestedAMillionDeep) {
+  constexpr int kLevels = 1000000;
+  const std::string json = "[1," + std::string(kLevels, '[') + R"({"k":7})" + std::string(kLevels, ']') + "]";
+  rapidjson::Document document;
+  ASSERT_FALSE(document.Parse<rapidjson::kParseIterativeFlag>(json.c_str()).HasParseError());
+  EXPECT_EQ(U::SafeGetInt(U::SafeGetValue(document, "k")), 7);
+  EXPECT_TRUE(U::SafeGetValue(document, "x").IsNull());
+}
+
 TEST_F(GameUtilsDataTest, PicksAnAnswerByItsRequestCode) {
   const struct {
     const char* json;

@@ -124,7 +124,9 @@ TEST_F(LoadingScreenTest, DownloadsEachMissingPatchInOrderAndGoesOnToTheLoginSce
   platform::Settings::getInstance()->setString("version", "1.2");
   platform::Settings::getInstance()->setString("current-version-code", "5");
   server.addFile("version.txt", "8\n");
-  for (int patch : {6, 7, 8}) addPatch(patch, {{"img/", ""}, {"img/p" + std::to_string(patch) + ".txt", "x"}});
+  for (int patch : {6, 7}) addPatch(patch, {{"img/", ""}, {"img/p" + std::to_string(patch) + ".txt", "x"}});
+  // Files of the names downloads once had, or have, are a patch's like any other.
+  addPatch(8, {{"img/", ""}, {"img/p8.txt", "x"}, {"downloading-patch.zip", "kept"}, {"patch.zip", "kept"}});
   run();
   EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
   EXPECT_EQ(counters, (Texts{"1/3", "2/3", "3/3"}));
@@ -135,6 +137,7 @@ TEST_F(LoadingScreenTest, DownloadsEachMissingPatchInOrderAndGoesOnToTheLoginSce
   for (const char* name : {"img/p6.txt", "img/p7.txt", "img/p8.txt"}) {
     EXPECT_TRUE(files()->exists(name)) << name << ": the patch folder is searched first";
   }
+  for (const char* name : {"downloading-patch.zip", "patch.zip"}) EXPECT_EQ(files()->readFile(name), "kept") << name;
   EXPECT_TRUE(platform_->videos.empty()) << "not a first run";
   takeProblems();  // The example data is not there in this test; its loading errors are not this test's concern.
 }
@@ -148,7 +151,8 @@ TEST_F(LoadingScreenTest, AnEqualVersionGoesStraightToLoadingAndANewClientResets
   server.addFile("version.txt", "5");
   run();
   EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
-  EXPECT_FALSE(files()->exists(EnterLoadingLayer::kPatchFolder + std::string("/") + AssetsUpdater::kArchiveName));
+  EXPECT_FALSE(files()->exists(EnterLoadingLayer::kPatchFolder + std::string("/") + AssetsUpdater::kStagingFolder +
+                               "/" + AssetsUpdater::kArchiveName));
   EXPECT_FALSE(std::filesystem::exists(folder + "/stale.txt"));
   EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_all);

@@ -357,3 +357,22 @@ TEST_F(BattleEnd, AWonStageWithoutAResultStarIsRecordedWithNoStars) {
 }
 
 }  // namespace
+
+namespace {
+
+// An upload answer that cannot be used shows the envelope's alert and still brings the result panel, whose close
+// leaves the battle screen: the player is never left on the board with nothing to press.
+TEST_F(BattleEnd, AnUnusableUploadAnswerStillLetsThePlayerLeave) {
+  for (const std::string& answer : {std::string("[]"), std::string(R"([{"addGold":120}])")}) {
+    SCOPED_TRACE(answer);
+    fightToTheEnd(kLesson, BATTLE_TYPE_CAMPAIGN, "101", answer);
+    play(2);
+    EXPECT_THAT(takeShownByEnvelope(), testing::Contains("alert jasonParseError"));
+    closeResultPanel();
+    EXPECT_FALSE(inBattle());
+    leave();
+    takeLog();
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "battle/BattleSceneHud.h"
 #include "data/ExploreFunction.h"
 #include "engine/Battle.h"
+#include "engine/Location.h"
 #include "support/battle/BattleSceneFixture.h"
 #include "support/client/Probe.h"
 
@@ -55,6 +56,48 @@ TEST_F(BattleStart, EachStatusCallsOneCallbackOnceAndShowsItsMessage) {
     takeToasts();
   }
   takeLog();
+}
+
+// A description the board cannot hold would be built card by card, view by view, before the engine refused it: it is
+// refused at once, with the alert of an unreadable answer, and the start fails.
+TEST_F(BattleStart, ADescriptionBeyondTheBoardIsRefusedWithTheFailureAlert) {
+  const std::string card =
+      R"({"ucid":201,"uid":2,"cid":12,"index":2,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100})";
+  const auto battle = [](const std::string& cards, const std::string& more = "") {
+    return R"({"bid":8,"btype":1,)" + more + R"("data":[)" + cards + "]}";
+  };
+  const auto with = [&](const std::string& from, const std::string& to) {
+    std::string changed = card;
+    return changed.replace(changed.find(from), from.size(), to);
+  };
+  std::string tooMany = card;
+  for (int i = 1; i <= kCellCount; ++i) tooMany += "," + card;
+  std::string bigMap = "0";
+  for (int i = 1; i <= kCellCount; ++i) bigMap += ",0";
+  const std::pair<const char*, std::string> rows[] = {
+      {"more cards than cells", battle(tooMany)},
+      {"a cell past the board", battle(with(R"("index":2)", R"("index":25)"))},
+      {"a cell before the board", battle(with(R"("index":2)", R"("index":"-1")"))},
+      {"no cell", battle(with(R"("index":2,)", ""))},
+      {"a third side", battle(with(R"("uid":2)", R"("uid":3)"))},
+      {"negative health", battle(with(R"("hp":238)", R"("hp":-5)"))},
+      {"health that is no number", battle(with(R"("hp":238)", R"("hp":"lots")"))},
+      {"a map larger than the board", battle(card, R"("map":")" + bigMap + R"(",)")},
+      {"cards that are no list", R"({"bid":8,"btype":1,"data":{"a":1}})"},
+      {"no description", "[]"},
+  };
+  for (const auto& [name, description] : rows) {
+    SCOPED_TRACE(name);
+    server.queueAnswer("15009", battleAnswer(description));
+    const std::size_t before = server.requests().size();
+    battleScene()->request4BeginBattle("101", BATTLE_TYPE_CAMPAIGN, BEGIN_BATTLE_NORMAL, "x", success->plain(),
+                                       failure->number());
+    awaitRequests(before + 1);
+    EXPECT_EQ(takeShownByEnvelope(), Texts({"busy", "idle", "alert jasonParseError"}));
+    EXPECT_EQ(takeEvents(), Texts({"failure -1"}));
+    EXPECT_NE(OvSceneManager::sharedManager()->getCurrentLayer(), battleScene());
+    takeLog();
+  }
 }
 
 TEST_F(BattleStart, APriceIsAskedForConfirmedAndPaidOnceTheBattleStarts) {

@@ -139,3 +139,28 @@ TEST_F(BattleRewardTest, AllRewardsReachThePlayerModel) {
   EXPECT_EQ(PlayersItemFunction::getInstance()->getItem("9001")->count, 5);
   takeProblems();  // the level-up and new-card notifications have no layouts here
 }
+
+// An upload answer read into the result's extra information keeps its levels up to the bound and leaves out what
+// lies deeper, however deep it goes: the reading recurses once per level.
+TEST_F(BattleRewardTest, ExtraInformationStopsAtItsDepthBound) {
+  const auto nested = [](int levels) {
+    return R"({"status":0,"a":)" + std::string(levels, '[') + "7" + std::string(levels, ']') + "}";
+  };
+  rapidjson::Document kept;
+  kept.Parse(nested(BattleActionExtraInfo::kMaxDepth - 1).c_str());
+  const platform::Ref<BattleActionExtraInfo> full{BattleActionExtraInfo::create(kept)};
+  const BattleActionExtraInfo* level = full->getProperty("a");
+  for (int depth = 2; depth < BattleActionExtraInfo::kMaxDepth; ++depth) level = level->getArrayElement(0);
+  ASSERT_NE(level->getArrayElement(0), nullptr);
+  EXPECT_EQ(level->getArrayElement(0)->getInt(), 7);
+
+  rapidjson::Document deep;
+  deep.Parse<rapidjson::kParseIterativeFlag>(nested(1000000).c_str());
+  const platform::Ref<BattleActionExtraInfo> cut{BattleActionExtraInfo::create(deep)};
+  EXPECT_EQ(cut->getProperty("status")->getInt(), 0);
+  level = cut->getProperty("a");
+  int depth = 2;
+  for (; level->getSize() > 0; ++depth) level = level->getArrayElement(0);
+  EXPECT_EQ(depth, BattleActionExtraInfo::kMaxDepth);
+  takeLog();
+}

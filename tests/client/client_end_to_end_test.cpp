@@ -181,3 +181,53 @@ TEST_F(ClientEndToEnd, StopsWhenSomethingOverTheMapTakesTheTapMeantForThePoint) 
 }
 
 }  // namespace
+
+namespace {
+
+// Against a broken server the run shows what the player would read: each alert with its configured text.
+TEST_F(ClientEndToEnd, ABrokenServerShowsItsAlertsWithTheirTexts) {
+  struct Case {
+    const char* name;
+    std::function<void(testserver::TestGameServer&)> breakIt;
+    const char* alert;
+  };
+  const Case cases[] = {
+      {"a login answer nested past any use",
+       [](testserver::TestGameServer& server) { server.injectFault("10001", testserver::Fault::kDeepNesting); },
+       "alert The server's answer was unreadable"},
+      {"a login answer without a status",
+       [](testserver::TestGameServer& server) { server.queueAnswer("10001", R"([{"key":"k","uid":"77"}])"); },
+       "alert The server's answer was unreadable"},
+      {"a failing login",
+       [](testserver::TestGameServer& server) { server.injectFault("10001", testserver::Fault::kHttp500, -1); },
+       "alert The server did not answer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    ClientRun* runner = nullptr;
+    runner = &client([&](const std::string& line) {
+      if (line.starts_with("game server ")) c.breakIt(*runner->getServer());
+    });
+    EXPECT_FALSE(runner->run());
+    EXPECT_THAT(runner->getTrace(), Contains(c.alert));
+    EXPECT_THAT(runner->getTrace(), Not(Contains(HasSubstr("scene 207"))));
+    runner->finish();
+    takeProblems();
+  }
+}
+
+// Two runs without a folder of their own each get a new one.
+TEST(ClientFiles, EachRunGetsAFolderOfItsOwn) {
+  const std::string first = client_files::makeRunFolder();
+  const std::string second = client_files::makeRunFolder();
+  ASSERT_NE(first, "");
+  EXPECT_NE(first, second);
+  for (const std::string& folder : {first, second}) {
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder);
+  }
+}
+
+}  // namespace

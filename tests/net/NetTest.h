@@ -41,6 +41,8 @@ class NetTest : public ServerTest {
     net->mainServerURL = server.mainServerURL();
     net->connectTimeout = 1;
     net->readTimeout = 1;
+    net->totalTimeout = NetConnection::kDefaultTotalTimeout;
+    net->maxAnswerSize = AnswerCodec::kMaxInflatedSize;
     net->setGameServer(GameServerVO::create("mainServer", "mainServer", server.gameServerURL()));
     waiter = platform::make<Waiter>(*this);
     step();  // Leaves the waiter to the fixture alone.

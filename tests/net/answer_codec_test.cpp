@@ -71,6 +71,14 @@ std::string corrupted(std::string bytes) {
 
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
+// That many zeros, separated by commas.
+std::string manyZeros(std::size_t count) {
+  std::string zeros;
+  zeros.reserve(2 * count);
+  for (std::size_t i = 0; i < count; ++i) zeros += i == 0 ? "0" : ",0";
+  return zeros;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, AnswerDecodeTest,
     testing::Values(
@@ -84,7 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Corrupt", corrupted(zlibCompress(kAnswer + kAnswer)), false, false, "the compressed answer "},
         DecodeCase{"TextAfterTheDocument", kAnswer + "[]", false, false,
                    "The document root must not be followed by other values."},
-        DecodeCase{"DeeplyNested", nested(200000), false, true, ""}),
+        DecodeCase{"NestedToTheLimit", nested(AnswerCodec::kMaxDepth), false, true, ""},
+        DecodeCase{"NestedPastTheLimit", "[{\"a\":" + nested(AnswerCodec::kMaxDepth - 1) + "}]", false, false,
+                   "the answer nests deeper than 64 levels"},
+        DecodeCase{"DeeplyNested", nested(200000), false, false, "the answer nests deeper than 64 levels"},
+        DecodeCase{"TooManyValues", "[" + manyZeros(AnswerCodec::kMaxValues) + "]", false, false,
+                   "the answer holds more than 2097152 values"},
+        DecodeCase{"ValuesToTheLimit", "[" + manyZeros(AnswerCodec::kMaxValues - 1) + "]", false, true, ""},
+        // Brackets inside texts, also after an escaped quote, are no nesting.
+        DecodeCase{"BracketsInTexts", "[{\"s\":\"\\\"" + nested(100) + "\"}]", false, true, ""}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -121,6 +121,38 @@ TEST_F(EnvelopeTest, AnUnreadableAnswerLetsTheNextRequestGo) {
   takeProblems();
 }
 
+// A handler reads "status" of the first element and takes a missing one for success: an answer without an integer
+// status there is a JSON failure instead, with its alert.
+TEST_F(EnvelopeTest, AnAnswerWithoutAStatusIsAJsonFailure) {
+  const Texts unusable = {"[]",
+                          "null",
+                          "7",
+                          "[null]",
+                          "{}",
+                          R"([{"o":23000,"list":[]}])",
+                          R"([[{"status":0}]])",
+                          R"([{"status":null}])",
+                          R"([{"status":"ok"}])",
+                          R"([{"status":[0]}])",
+                          R"([{"status":1.5}])"};
+  size_t sent = 0;
+  for (const std::string& answer : unusable) {
+    server.queueAnswer("23000", answer);
+    request("23000", "o=23000");
+    ASSERT_TRUE(awaitRequests(++sent));
+    EXPECT_EQ(takeEvents(), Texts({"busy", "idle", "json error 23000", "alert jasonParseError"})) << answer;
+    EXPECT_EQ(GameNetWork::getPendingCount(), 0) << answer;
+  }
+  takeProblems();
+
+  for (const std::string& answer : Texts{R"({"status":"-2"})", R"([{"status":3},{"o":98000}])"}) {
+    server.queueAnswer("23000", answer);
+    request("23000", "o=23000");
+    ASSERT_TRUE(awaitRequests(++sent));
+    EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "answer to o=23000&opc=0"})) << answer;
+  }
+}
+
 TEST_F(EnvelopeTest, AForcedLogOutReturnsToTheLoginSceneAndDropsWhatWaits) {
   login("K");
   server.setAnswer("23000", R"([{"status":0,"opc":"3"},{"o":99999},{"o":98000,"gold":50,"mail":1}])");

@@ -78,8 +78,32 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"InvalidJson", Fault::kInvalidJson, "json error 10006",
                               "answer to request 10006 is unreadable: Invalid value."},
                     FaultCase{"TruncatedZlib", Fault::kTruncatedZlib, "json error 10006",
-                              "answer to request 10006 is unreadable: the compressed answer ends early"}),
+                              "answer to request 10006 is unreadable: the compressed answer ends early"},
+                    FaultCase{"DeepNesting", Fault::kDeepNesting, "json error 10006",
+                              "answer to request 10006 is unreadable: the answer nests deeper than 64 levels"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// A server that keeps a request alive with a byte now and then, or sends without end, is cut off by the request's
+// bounds: its total time (short here, 30 s in the game) and the size of its answer.
+TEST_F(NetTest, ATricklingOrOversizedAnswerIsATransportFailure) {
+  net->totalTimeout = std::chrono::milliseconds(300);
+  server.setTrickleInterval(std::chrono::milliseconds(50));
+  server.injectFault("10006", Fault::kTrickle);
+  send("10006", "o=10006");
+  ASSERT_TRUE(await(1));
+  EXPECT_EQ(events, Texts({"error 10006"}));
+  EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("Timed out after 300 ms in all")));
+
+  takeEvents();
+  net->totalTimeout = NetConnection::kDefaultTotalTimeout;
+  net->maxAnswerSize = 1 << 20;
+  server.setOversize(3 << 20);
+  server.injectFault("10006", Fault::kOversized);
+  send("10006", "o=10006");
+  ASSERT_TRUE(await(1));
+  EXPECT_EQ(events, Texts({"error 10006"}));
+  EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("the answer is larger than 1048576 bytes")));
+}
 
 TEST_F(NetTest, ARefusedConnectionIsATransportFailure) {
   server.stop();

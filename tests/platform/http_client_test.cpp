@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <filesystem>
 
 #include "platform/http/HttpClient.h"
 #include "server/ServerTest.h"
@@ -174,6 +175,33 @@ TEST_F(HttpClientTest, ADownloadReplacesTheFileOnlyWhenItIsComplete) {
   const DownloadResult unwritable =
       HttpClient::download(server.url("/files/patch.zip"), files()->getWritablePath() + "no/such/folder", 1, 1);
   EXPECT_EQ(unwritable.status, DownloadResult::Status::kFileError);
+}
+
+// A download that trickles on, or a file beyond the cap, fails and leaves no file behind; a fetch beyond its cap
+// fails too. The oversized file is sent without a length, so that only the bytes received can tell.
+TEST_F(HttpClientTest, DownloadsAndFetchesAreBoundedInTimeAndSize) {
+  const std::string path = files()->getWritablePath() + "patch.zip";
+  std::filesystem::create_directories(files()->getWritablePath());
+  server.setTrickleInterval(std::chrono::milliseconds(50));
+  server.injectFault("/files/patch.zip", Fault::kTrickle);
+  const DownloadResult slow =
+      HttpClient::download(server.url("/files/patch.zip"), path, 1, 10, {}, {.total = std::chrono::milliseconds(300)});
+  EXPECT_EQ(slow.status, DownloadResult::Status::kNetworkError);
+  EXPECT_THAT(slow.error, testing::HasSubstr("imed out"));
+
+  server.setOversize(3 << 20);
+  server.injectFault("/files/patch.zip", Fault::kOversized);
+  const DownloadResult large =
+      HttpClient::download(server.url("/files/patch.zip"), path, 1, 10, {}, {.maxSize = 1 << 20});
+  EXPECT_EQ(large.status, DownloadResult::Status::kNetworkError);
+  EXPECT_EQ(large.error, "the file is larger than 1048576 bytes");
+  for (const std::string& left : {path, path + ".part"}) EXPECT_FALSE(std::filesystem::exists(left)) << left;
+
+  server.injectFault("/files/version.txt", Fault::kOversized);
+  const HttpResult version = HttpClient::fetch(server.url("/files/version.txt"), 1, 10, 1 << 20);
+  EXPECT_FALSE(version.succeed);
+  EXPECT_EQ(version.error, "the answer is larger than 1048576 bytes");
+  EXPECT_EQ(version.body, "");
 }
 
 }  // namespace

@@ -131,6 +131,30 @@ TEST_F(LifeCycleTest, HandlersMayRearrangeTheTree) {
   EXPECT_TRUE(scene->getChildren().empty());
 }
 
+// Removing all children leaves them in place until the end of one pass: a child that an exit handler put back stands
+// once, where an addition puts it, and a child added meanwhile stays.
+TEST_F(LifeCycleTest, ChildrenPutBackWhileAllAreRemovedStayOnce) {
+  Scene* scene = stage();
+  Traced* parent = traced("p");
+  Traced* first = traced("a");
+  Traced* second = traced("b");
+  Traced* third = traced("c");
+  for (Traced* child : {first, second, third}) parent->addChild(child);
+  scene->addChild(parent);
+  step();
+  takeEvents();
+  second->beforeExit = [&] {
+    parent->addChild(first);
+    parent->addChild(traced("d"));
+  };
+  parent->removeAllChildren(false);
+  EXPECT_EQ(takeEvents(), (Texts{"a<", "a>", "a=", "d>", "d=", "b<", "c<"}));
+  std::vector<std::string> names;
+  for (const Node* child : parent->getChildren()) names.push_back(child->getName());
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "d"}));
+  EXPECT_EQ(first->getParent(), parent);
+}
+
 TEST_F(LifeCycleTest, ANodesSchedulesAndActionsRunOnlyOnTheStageAndEndWithCleanup) {
   const auto probe = Probe::create(events, "timer");
   const Ref<Node> node{Node::create()};

@@ -156,6 +156,34 @@ TEST_F(AccountScreensTest, TheServerUsedLastIsPreselectedAndAChoiceIsStored) {
   EXPECT_FALSE(isShown("serverPanel"));
 }
 
+// A server may send any number of entries: the list shows them through the few rows its view needs, rebound as it
+// scrolls, so that its cost does not grow with the entries.
+TEST_F(AccountScreensTest, AServerListOfFiftyThousandEntriesShowsThroughAFewRecycledRows) {
+  constexpr int kServers = 50000;
+  platform::Array* servers = platform::Array::create();
+  for (int i = 0; i < kServers; ++i) {
+    const std::string id = std::to_string(i);
+    servers->add(GameServerVO::create("Server " + id, id, server.gameServerURL() + "/" + id));
+  }
+  GlobalManager::getInstance()->setServers(servers);
+  show(LoginLayer::create(nullptr), kSceneLogin);
+  touch("downButton");
+  auto* list = dynamic_cast<OvList*>(find("List"));
+  ASSERT_NE(list, nullptr);
+  OvListRender* rows = list->getListRender();
+  EXPECT_LE(rows->getRowCount(), rows->getNeededRowCount());
+
+  list->scrollToLast();
+  step();
+  OvListItemRender* last = nullptr;
+  for (int i = 0; i < rows->getRowCount(); ++i) {
+    if (rows->getRow(i)->getData() == servers->at(kServers - 1)) last = rows->getRow(i);
+  }
+  ASSERT_NE(last, nullptr);
+  touchAt(centreOf(last->getChildByName("ChooseButton")));
+  EXPECT_EQ(setting("server"), server.gameServerURL() + "/" + std::to_string(kServers - 1));
+}
+
 TEST_F(AccountScreensTest, AnEmptyServerListSelectsNothing) {
   setServers({});
   show(LoginLayer::create(nullptr), kSceneLogin);

@@ -210,7 +210,7 @@ TEST_F(RankBattleTest, SubWindowsOpenThroughTheHubWithTheArenasFigures) {
   EXPECT_EQ(takeQueries(), Texts{"o=20003"});
   touch("BackButton");
 
-  server.queueAnswer("20002", R"([{"o":20002,"data":[]}])");
+  server.queueAnswer("20002", R"([{"o":20002,"status":0,"data":[]}])");
   mark();
   touch("battleRecordButton");
   ASSERT_TRUE(awaitOne());

@@ -48,7 +48,10 @@ std::optional<Fault> faultFromName(std::string_view name) {
                                                            {"empty", Fault::kEmptyBody},
                                                            {"invalid-json", Fault::kInvalidJson},
                                                            {"zlib", Fault::kZlibAnswer},
-                                                           {"truncated-zlib", Fault::kTruncatedZlib}};
+                                                           {"truncated-zlib", Fault::kTruncatedZlib},
+                                                           {"deep", Fault::kDeepNesting},
+                                                           {"trickle", Fault::kTrickle},
+                                                           {"oversized", Fault::kOversized}};
   const auto found = kNames.find(name);
   return found == kNames.end() ? std::nullopt : std::optional(found->second);
 }
@@ -211,6 +214,16 @@ void TestGameServer::setDelay(std::chrono::milliseconds delay) {
   delay_ = delay;
 }
 
+void TestGameServer::setTrickleInterval(std::chrono::milliseconds interval) {
+  const std::lock_guard lock(mutex_);
+  trickleInterval_ = interval;
+}
+
+void TestGameServer::setOversize(std::size_t bytes) {
+  const std::lock_guard lock(mutex_);
+  oversize_ = bytes;
+}
+
 void TestGameServer::release() {
   {
     const std::lock_guard lock(mutex_);
@@ -235,7 +248,12 @@ std::vector<RecordedRequest> TestGameServer::takeRequests() {
 }
 
 void TestGameServer::handle(const httplib::Request& request, httplib::Response& response) {
-  if (request.path.starts_with("/files/")) return serveFile(request.path.substr(7), response);
+  if (request.path.starts_with("/files/")) {
+    const Fault fault = takeFileFault(request.path);
+    if (fault == Fault::kTrickle) return trickle(response);
+    if (fault == Fault::kOversized) return oversized(response);
+    return serveFile(request.path.substr(7), response);
+  }
 
   const RecordedRequest recorded = record(request);
   switch (takeFault(recorded.code)) {
@@ -255,6 +273,13 @@ void TestGameServer::handle(const httplib::Request& request, httplib::Response& 
       }
       break;
     }
+    case Fault::kDeepNesting: {
+      constexpr size_t kLevels = 300000;
+      response.set_content(zlibCompress(std::string(kLevels, '[') + std::string(kLevels, ']')), kBinaryType);
+      return;
+    }
+    case Fault::kTrickle: return trickle(response);
+    case Fault::kOversized: return oversized(response);
     case Fault::kZlibAnswer: return answer(recorded.code, Encoding::kZlib, response);
     case Fault::kTruncatedZlib: return answer(recorded.code, Encoding::kTruncatedZlib, response);
     case Fault::kNone: break;
@@ -334,6 +359,43 @@ void TestGameServer::answer(const std::string& code, Encoding encoding, httplib:
   }
 }
 
+void TestGameServer::trickle(httplib::Response& response) {
+  std::chrono::milliseconds interval;
+  {
+    const std::lock_guard lock(mutex_);
+    interval = std::max(trickleInterval_, std::chrono::milliseconds(1));
+  }
+  const int most = static_cast<int>(std::chrono::milliseconds(std::chrono::minutes(1)) / interval);
+  const auto sent = std::make_shared<int>(0);
+  response.set_chunked_content_provider(kJsonType, [this, interval, most, sent](size_t, httplib::DataSink& sink) {
+    if (*sent >= most || !sleep(interval)) return false;
+    return sink.write((*sent)++ == 0 ? "[" : " ", 1);
+  });
+}
+
+void TestGameServer::oversized(httplib::Response& response) {
+  size_t size;
+  {
+    const std::lock_guard lock(mutex_);
+    size = oversize_;
+  }
+  const auto sent = std::make_shared<size_t>(0);
+  response.set_chunked_content_provider(kBinaryType, [this, size, sent](size_t, httplib::DataSink& sink) {
+    static const std::string kChunk(64 << 10, ' ');
+    if (*sent >= size) {
+      sink.done();
+      return true;
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      if (stopped_) return false;
+    }
+    const size_t length = std::min(kChunk.size(), size - *sent);
+    *sent += length;
+    return sink.write(kChunk.data(), length);
+  });
+}
+
 std::chrono::milliseconds TestGameServer::delay() const {
   const std::lock_guard lock(mutex_);
   return delay_;
@@ -388,6 +450,17 @@ Fault TestGameServer::takeFault(const std::string& code) {
   const std::lock_guard lock(mutex_);
   for (auto rule = faults_.begin(); rule != faults_.end(); ++rule) {
     if (!rule->code.empty() && rule->code != code) continue;
+    const Fault fault = rule->fault;
+    if (rule->times > 0 && --rule->times == 0) faults_.erase(rule);
+    return fault;
+  }
+  return Fault::kNone;
+}
+
+Fault TestGameServer::takeFileFault(const std::string& path) {
+  const std::lock_guard lock(mutex_);
+  for (auto rule = faults_.begin(); rule != faults_.end(); ++rule) {
+    if (rule->code != path) continue;
     const Fault fault = rule->fault;
     if (rule->times > 0 && --rule->times == 0) faults_.erase(rule);
     return fault;

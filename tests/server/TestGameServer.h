@@ -31,9 +31,13 @@ enum class Fault {
   kZlibAnswer,     // the plain answer, zlib-compressed
   kTruncatedZlib,  // the first half of the compressed answer
   kHold,           // the plain answer, once the test calls release() (not on the command line)
+  kDeepNesting,    // status 200, a zlib stream of 300,000 arrays nested in one another (under 1 KiB as sent)
+  kTrickle,        // status 200, a body of one byte every trickle interval, for at most a minute
+  kOversized,      // status 200, a body of the oversize (65 MiB by default) sent as it is made, without a length
 };
 
-// The names used on the command line: "500", "delay", "drop", "empty", "invalid-json", "zlib", "truncated-zlib".
+// The names used on the command line: "500", "delay", "drop", "empty", "invalid-json", "zlib", "truncated-zlib",
+// "deep", "trickle", "oversized".
 std::optional<Fault> faultFromName(std::string_view name);
 
 struct RecordedRequest {
@@ -90,10 +94,15 @@ class TestGameServer {
   bool addFixtures(const std::string& folder);
   void setAnswer(const std::string& code, std::string answer);
   void queueAnswer(const std::string& code, std::string answer);
-  // The next `times` requests with the code (with any code when it is empty) meet the fault; -1 for all of them.
+  // The next `times` requests with the code (with any code when it is empty) meet the fault; -1 for all of them. A
+  // download meets only the faults given its path ("/files/patch8.zip"), and of those only kTrickle and kOversized.
   void injectFault(const std::string& code, Fault fault, int times = 1);
   // How long kDelay holds an answer back; 1.5 s by default.
   void setDelay(std::chrono::milliseconds delay);
+  // How often kTrickle sends its next byte; 100 ms by default.
+  void setTrickleInterval(std::chrono::milliseconds interval);
+  // How many bytes kOversized sends.
+  void setOversize(std::size_t bytes);
   // Lets every answer held by kHold go, and the later ones at once.
   void release();
   void addFile(const std::string& name, std::string content);
@@ -125,6 +134,9 @@ class TestGameServer {
   RecordedRequest record(const httplib::Request& request);
   std::optional<std::string> answerFor(const std::string& code);
   Fault takeFault(const std::string& code);
+  Fault takeFileFault(const std::string& path);
+  void trickle(httplib::Response& response);
+  void oversized(httplib::Response& response);
   // False when the server stops meanwhile.
   bool sleep(std::chrono::milliseconds delay);
 
@@ -142,6 +154,8 @@ class TestGameServer {
   std::map<std::string, std::deque<std::string>> queued_;
   std::vector<FaultRule> faults_;
   std::chrono::milliseconds delay_{1500};
+  std::chrono::milliseconds trickleInterval_{100};
+  std::size_t oversize_ = 65u << 20;
   std::map<std::string, std::string> files_;
   std::vector<RecordedRequest> requests_;
   std::optional<std::pair<std::string, int>> recordCheck_;

@@ -1,5 +1,7 @@
 #include "ClientFiles.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -92,6 +94,9 @@ bool writeResources(const std::string& folder, const std::string& serverURL, con
                                                               {"networkError", "The network is not reachable"},
                                                               {"patchError", "The update failed"},
                                                               {"versionOutOfDate", "This version is out of date"},
+                                                              {"httpRequestErrorMsg", "The server did not answer"},
+                                                              {"jasonParseError", "The server's answer was unreadable"},
+                                                              {"kickOffLine", "You logged in elsewhere"},
                                                               {"battleRecoredServer", "record"}}));
 
   // The tables' own configuration, with the client's settings after it: quick battle animations with the computer
@@ -134,6 +139,12 @@ bool writeResources(const std::string& folder, const std::string& serverURL, con
     for (const auto& [name, content] : list) ok = write(root / name, content) && ok;
   }
   return ok;
+}
+
+std::string makeRunFolder() {
+  std::error_code failure;
+  std::string folder = (fs::temp_directory_path(failure) / "ov-client-XXXXXX").string();
+  return !failure && ::mkdtemp(folder.data()) ? folder : std::string();
 }
 
 bool writeFixtures(const std::string& folder) {

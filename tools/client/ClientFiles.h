@@ -16,6 +16,10 @@ bool writeResources(const std::string& folder, const std::string& serverURL, con
 // reads them: a server list, a test account that has no player yet, its new player, a campaign battle and its upload.
 bool writeFixtures(const std::string& folder);
 
+// A new folder of the run's own under the system's temporary folder, owner-only; empty when none could be made. Runs
+// side by side each get their own, so that none writes into or removes another's files.
+std::string makeRunFolder();
+
 // The battle the fixtures begin, and the stage it is fought for.
 inline constexpr int kBattleId = 8;
 inline constexpr int kStage = 101;

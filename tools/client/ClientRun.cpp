@@ -10,7 +10,9 @@
 #include <typeinfo>
 
 #include "ClientFiles.h"
+#include "app/Alert.h"
 #include "app/EnterLoadingLayer.h"
+#include "app/NotificationViews.h"
 #include "app/OvLayer.h"
 #include "app/OvPanel.h"
 #include "app/OvSceneManager.h"
@@ -27,6 +29,7 @@
 #include "engine/BattleStatisticsInfo.h"
 #include "kit/OvEditBox.h"
 #include "kit/OvPageView.h"
+#include "kit/OvText.h"
 #include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
@@ -132,6 +135,20 @@ void ClientRun::look() {
     if (std::find(panels_.begin(), panels_.end(), panel) == panels_.end()) note("panel " + panel);
   }
   panels_ = std::move(panels);
+  // What the player reads: each alert and toast on the screen, once.
+  if (platform::ui::Layout* root = currentRoot()) {
+    for (const auto& child : root->getChildren()) {
+      auto* widget = dynamic_cast<platform::ui::Widget*>(child.get());
+      auto* alert = dynamic_cast<Alert*>(widget);
+      auto* toast = dynamic_cast<NotificationView*>(widget);
+      if ((!alert && !toast) || std::ranges::any_of(notices_, [&](const auto& seen) { return seen.get() == widget; })) {
+        continue;
+      }
+      notices_.emplace_back(widget);
+      const OvText* text = alert ? alert->getContentText() : toast->getContentText();
+      note(std::string(alert ? "alert " : "toast ") + (text ? text->getText() : ""));
+    }
+  }
   std::string guideStep;
   if (GuideManager* guide = GuideManager::getExistingInstance(); guide && guide->isSetup()) {
     if (GuideData* data = guide->isPlayingGuide() ? guide->getCrtStepData() : nullptr) {
@@ -316,5 +333,6 @@ void ClientRun::finish() {
   BattleEngine::Stop();
   ShellBridge::uninstall();
   ShellScreens::clearFactories();
+  notices_.clear();
   if (server_) server_->stop();
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Object.h"
+
 namespace platform::ui {
 class Widget;
 }
@@ -43,8 +45,9 @@ class ClientRun {
   // caller then shuts the platform down.
   void finish();
 
-  // "scene <tag> <layer>", "panel <class> in queue <n>", "guide section <id> step <n>: <component> <case>",
-  // "request <code> <pair names>" (in-process server only; values are never shown) and the run's own notes.
+  // "scene <tag> <layer>", "panel <class> in queue <n>", "alert <text>", "toast <text>", "guide section <id> step
+  // <n>: <component> <case>", "request <code> <pair names>" (in-process server only; values are never shown) and the
+  // run's own notes.
   const std::vector<std::string>& getTrace() const { return trace_; }
   const std::string& getFailure() const { return failure_; }
   // The in-process server, or null.
@@ -73,4 +76,6 @@ class ClientRun {
   std::string scene_;
   std::vector<std::string> panels_;
   std::string guideStep_;
+  // The alerts and toasts already noted; kept until the run finishes, so that a new one is never taken for an old.
+  std::vector<platform::Ref<platform::ui::Widget>> notices_;
 };

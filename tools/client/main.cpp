@@ -1,10 +1,11 @@
 // ov-client: the whole client, headless, from its start-up to the hub after a first campaign battle, against the
 // tests' game server: started in this process by default, or one already running.
 //
-//   ov-client [--server http://127.0.0.1:PORT] [--folder FOLDER]
-//   ov-client --fixtures FOLDER      writes the answers that server needs, for test-game-server --fixtures FOLDER
+//   ov-client [--server http://127.0.0.1:PORT] [--folder FOLDER]   without a folder, a new temporary one, removed at
+//   exit ov-client --fixtures FOLDER      writes the answers that server needs, for test-game-server --fixtures FOLDER
 //
-// Prints the scenes, panels, tutorial steps and requests it went through; exits 1 when a step did not come about.
+// Prints the scenes, panels, alerts and toasts (with their texts), tutorial steps and requests it went through; exits
+// 1 when a step did not come about.
 
 #include <cstdio>
 #include <filesystem>
@@ -51,7 +52,13 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (ownFolder) options.folder = (std::filesystem::temp_directory_path() / "ov-client").string();
+  if (ownFolder) {
+    options.folder = client_files::makeRunFolder();
+    if (options.folder.empty()) {
+      std::fprintf(stderr, "ov-client: could not make a temporary folder\n");
+      return 1;
+    }
+  }
   // The platform's log goes to stderr, errors only: the trace is the program's output.
   platform::setLogSink([](const platform::LogEntry& entry) {
     if (entry.level != platform::LogLevel::kInfo) std::fprintf(stderr, "log: %s\n", entry.message.c_str());
