@@ -247,17 +247,7 @@ class HubGuideStepTest : public HubEntryTest {
   void SetUp() override {
     HubEntryTest::SetUp();
     useTexts({{"goOnBattle", "Go on?"}, {"guideReadRules", "Read the rules first"}});
-    LayoutBuilder dialog = LayoutBuilder("Layout", "NPCDialog").size(640, 300);
-    for (const char* side : {"LeftContainer", "RightContainer"}) {
-      dialog.child(LayoutBuilder("Layout", side)
-                       .size(640, 300)
-                       .child(LayoutBuilder("ImageView", "HeadIcon"))
-                       .child(LayoutBuilder("Layout", "BG").size(500, 200))
-                       .child(LayoutBuilder("Label", "NameTF").size(200, 40))
-                       .child(LayoutBuilder("Label", "ContentTF").size(400, 100))
-                       .child(LayoutBuilder("Widget", "NPCDialogArrow").size(20, 20)));
-    }
-    writeLayout("NPCDialog.json", dialog);
+    writeDialogLayout();
   }
 
   // The step the tutorial shows: its index in the section, -1 for none.

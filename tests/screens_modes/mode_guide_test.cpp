@@ -162,17 +162,7 @@ TEST_F(CampaignGuideTest, TheMapWaitsForItsStagePanelToCloseAndForAPageTurn) {
 // The map's story step only holds its drama: the next point touched plays it, and its end moves the tutorial on and
 // opens the point's stage panel, whose step then shows.
 TEST_F(CampaignGuideTest, TheStoryStepPlaysItsDramaBeforeTheTouchedPointOpens) {
-  LayoutBuilder dialog = LayoutBuilder("Layout", "NPCDialog").size(640, 300);
-  for (const char* side : {"LeftContainer", "RightContainer"}) {
-    dialog.child(LayoutBuilder("Layout", side)
-                     .size(640, 300)
-                     .child(LayoutBuilder("ImageView", "HeadIcon"))
-                     .child(LayoutBuilder("Layout", "BG").size(500, 200))
-                     .child(LayoutBuilder("Label", "NameTF").size(200, 40))
-                     .child(LayoutBuilder("Label", "ContentTF").size(400, 100))
-                     .child(LayoutBuilder("Widget", "NPCDialogArrow").size(20, 20)));
-  }
-  writeLayout("NPCDialog.json", dialog);
+  writeDialogLayout();
   // The drama folder is not configured here, so its key names it.
   writeResource("dramaResourceFolder/mapIntro.xml", R"(<d><l seq="1" name="Elder" content="Go on"/></d>)");
   loginCampaign({});
@@ -364,32 +354,7 @@ class TurnCardGuideTest : public DailyModeGuideTest {
         "demonElementXMLPath", rows("e", {"<eid>1</eid><scopeID>1</scopeID><etype>1</etype><val>2,500</val>"}));
     DailyModeGuideTest::SetUp();
     useTexts({{"turnCardGetReward", "Got %d %s"}, {"gold", "gold"}});
-    LayoutBuilder board("Layout", "TurnCard");
-    board.size(640, 960)
-        .child(button("BackButton", 560, 900))
-        .child(button("ChongZhiButton", 460, 900))
-        .child(button("DevilButton", 360, 900))
-        .child(box("Layout", "Card", 70, 200, 500, 500))
-        .child(label("Label_12", 20, 900))
-        .child(label("Label_11_0", 20, 860))
-        .child(label("Time_2", 150, 900))
-        .child(label("Time_1", 150, 860))
-        .child(image("RewardBG1", 0, 0, 10, 10))
-        .child(image("RewardBG2", 0, 0, 10, 10))
-        .child(image("RewardBG3", 0, 0, 10, 10))
-        .child(box("Layout", "main", 200, 300, 200, 200));
-    for (int i = 1; i <= 3; ++i) {
-      board.child(
-          box("Layout", "box" + std::to_string(i), 250, 350, 100, 100).child(button("box_touch", 0, 0, 100, 100)));
-    }
-    writeLayout("_TurnCard.json", board);
-    writeLayout("_TurnCard_Card.json", LayoutBuilder("Layout", "Cell")
-                                           .size(90, 90)
-                                           .child(image("CardBack", 0, 0, 90, 90))
-                                           .child(box("Layout", "Card", 0, 0, 90, 90))
-                                           .child(label("FleeLabel", 0, 0))
-                                           .child(box("Layout", "PropsIcon", 0, 0, 90, 90))
-                                           .child(label("Time_1", 0, 70)));
+    writeTurnCardLayouts();
   }
 };
 

@@ -37,32 +37,7 @@ class TurnCardTest : public DailyModeTest {
               {"turnCardBTTimes", "%d battles"},
               {"monthDictionary", "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec"},
               {"diamondNotEnoughAskIfBuy", "Buy diamonds?"}});
-    LayoutBuilder board("Layout", "TurnCard");
-    board.size(640, 960)
-        .child(button("BackButton", 560, 900))
-        .child(button("ChongZhiButton", 460, 900))
-        .child(button("DevilButton", 360, 900))
-        .child(box("Layout", "Card", 70, 200, 500, 500))
-        .child(label("Label_12", 20, 900))
-        .child(label("Label_11_0", 20, 860))
-        .child(label("Time_2", 150, 900))
-        .child(label("Time_1", 150, 860))
-        .child(image("RewardBG1", 0, 0, 10, 10))
-        .child(image("RewardBG2", 0, 0, 10, 10))
-        .child(image("RewardBG3", 0, 0, 10, 10))
-        .child(box("Layout", "main", 200, 300, 200, 200));
-    for (int i = 1; i <= 3; ++i) {
-      board.child(
-          box("Layout", "box" + std::to_string(i), 250, 350, 100, 100).child(button("box_touch", 0, 0, 100, 100)));
-    }
-    writeLayout("_TurnCard.json", board);
-    writeLayout("_TurnCard_Card.json", LayoutBuilder("Layout", "Cell")
-                                           .size(90, 90)
-                                           .child(image("CardBack", 0, 0, 90, 90))
-                                           .child(box("Layout", "Card", 0, 0, 90, 90))
-                                           .child(label("FleeLabel", 0, 0))
-                                           .child(box("Layout", "PropsIcon", 0, 0, 90, 90))
-                                           .child(label("Time_1", 0, 70)));
+    writeTurnCardLayouts();
     writeLayout("_TurnCard_Devil.json", LayoutBuilder("Layout", "Devils")
                                             .size(600, 800)
                                             .child(button("BackButton", 520, 740))

@@ -125,6 +125,20 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
                                          .child(LayoutBuilder("ImageView", "back"))
                                          .child(label("ContentTF", 0, 0)));
   }
+  // The story dialog: a head icon, a name, a text and the arrow on each side.
+  void writeDialogLayout() {
+    LayoutBuilder dialog = LayoutBuilder("Layout", "NPCDialog").size(640, 300);
+    for (const char* side : {"LeftContainer", "RightContainer"}) {
+      dialog.child(LayoutBuilder("Layout", side)
+                       .size(640, 300)
+                       .child(LayoutBuilder("ImageView", "HeadIcon"))
+                       .child(LayoutBuilder("Layout", "BG").size(500, 200))
+                       .child(LayoutBuilder("Label", "NameTF").size(200, 40))
+                       .child(LayoutBuilder("Label", "ContentTF").size(400, 100))
+                       .child(LayoutBuilder("Widget", "NPCDialogArrow").size(20, 20)));
+    }
+    writeLayout("NPCDialog.json", dialog);
+  }
   // A thumbnail's layout of the least the thumbnails need: the normal status with its icon, and the other status.
   void writeThumbnailLayout(const std::string& file, double width, double height) {
     writeLayout(
