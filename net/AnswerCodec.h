@@ -16,8 +16,9 @@ class AnswerCodec {
   // An inflated answer beyond this size is refused rather than grown further.
   static constexpr std::size_t kMaxInflatedSize = 64u << 20;
 
-  // The zlib stream of the query followed by one NUL byte, as the servers expect a compressed body.
-  static std::string compressQuery(std::string_view query);
+  // The zlib stream of the query followed by one NUL byte, as the servers expect a compressed body. Null when zlib
+  // fails, which it does only when memory runs out.
+  static std::optional<std::string> compressQuery(std::string_view query);
 
   // Whether the answer is to be inflated: always when compression is configured, else when it begins like a zlib
   // stream.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/GameServerVO.h"
 #include "net/CallbackHolder.h"
@@ -25,7 +27,8 @@ class NetConnection : public platform::Object {
 
   // An empty url means the game server. A GET carries the query in the URL, a POST as its body, compressed when zip
   // is set. A request stays pending under its code until its answer or failure; a second one with the same code
-  // takes the first one's place.
+  // takes the first one's place. A body that cannot be compressed is not sent: the failure is logged and the error
+  // handler runs at once.
   void send(const std::string& code, const std::string& params, const ResponseHandler& handler,
             const RequestErrorHandler& errorHandler, const RequestErrorHandler& jsonErrorHandler, bool silent,
             bool post, const std::string& url, bool zip);
@@ -46,6 +49,9 @@ class NetConnection : public platform::Object {
   // Whether requests and answers are logged (with their secrets masked); off in release builds, which log failures
   // only.
   bool logTraffic;
+  // Compresses the body of a zip request. Tests replace it to make compression fail, which zlib does only when memory
+  // runs out.
+  std::optional<std::string> (*compressBody)(std::string_view query);
 
  private:
   friend class platform::Singleton<NetConnection>;
