@@ -73,7 +73,7 @@ ItemBuffVO* ItemBuffVO::create(const std::string& id, int seconds) {
 void ItemBuffVO::setID(const std::string& id) {
   id_ = id;
   item_ = isSpecialBuff(id) ? ItemVO::create(static_cast<ObjectType>(GameUtils::string2int(id)), 1, "")
-                            : ItemVO::create(kObjectItem, 1, id);
+                            : data()->getItemInfo(id);
 }
 
 PlayerVO::PlayerVO() : buffs_(platform::Array::create()) { PlayerProgress::setCurrent(this); }
@@ -230,7 +230,8 @@ ItemBuffVO* PlayerVO::getGoodsBuff(const std::string& id, int mode) {
     return nullptr;
   }
   if (mode != 1) return nullptr;
-  const platform::Ref<ItemVO> wanted{ItemVO::create(kObjectItem, 1, id)};
+  const platform::Ref<ItemVO> wanted{data()->getItemInfo(id)};
+  if (!wanted) return nullptr;
   for (const auto& buff : *buffs_) {
     auto* found = static_cast<ItemBuffVO*>(buff.get());
     const ItemVO* item = found->getItem();
