@@ -46,8 +46,8 @@ class NetConnection : public platform::Object {
   std::string mainServerURL;
   int connectTimeout = 0;
   int readTimeout = 0;
-  // Whether requests and answers are logged (with their secrets masked); off in release builds, which log failures
-  // only.
+  // Whether requests and answers are logged (with their secrets masked). Starts as the build sets it: off in release
+  // builds, which log failures only. A test that reads the traffic lines turns it on.
   bool logTraffic;
   // Compresses the body of a zip request. Tests replace it to make compression fail, which zlib does only when memory
   // runs out.
