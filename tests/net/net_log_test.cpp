@@ -120,7 +120,7 @@ TEST_F(NetLogTest, FailuresReachTheTraceToo) {
   EXPECT_EQ(tracedLines(),
             Texts({"----->>o=10006&key=***", "http request failed:errorBuff(HTTP status 500),errorCode(500)",
                    "----->>o=10001", R"(<<-----[{"status":0,"o":)",
-                   "answer to request 10001 is unreadable: Invalid value."}));
+                   "answer to request 10001 is unreadable: Invalid value. at offset 17"}));
 #endif
 }
 
