@@ -20,7 +20,9 @@ using platform::Scene;
 
 namespace {
 
+#if OV_DEBUG_TOOLS
 constexpr int kTracePanelZOrder = 15004;
+#endif
 constexpr int kMenuPressesForTrace = 5;
 constexpr float kMenuPressWindow = 5;
 

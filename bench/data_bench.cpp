@@ -1,14 +1,18 @@
 // Loading the static tables: the example set, and a large set made from it with 2,000 cards, 10,000 skill rows and
-// every other table ten times as long. DataLoad/large is the figure to watch; DataTable/* tells where its time goes
-// and DataParse/large how much of it is the XML parser's.
+// every other table ten times as long. DataLoad/large is the figure to watch and DataParse/large tells how much of it
+// is the XML parser's. DataTable/* tells where its time goes, table by table; they take minutes, so a run without a
+// filter of its own leaves them out: `data_bench --benchmark_filter=DataTable/` runs them all,
+// `data_bench --benchmark_filter=DataTable/cardXMLPath` one, `data_bench --benchmark_filter=.` everything.
 
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/base/StaticData.h"
@@ -177,4 +181,18 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  std::vector<char*> args(argv, argv + argc);
+  const bool filtered = std::any_of(args.begin() + 1, args.end(), [](const char* arg) {
+    return std::string_view(arg).starts_with("--benchmark_filter");
+  });
+  std::string wholeSets = "--benchmark_filter=^Data(Load|Parse)/";
+  if (!filtered) args.insert(args.begin() + 1, wholeSets.data());
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -79,6 +79,7 @@ CardVO* CardVO::create(const CardTemplate& row) {
   for (const CardSkill& slot : row.skills) {
     SkillVO* skill = SkillVO::create(slot.skill);
     skill->gift = slot.slot == CardTemplate::kGiftSlot;
+    skill->slot = slot.slot;
     card->skills_->add(skill);
   }
   card->quality_ = row.quality;
@@ -242,14 +243,9 @@ std::string CardVO::getPropertyStr(const std::string& key) {
 }
 
 const std::string* CardVO::skillInSlot(int slot) const {
-  if (slot == CardTemplate::kGiftSlot) {
-    const SkillVO* gift = getGiftSkill();
-    return gift ? &gift->subid : nullptr;
-  }
-  int ordinary = 0;
   for (const auto& held : *skills_) {
     const auto* skill = static_cast<const SkillVO*>(held.get());
-    if (!skill->gift && ++ordinary == slot) return &skill->subid;
+    if (skill->slot == slot) return &skill->subid;
   }
   return nullptr;
 }
@@ -296,6 +292,12 @@ void CardVO::setSkill(int position, const std::string& subid) {
     skills_->insert(skill, position);
   } else {
     skills_->removeAt(position);
+  }
+  // The server's skills stand in order, whatever gaps the template had: the ordinary ones take "skill1" on.
+  int ordinary = 0;
+  for (const auto& held : *skills_) {
+    auto* skill = static_cast<SkillVO*>(held.get());
+    skill->slot = skill->gift ? CardTemplate::kGiftSlot : ++ordinary;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "data/ArmyFunction.h"
 #include "data/BattleFunction.h"
 #include "data/CardFunction.h"
+#include "data/DataCopies.h"
 #include "data/ExploreFunction.h"
 #include "data/ModelHooks.h"
 #include "data/PlayersItemFunction.h"
@@ -71,7 +72,7 @@ ItemBuffVO* ItemBuffVO::create(const std::string& id, int seconds) {
 void ItemBuffVO::setID(const std::string& id) {
   id_ = id;
   item_ = isSpecialBuff(id) ? ItemVO::create(static_cast<ObjectType>(GameUtils::string2int(id)), 1, "")
-                            : ItemVO::create(kObjectItem, 1, id);
+                            : getItemInfo(*data(), id);
 }
 
 PlayerVO::PlayerVO() : buffs_(platform::Array::create()) { PlayerProgress::setCurrent(this); }
@@ -228,7 +229,8 @@ ItemBuffVO* PlayerVO::getGoodsBuff(const std::string& id, int mode) {
     return nullptr;
   }
   if (mode != 1) return nullptr;
-  const platform::Ref<ItemVO> wanted{ItemVO::create(kObjectItem, 1, id)};
+  const platform::Ref<ItemVO> wanted{getItemInfo(*data(), id)};
+  if (!wanted) return nullptr;
   for (const auto& buff : *buffs_) {
     auto* found = static_cast<ItemBuffVO*>(buff.get());
     const ItemVO* item = found->getItem();

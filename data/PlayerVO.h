@@ -17,7 +17,8 @@ class ItemBuffVO : public platform::Object {
   static ItemBuffVO* create(const std::string& id, int seconds);
 
   virtual const std::string& getID() const { return id_; }
-  // Also takes the buff's item: the special buffs get an item of their negative type, others the item table's.
+  // Also takes the buff's item: the special buffs get an item of their negative type, others the item table's (none
+  // when the table lacks it).
   virtual void setID(const std::string& id);
   ItemVO* getItem() const { return item_.get(); }
   bool isPermanent() const { return remaining < 0; }

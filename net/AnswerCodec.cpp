@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <climits>
 
-std::string AnswerCodec::compressQuery(std::string_view query) {
+std::optional<std::string> AnswerCodec::compressQuery(std::string_view query) {
   const uLong length = static_cast<uLong>(query.size() + 1);  // With the terminating NUL.
   const std::string source = std::string(query) + '\0';
   uLongf size = compressBound(length);
   std::string compressed(size, '\0');
   if (compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(source.data()),
                length) != Z_OK) {
-    return {};
+    return std::nullopt;
   }
   compressed.resize(size);
   return compressed;

@@ -22,8 +22,9 @@ class AnswerCodec {
   // gigabytes as a document. The game's largest answers hold some thousands.
   static constexpr std::size_t kMaxValues = 1u << 21;
 
-  // The zlib stream of the query followed by one NUL byte, as the servers expect a compressed body.
-  static std::string compressQuery(std::string_view query);
+  // The zlib stream of the query followed by one NUL byte, as the servers expect a compressed body. Null when zlib
+  // fails, which it does only when memory runs out.
+  static std::optional<std::string> compressQuery(std::string_view query);
 
   // Whether the answer is to be inflated: always when compression is configured, else when it begins like a zlib
   // stream.

@@ -6,7 +6,10 @@
 #include "platform/Log.h"
 
 NetConnection::NetConnection()
-    : logTraffic(OV_NET_LOG), client_(platform::HttpClient::getInstance()), pending_(platform::Dictionary::create()) {}
+    : logTraffic(OV_NET_LOG),
+      compressBody(&AnswerCodec::compressQuery),
+      client_(platform::HttpClient::getInstance()),
+      pending_(platform::Dictionary::create()) {}
 
 void NetConnection::setGameServer(GameServerVO* server) {
   gameServer_ = server;
@@ -31,8 +34,16 @@ void NetConnection::send(const std::string& code, const std::string& params, con
   platform::HttpRequest* request = platform::HttpRequest::create();
   request->setHeaders({"Content-Type: application/x-www-form-urlencoded"});
   if (post) {
+    std::optional<std::string> body = zip ? compressBody(params) : params;
+    if (!body) {
+      logFailure("request " + code + " is not sent: its body could not be compressed");
+      // Without a stored holder: one already pending under the code still waits for its own answer.
+      CallbackHolder::create(handler, errorHandler, code, params, jsonErrorHandler, silent, post, url, zip)
+          ->excuteErrorHandler();
+      return;
+    }
     request->setRequestType(platform::HttpRequest::Type::kPost);
-    request->setRequestData(zip ? AnswerCodec::compressQuery(params) : params);
+    request->setRequestData(std::move(*body));
   } else {
     request->setRequestType(platform::HttpRequest::Type::kGet);
     address += "?" + params;
@@ -89,6 +100,7 @@ void NetConnection::netLog() {
 void NetConnection::logFailure(const std::string& line) {
   lastLog_ = NetLog::fit(line);
   platform::writeLog({platform::LogLevel::kError, lastLog_});
+  if (traceSink_) traceSink_(lastLog_);
 }
 
 platform::Ref<CallbackHolder> NetConnection::takePending(const std::string& code) {

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/base/GameServerVO.h"
 #include "net/AnswerCodec.h"
@@ -28,7 +30,8 @@ class NetConnection : public platform::Object {
 
   // An empty url means the game server. A GET carries the query in the URL, a POST as its body, compressed when zip
   // is set. A request stays pending under its code until its answer or failure; a second one with the same code
-  // takes the first one's place.
+  // takes the first one's place. A body that cannot be compressed is not sent: the failure is logged and the error
+  // handler runs at once.
   void send(const std::string& code, const std::string& params, const ResponseHandler& handler,
             const RequestErrorHandler& errorHandler, const RequestErrorHandler& jsonErrorHandler, bool silent,
             bool post, const std::string& url, bool zip);
@@ -55,9 +58,12 @@ class NetConnection : public platform::Object {
   std::chrono::milliseconds totalTimeout = kDefaultTotalTimeout;
   std::size_t maxAnswerSize = AnswerCodec::kMaxInflatedSize;
   static constexpr std::chrono::milliseconds kDefaultTotalTimeout = std::chrono::seconds(30);
-  // Whether requests and answers are logged (with their secrets masked); off in release builds, which log failures
-  // only.
+  // Whether requests and answers are logged (with their secrets masked). Starts as the build sets it: off in release
+  // builds, which log failures only. A test that reads the traffic lines turns it on.
   bool logTraffic;
+  // Compresses the body of a zip request. Tests replace it to make compression fail, which zlib does only when memory
+  // runs out.
+  std::optional<std::string> (*compressBody)(std::string_view query);
 
  private:
   friend class platform::Singleton<NetConnection>;

@@ -737,7 +737,7 @@ void TurnCard::guideProcess(GuideData* step) {
       break;
     case 3:
       guide->pause(kGuidePauseTag);
-      guide->showScreenMask(platform::Rect{1, 1, 1, 1});
+      guide->showScreenMask(platform::Rect{{1, 1}, {1, 1}});
       break;
     default: break;
   }

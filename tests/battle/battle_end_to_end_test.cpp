@@ -4,6 +4,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BattleActionVO.h"
 #include "battle/BattleWinPanel.h"
@@ -123,9 +124,9 @@ TEST_F(BattleEndToEnd, ABattleIsFoughtUploadedRewardedLeftAndReplayedAlike) {
   rapidjson::Document statistics;
   statistics.Parse(BattleEngine::GetBattleStatisticsInfo(battleScene()->getBattle())->Serialize().c_str());
   Texts keys;
-  for (const auto& member : record.GetObject()) keys.emplace_back(member.name.GetString());
+  for (const auto& member : std::as_const(record).GetObject()) keys.emplace_back(member.name.GetString());
   EXPECT_EQ(keys, Texts({"r", "w", "spell", "sc", "c", "log"}));
-  for (const auto& member : statistics.GetObject()) {
+  for (const auto& member : std::as_const(statistics).GetObject()) {
     EXPECT_EQ(record[member.name], member.value) << member.name.GetString();
   }
   const rapidjson::Value& log = record["log"];

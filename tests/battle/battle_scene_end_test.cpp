@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BattleSceneHud.h"
 #include "data/BattleFunction.h"
@@ -87,7 +88,7 @@ TEST_F(BattleEnd, TheUploadIsTheStatisticsWithTheWholeLogAsItsLastMember) {
   json.Parse(record.c_str());
   ASSERT_FALSE(json.HasParseError()) << record;
   Texts keys;
-  for (const auto& member : json.GetObject()) keys.push_back(member.name.GetString());
+  for (const auto& member : std::as_const(json).GetObject()) keys.push_back(member.name.GetString());
   EXPECT_EQ(keys, Texts({"r", "w", "spell", "sc", "c", "log"}));
   EXPECT_TRUE(record.ends_with(",\"log\":" + battleScene()->battleRecordSerialize() + "}"));
   // The opening units come first.

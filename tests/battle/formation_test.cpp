@@ -75,7 +75,7 @@ TEST_F(FormationTest, TheFieldShowsEnemiesBarriersOwnCardsAndTheAllowedCells) {
   EXPECT_EQ(takeQueries(), Texts({"o=15011&type=1&tid=203"}));
   EXPECT_EQ(panel->getGrid()->getTextureFile(), "bg/2.png");
   // The picture stands in the middle of the panel, 11 points up.
-  EXPECT_EQ(panel->getGrid()->getPosition(), platform::Point(10, 113.5f));
+  EXPECT_EQ(panel->getGrid()->getPosition(), (platform::Point{10, 113.5f}));
 
   // "index" 7 is column 2, row 1.
   ASSERT_EQ(panel->getOurCards()->count(), 2);

@@ -145,6 +145,16 @@ TEST_F(PlayerModelTest, GoodsBuffsExpireOnTimeAndReplaceTheirKind) {
   EXPECT_EQ(player->getGoodsBuff("-3", 0)->getItem()->objectType, -3);
 }
 
+TEST_F(PlayerModelTest, ABuffWhoseItemTheTableLacksHoldsNoItemAndTakesNoOthersPlace) {
+  PlayerVO* player = login();
+  player->addGoodsBuff("901", kNoon + 60, false);
+  player->addGoodsBuff("902", kNoon + 60, false);
+  EXPECT_EQ(buffIds(player), (std::vector<std::string>{"-1", "501", "901", "902"}));
+  EXPECT_EQ(player->getGoodsBuff("901", 0)->getItem(), nullptr);
+  EXPECT_EQ(player->getGoodsBuff("903", 1), nullptr);
+  EXPECT_EQ(player->getGoodsBuff("502", 1)->getID(), "501");
+}
+
 TEST_F(PlayerModelTest, MealEnergyShowsAtItsHoursAcrossADay) {
   login();
   RemindFunction* remind = RemindFunction::getInstance();

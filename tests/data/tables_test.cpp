@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "DataTest.h"
+#include "data/CardVO.h"
+#include "data/DataCopies.h"
 
 namespace {
 
@@ -58,6 +60,34 @@ TEST_F(DataTest, CardsTakeTheirSkillsBySlotAndAnswerTheEngineAsTemplates) {
   EXPECT_EQ(skill->getPropertyStr("val"), "1,,2");
   EXPECT_EQ(data.Read(DataTypes::kCard, 999999), nullptr);
   EXPECT_EQ(data.Read(static_cast<DataTypes>(7), 1), nullptr);
+}
+
+TEST_F(DataTest, ACopyOfACardReadsItsSkillSlotsAsItsRowGapsIncluded) {
+  table("skillXMLPath",
+        {"<subid>7001</subid><sid>7</sid>", "<subid>7002</subid><sid>7</sid>", "<subid>9001</subid><sid>9</sid>"});
+  // The table has no skill 404.
+  table("cardXMLPath",
+        {"<cid>1</cid><skill1>404</skill1><skill2>7001</skill2>",
+         "<cid>2</cid><skill1>7001</skill1><skill2>404</skill2><skill3>9001</skill3><skill5>7002</skill5>",
+         "<cid>3</cid><skill1>7001</skill1><skill2>9001</skill2><skill5>7002</skill5>"});
+  EXPECT_EQ(data.Read(DataTypes::kCard, 1)->getPropertyStr("skill1"), "null");
+  EXPECT_EQ(data.Read(DataTypes::kCard, 1)->getPropertyStr("skill2"), "7001");
+  for (const int cid : {1, 2, 3}) {
+    IDataItem* row = data.Read(DataTypes::kCard, cid);
+    CardVO* copy = getCardByCID(data, std::to_string(cid));
+    ASSERT_NE(copy, nullptr);
+    for (const char* key : {"skill1", "skill2", "skill3", "skill4", "skill5"}) {
+      EXPECT_EQ(copy->getPropertyStr(key), row->getPropertyStr(key)) << cid << " " << key;
+      EXPECT_EQ(copy->clone()->getPropertyStr(key), row->getPropertyStr(key)) << cid << " " << key;
+    }
+  }
+
+  // Skills the server sets stand in order.
+  CardVO* card = getCardByCID(data, "2");
+  card->setSkill(0, "404");
+  EXPECT_EQ(card->getPropertyStr("skill1"), "9001");
+  EXPECT_EQ(card->getPropertyStr("skill3"), "null");
+  EXPECT_EQ(card->getPropertyStr("skill5"), "7002");
 }
 
 TEST_F(DataTest, SkillRowsKnowTheirLevelAndTheirOtherLevels) {

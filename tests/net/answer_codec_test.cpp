@@ -9,7 +9,7 @@ using testserver::zlibCompress;
 
 TEST(AnswerCodec, AQueryIsCompressedWithItsTerminatingNul) {
   const std::string query = "o=15010&record=[1,2]&key=K";
-  const std::string compressed = AnswerCodec::compressQuery(query);
+  const std::string compressed = AnswerCodec::compressQuery(query).value();
   EXPECT_EQ(compressed.front(), 'x');
   EXPECT_EQ(testserver::zlibInflate(compressed), query + '\0');
 }

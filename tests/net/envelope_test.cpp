@@ -1,5 +1,7 @@
 #include "EnvelopeTest.h"
 #include "data/RemindFunction.h"
+#include "net/AnswerCodec.h"
+#include "net/BattleNetWork.h"
 
 namespace {
 
@@ -48,6 +50,38 @@ TEST_F(EnvelopeTest, ATransportFailureHoldsTheQueueUntilTheRetryGetsThroughWithT
   EXPECT_EQ(takeShortEvents(),
             Texts({"busy", "idle", "answer to o=23000&key=K&opc=0", "busy", "idle", "answer to o=23001&key=K&opc=9"}));
   EXPECT_EQ(GameNetWork::getPendingCount(), 0);
+}
+
+// zlib fails to compress only when memory runs out.
+std::optional<std::string> failToCompress(std::string_view) { return std::nullopt; }
+
+TEST_F(EnvelopeTest, ABattleRecordThatCannotBeCompressedFailsWithoutBeingSent) {
+  login("K");
+  net->compressBody = failToCompress;
+  BattleNetWork::getInstance()->sendBattleRecord(R"({"r":1})", waiter->answer());
+  EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "retry alert httpRequestError"}));
+  EXPECT_EQ(takeProblems(), Texts({"request 15010 is not sent: its body could not be compressed"}));
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(server.requests().size(), 0u);
+
+  // The retry compresses the record again.
+  net->compressBody = AnswerCodec::compressQuery;
+  pressRetry();
+  ASSERT_TRUE(awaitRequests(1));
+  EXPECT_TRUE(server.requests()[0].compressed);
+  EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", R"(answer to o=15010&re={"r":1}&key=K&opc=0)"}));
+}
+
+TEST_F(EnvelopeTest, TheServerReadsABattleRecordAsItWasSent) {
+  const std::string spells = "1+2%41&3";
+  server.checkBattleRecords("salt", 7);
+  login("K");
+  BattleNetWork::getInstance()->sendBattleRecord(
+      R"({"sc":")" + testserver::battleRecordSignature(7, "salt", spells) + R"(","spell":")" + spells + R"("})",
+      waiter->answer());
+  ASSERT_TRUE(awaitRequests(1));
+  EXPECT_EQ(server.acceptedBattleRecords(), 1);
+  EXPECT_EQ(server.refusedBattleRecords(), 0);
 }
 
 TEST_F(EnvelopeTest, ASecondRequestOfAPendingCodeIsDropped) {

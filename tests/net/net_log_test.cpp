@@ -106,4 +106,22 @@ TEST_F(NetLogTest, WithoutTrafficLoggingOnlyFailuresAreLogged) {
   EXPECT_EQ(loggedLines(), Texts({"http request failed:errorBuff(HTTP status 500),errorCode(500)"}));
 }
 
+TEST_F(NetLogTest, FailuresReachTheTraceToo) {
+#if !OV_DEBUG_TOOLS
+  GTEST_SKIP() << "this build has no trace panel";
+#else
+  server.injectFault("10006", Fault::kHttp500);
+  server.injectFault("10001", Fault::kInvalidJson);
+  send("10006", "o=10006&key=K");
+  ASSERT_TRUE(await(1));
+  send("10001", "o=10001");
+  ASSERT_TRUE(await(2));
+  takeProblems();
+  EXPECT_EQ(tracedLines(),
+            Texts({"----->>o=10006&key=***", "http request failed:errorBuff(HTTP status 500),errorCode(500)",
+                   "----->>o=10001", R"(<<-----[{"status":0,"o":)",
+                   "answer to request 10001 is unreadable: Invalid value. at offset 17"}));
+#endif
+}
+
 }  // namespace

@@ -23,6 +23,7 @@ TEST_F(EnvelopeTest, ValuesArriveAtTheServerAsTheyWereGivenAndReadBackTheSame) {
 }
 
 TEST_F(EnvelopeTest, PasswordsAndKeysStayOutOfTheLog) {
+  net->logTraffic = true;
   login("k-secret");
   server.setAnswer("10016", R"([{"status":0,"key":"k-next"}])");
   LoginNetWork::getInstance()->bindAccount("an", "bob", "p@ss word", "dev-9", waiter->answer());

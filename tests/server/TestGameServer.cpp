@@ -39,6 +39,19 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
   return content.str();
 }
 
+// The client sends the record as it is, not form-encoded, so it may hold "&", "+" or "%": it runs from "re=" to the
+// pairs the request envelope appends, "key" (when logged in) and then "opc", which are form-encoded.
+std::string rawBattleRecord(std::string_view query) {
+  const size_t start = query.starts_with("re=") ? 0 : query.find("&re=");
+  if (start == std::string_view::npos) return {};
+  std::string_view record = query.substr(query.find('=', start) + 1);
+  for (const std::string_view appended : {"&opc=", "&key="}) {
+    const size_t at = record.rfind('&');
+    if (at != std::string_view::npos && record.substr(at).starts_with(appended)) record = record.substr(0, at);
+  }
+  return std::string(record);
+}
+
 }  // namespace
 
 std::optional<Fault> faultFromName(std::string_view name) {
@@ -309,10 +322,7 @@ int TestGameServer::refusedBattleRecords() const {
 bool TestGameServer::acceptBattleRecord(const RecordedRequest& request) {
   const std::lock_guard lock(mutex_);
   if (!recordCheck_) return true;
-  std::string text;
-  for (const auto& [key, value] : formPairs(request.query)) {
-    if (key == "re") text = value;
-  }
+  const std::string text = rawBattleRecord(request.query);
   rapidjson::Document record;
   record.Parse(text.c_str());
   const auto member = [&](const char* key) {
