@@ -565,12 +565,12 @@ void MainLayer::showDialog(const std::string& dramaId, const platform::Callback<
   const platform::Callback<void()> finish =
       onClose ? onClose : platform::Callback<void()>{this, &MainLayer::defaultDialogCloseHandler};
   platform::Array* lines = DramaLoader::getDrama(dramaId);
-  // A drama that is not there ends at once, so a tutorial step waiting for it goes on.
-  if (!lines || lines->empty()) {
+  // A drama that is not there, or that cannot be shown, ends at once, so a tutorial step waiting for it goes on.
+  DialogView* dialog = lines && !lines->empty() ? DialogView::create() : nullptr;
+  if (!dialog) {
     finish();
     return;
   }
-  DialogView* dialog = DialogView::create();
   getRootWidget()->addChild(dialog, DialogView::kZOrder);
   dialog->setFinishCallback(finish);
   dialog->setDramaList(lines);
