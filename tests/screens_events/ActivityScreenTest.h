@@ -9,7 +9,7 @@
 #include "support/client/NotificationLayouts.h"
 #include "tests/screens_shop/ShopScreenTest.h"
 
-// The activity and reward tabs over an empty hub screen: a shopper, the alert layout and the texts the tabs show.
+// The activity and reward tabs over the hub: a shopper, the alert layout and the texts the tabs show.
 class ActivityScreenTest : public ShopScreenTest {
  protected:
   void SetUp() override {

@@ -233,7 +233,7 @@ TEST_F(PlayerPanelsTest, SoundSettingsAreKeptAcrossARestart) {
   configure({{"normalMusic", "town.mp3"}});
   EXPECT_FALSE(platform::Settings::getInstance()->getBool(SettingsLayer::kEffectEnableKey, true));
   EXPECT_FALSE(platform::Settings::getInstance()->getBool(SettingsLayer::kMusicEnableKey, true));
-  show(OvLayer::create());
+  showHub();
   open(SettingsLayer::create());
   EXPECT_TRUE(isShown("effectCloseBtn"));
   EXPECT_TRUE(isShown("bgCloseBtn"));

@@ -15,9 +15,9 @@ namespace {
 
 class CampaignMapTest : public ModeScreenTest {
  protected:
-  // The map over an empty hub screen, as the hub opens it.
+  // The map over the hub, as the hub opens it.
   BigPointLayer* openMap() {
-    show(OvLayer::create());
+    showHub();
     map_ = BigPointLayer::create();
     ShowWindowNotificationData::post(map_.get(), kPanelBigPoint, false);
     step();
@@ -172,7 +172,7 @@ TEST_F(CampaignMapTest, StarConditionsNameEachKnownTypeAndLightTheWonStars) {
   EXPECT_EQ(StarCondition::makeStringByTypeAndValue({}), "");
 
   loginCampaign({});
-  show(OvLayer::create());
+  showHub();
   StarCondition* popup = StarCondition::create();
   popups()->addPopup(popup, nullptr, kPanelStarCondition);
   popup->setData(1, 1, 5);

@@ -84,7 +84,7 @@ class HeroTrainingTest : public DailyModeTest {
   }
   HeroTrainingPanel* openMap(const std::string& answer,
                              const std::string& army = R"([{"o":38001,"status":0,"cards":[],"monster":[]}])") {
-    show(OvLayer::create());
+    showHub();
     map_ = HeroTrainingPanel::create();
     server.queueAnswer("38000", answer);
     server.queueAnswer("38001", army);

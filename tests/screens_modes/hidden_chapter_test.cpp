@@ -12,7 +12,7 @@ using platform::ui::TouchEventType;
 class HiddenChapterTest : public ModeScreenTest {
  protected:
   HideChapter* openHidden(int chapter) {
-    show(OvLayer::create());
+    showHub();
     HideChapter* panel = HideChapter::create();
     panel->initPanel();
     panel->setData(explore()->getChapterInfo(chapter));
@@ -59,7 +59,7 @@ TEST_F(PracticeTest, TheChooserLeavesOutCardsAtThePlayerLevelAndMaterials) {
   Campaign campaign;
   campaign.hidden = "[[1,0,1,0,0]]";
   loginCampaign(campaign);
-  show(OvLayer::create());
+  showHub();
   pcChooseCard* chooser = pcChooseCard::create();
   chooser->setChapter(1);
   ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);
@@ -76,7 +76,7 @@ TEST_F(PracticeTest, ACoolingDownPracticeOffersThePaidSkipWhichSendsTheForceFlag
   Campaign campaign;
   campaign.hidden = "[[1,0,1," + std::to_string(kNow) + ",0]]";
   loginCampaign(campaign);
-  show(OvLayer::create());
+  showHub();
   pcChooseCard* chooser = pcChooseCard::create();
   chooser->setChapter(1);
   ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);

@@ -17,7 +17,7 @@ class StageTest : public ModeScreenTest {
  protected:
   // The map with the stage panel of that point open over it.
   SmallPointLayer* openStage(int id) {
-    show(OvLayer::create());
+    showHub();
     map_ = BigPointLayer::create();
     ShowWindowNotificationData::post(map_.get(), kPanelBigPoint, false);
     step();

@@ -32,7 +32,7 @@ class ChatTest : public SocialScreenTest {
     return count;
   }
   ChatPanel* openChat() {
-    show(OvLayer::create());
+    showHub();
     ChatPanel* chat = ChatPanel::create();
     PopupManager::getInstance()->addPopup(chat, nullptr, kPanelChat);
     step();
@@ -225,7 +225,7 @@ TEST_F(ChatTest, AChatItemTakesItsPlaceholdersPlaceAndShowsOneMessageOnALine) {
   writeLayout("_preview.json", box("Layout", "Hub", 0, 0, 640, 960)
                                    .child(box("Layout", "Strip", 0, 60, 640, 40)
                                               .child(label("ChatPreviewTF", 20, 5).size(500, 30).set("zOrder", 3))));
-  show(OvLayer::create());
+  showHub();
   root()->addChild(loadLayout("_preview.json"));
   platform::ui::Widget* strip = find("Strip");
   ChatItem* item = ChatItem::create(find("ChatPreviewTF"));

@@ -84,7 +84,7 @@ class FriendsTest : public SocialScreenTest {
                     .child(button("BreakWithButton", 100, 100))
                     .child(button("CardButton", 200, 100))
                     .child(button("InformationButton", 300, 100)));
-    show(OvLayer::create());
+    showHub();
     // Every search in these tests meets an empty result unless the test answers otherwise.
     server.setAnswer("23002", R"([{"o":23002,"status":0,"data":[]}])");
     server.setAnswer("23001", R"([{"o":23001,"status":0,"data":[]}])");

@@ -10,7 +10,7 @@ class OtherPlayerTest : public SocialScreenTest {
  protected:
   void SetUp() override {
     SocialScreenTest::SetUp();
-    show(OvLayer::create());
+    showHub();
   }
   // The profile of uid 42, asked of the hub as the clear hints ask for it.
   OtherPlayerLayer* openProfile(const std::string& answer) {
