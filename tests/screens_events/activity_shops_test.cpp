@@ -261,10 +261,10 @@ TEST_F(VipPackageTest, BuyingChecksLevelDiamondsAndBagBeforeAnythingIsSent) {
     int cardLimit;
     int browsed;
     const char* alert;
-    Texts onYes;
+    Texts onYes;  // the windows shown over the hub, then the requests to sell
   };
   const Case cases[] = {
-      {"above the player's level", 0, 500, 50, 2, "Needs a higher VIP", {"window 28 queue 28"}},
+      {"above the player's level", 0, 500, 50, 2, "Needs a higher VIP", {"28 in 28"}},
       {"short of diamonds", 2, 799, 50, 2, "Not enough diamonds, top up?", {}},
       {"a card with the bag full", 1, 500, 0, 1, "The bag is full", {"sell"}},
   };
@@ -281,7 +281,9 @@ TEST_F(VipPackageTest, BuyingChecksLevelDiamondsAndBagBeforeAnythingIsSent) {
     }
     touch("AlertYesButton");
     EXPECT_EQ(alertText(), "");
-    EXPECT_EQ(takeEvents(), row.onYes);
+    Texts onYes = hubWindows();  // the windows the hub opened, then the other requests
+    for (const std::string& event : takeEvents()) onYes.push_back(event);
+    EXPECT_EQ(onYes, row.onYes);
     settle();
     for (const std::string& query : takeQueries()) EXPECT_EQ(query.rfind("o=41001", 0), std::string::npos);
     PopupManager::getInstance()->removeAllPopup();

@@ -69,7 +69,7 @@ TEST_F(CampaignMapTest, ATouchedPointOpensItsStagePanelAndAnIdWithoutPointDoesNo
   loginCampaign({});
   openMap();
   tapPoint(201);
-  EXPECT_EQ(takeEvents(), Texts{"window 10 queue 11 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"10 in 11"});
   ASSERT_TRUE(map_->getSmallPointLayer()->isShowing());
   EXPECT_EQ(map_->getSmallPointLayer()->getData()->getPID(), 201);
   EXPECT_EQ(textOf("idText"), "2-1");
@@ -89,7 +89,7 @@ TEST_F(CampaignMapTest, TheHiddenPointOpensTheHiddenChapterUntilPassedThenPracti
   EXPECT_TRUE(page()->getHeroIcon()->isVisible());
 
   touchAt(centreOf(page()->getHiddenPoint()));
-  EXPECT_EQ(takeEvents(), Texts{"window 7 queue 11 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"7 in 11"});
   auto* chooser = lastOf<pcChooseCard>(kPanelBigPoint);
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(chooser->getChapter(), 1);
@@ -97,7 +97,7 @@ TEST_F(CampaignMapTest, TheHiddenPointOpensTheHiddenChapterUntilPassedThenPracti
 
   // The hero portrait always opens the hidden chapter, passed or not.
   touchAt(centreOf(page()->getHeroIcon()));
-  EXPECT_EQ(takeEvents(), Texts{"window 9 queue 11 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"9 in 11"});
   auto* hidden = lastOf<HideChapter>(kPanelBigPoint);
   ASSERT_NE(hidden, nullptr);
   EXPECT_EQ(hidden->getData()->number, 1);

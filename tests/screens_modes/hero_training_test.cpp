@@ -217,7 +217,7 @@ class HeroTrainingTeamTest : public HeroTrainingTest {
     loginCampaign({});
     openMap(enterAnswer(100 + position, 0), armyAnswer(monsters));
     touchWidget(static_cast<Widget*>(map_->getPointButtons()->at(position - 1)));
-    EXPECT_EQ(takeEvents(), Texts{"window 80 queue 0 toggle"});
+    EXPECT_EQ(hubWindows(), Texts{"80 in 0"});
     info_ = lastOf<HeroTrainingPointInfoPanel>(kPanelHeroTraining);
     return info_.get();
   }
@@ -227,7 +227,7 @@ class HeroTrainingTeamTest : public HeroTrainingTest {
     if (!info) return nullptr;
     touch("BattleBtn");
     EXPECT_FALSE(info->isShowing());
-    EXPECT_EQ(takeEvents(), Texts{"window 81 queue 0 toggle"});
+    EXPECT_EQ(hubWindows(), Texts{"81 in 0"});
     team_ = lastOf<HeroTrainingArmyConfigPanel>(kPanelHeroTraining);
     EXPECT_TRUE(team_ && team_->isShowing());
     return team_.get();
@@ -289,7 +289,7 @@ TEST_F(HeroTrainingTeamTest, ABattlePointShowsItsMonstersHPAndRewards) {
 
   // A monster's head opens its introduction.
   touchWidget(cells->at<HeroTrainingLIR>(0)->getChildByName("Icon"));
-  EXPECT_EQ(takeEvents(), Texts{"window 18 queue 18 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"18 in 18"});
   takeProblems();  // the introduction's own layout is not this test's
 }
 
@@ -364,7 +364,7 @@ TEST_F(HeroTrainingTeamTest, ALongTouchOnACardOpensItsIntroductionWithoutChoosin
   step(2);
   touches->touchEnded(at);
   step();
-  EXPECT_EQ(takeEvents(), Texts{"window 18 queue 18 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"18 in 18"});
   EXPECT_EQ(team->getChosen(), std::vector<std::string>{"11"});
   takeProblems();  // the introduction's own layout is not this test's
 }
@@ -405,7 +405,7 @@ TEST_F(HeroTrainingTeamTest, TheFirstFightOfADifficultyStartsTheRun) {
   touch("btn1");
   EXPECT_FALSE(map_->getDifficultyPanel()->isVisible());
   touchWidget(static_cast<platform::ui::Widget*>(map_->getPointButtons()->at(0)));
-  EXPECT_EQ(takeEvents(), Texts{"window 80 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"80 in 0"});
   info_ = lastOf<HeroTrainingPointInfoPanel>(kPanelHeroTraining);
   HeroTrainingArmyConfigPanel* team = openTeam();
   ASSERT_NE(team, nullptr);
@@ -562,7 +562,7 @@ TEST_F(HeroTrainingBattleTest, ALostFightKeepsThePointAndItsMonstersRemainingHP)
   // The point's information shows the monsters as the lost fight left them.
   takeEvents();
   touchWidget(pointButton(2));
-  EXPECT_EQ(takeEvents(), Texts{"window 80 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"80 in 0"});
   auto* info = lastOf<HeroTrainingPointInfoPanel>(kPanelHeroTraining);
   ASSERT_NE(info, nullptr);
   std::vector<int> hp;

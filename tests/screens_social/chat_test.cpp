@@ -192,13 +192,13 @@ TEST_F(ChatTest, ASenderNameOpensTheProfileAndACardLinkItsIntroduction) {
   touchAt(centreOf(chatRows()[0]->getSenderLabel()));
   ASSERT_TRUE(awaitRequests(before + 1));
   EXPECT_EQ(takeQueries().back(), "o=23009&f=8");
-  EXPECT_EQ(takeEvents(), Texts{"chat window 24 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"24 in 0 over the chat"});
   ASSERT_NE(showing<OtherPlayerLayer>(kPanelOtherPlayer), nullptr);
   EXPECT_EQ(textOf("NameTF"), "Bo");
 
   touch("BackButton");
   touchAt(centreOf(chatRows()[0]->getLinkLabel()));
-  EXPECT_EQ(takeEvents(), Texts{"chat window 18 queue 15 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"18 in 15 over the chat"});
   takeProblems();  // the card popup's own layout is not this window's
 }
 

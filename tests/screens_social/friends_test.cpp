@@ -310,7 +310,7 @@ TEST_F(FriendsTest, EndingAFriendshipRefreshesTheListWhenTheDetailsClose) {
   touchWidget(rowAt<FriendListItemRender>(window->getListTab()->getList(), 0)->getChildByName("HeadIcon"));
   ASSERT_TRUE(awaitRequests(before + 1));
   EXPECT_EQ(takeQueries(), Texts{"o=23009&f=11"});
-  EXPECT_EQ(takeEvents(), Texts{"window 0 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"0 in 0"});
   EXPECT_EQ(textOf("ExploreProgressTF"), "12-3");
   EXPECT_EQ(textOf("VIPLevelTF"), "VIP2");
 

@@ -14,8 +14,8 @@
 class HubScreenFixture : public ScreenFixture {
  protected:
   // The hub as the current screen, entered as after a login whose day is signed in (no sign-in panel comes up). What
-  // it asks the server for by itself (the chat, and the player update once no window shows) is answered with nothing
-  // new and not counted; the layouts of its kept panels are their suites' concern.
+  // it asks the server for on entering (the chat, and the player update as no window shows) is answered with
+  // nothing new and forgotten; the layouts of its kept panels are their suites' concern.
   MainLayer* showHub() {
     writeLayout(MainLayer::kLayoutFile, client_layouts::hubLayout());
     server.setAnswer("19000", R"([{"o":19000,"status":0,"data":[]}])");
@@ -26,7 +26,7 @@ class HubScreenFixture : public ScreenFixture {
     if (!created) return nullptr;
     show(created, kSceneMain);
     settle();
-    takeQueries();
+    forgetRequests();
     takeViewCodes();
     takeProblems();
     return created;
