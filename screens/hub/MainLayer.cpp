@@ -529,7 +529,7 @@ void MainLayer::handleSecretPointInfoChange(platform::Object* change) {
   auto* value = dynamic_cast<platform::Integer*>(change);
   if (!value || value->getValue() != 1) return;
   if (OvPanel* map = getKeptPanel(kPanelBigPoint)) {
-    PopupManager::getInstance()->removePopup(map);
+    if (map->isShowing()) PopupManager::getInstance()->removePopup(map);
     ShowWindowNotificationData::post(map, kPanelBigPoint, false);
   }
   showDialog(DynamicConfig::getInstance()->stringFromKey("secretPointOpenDrama"));

@@ -1,6 +1,8 @@
 // What the hub does when the models or other screens call on it: a new day, a secret point, and the requests to open
 // a panel by its code (the campaign map at a point among them).
 
+#include <gmock/gmock.h>
+
 #include "HubTest.h"
 #include "data/ExploreFunction.h"
 #include "data/StoreFunction.h"
@@ -95,6 +97,18 @@ TEST_F(HubRequestTest, ASecretPointThatAppearsReopensTheMapAndTellsItsStory) {
   EXPECT_EQ(dialog(), nullptr);
   EXPECT_FALSE(popups()->hasActiveQueue());
 
+  // The map closed: it opens.
+  ExploreFunction::getInstance()->setSecretPointInfo(7, kNoon + 600);
+  step();
+  EXPECT_EQ(popups()->getLastPanelFromQueue(kPanelBigPoint), map());
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_THAT(takeProblems(), testing::Not(testing::Contains(testing::HasSubstr("not poped"))));
+  dialog()->removeFromParent();
+  ExploreFunction::getInstance()->setSecretPointInfo(0, 0);
+  popups()->removeAllPopup();
+  step();
+
+  // The map showing, under a stage: it opens afresh.
   touchButton("exploreButton");
   ASSERT_TRUE(map()->isShowing());
   request(10, 201);
