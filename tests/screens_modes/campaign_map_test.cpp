@@ -15,13 +15,12 @@ namespace {
 
 class CampaignMapTest : public ModeScreenTest {
  protected:
-  // The map over the hub, as the hub opens it.
+  // The hub's map, opened by its button.
   BigPointLayer* openMap() {
     showHub();
-    map_ = BigPointLayer::create();
-    ShowWindowNotificationData::post(map_.get(), kPanelBigPoint, false);
-    step();
-    takeEvents();
+    map_ = dynamic_cast<BigPointLayer*>(hub()->getKeptPanel(kPanelBigPoint));
+    EXPECT_NE(map_.get(), nullptr);
+    touchWidget(hub()->getButtonWidget("exploreButton"));
     return map_.get();
   }
   BigPointSubLayer* page() const { return dynamic_cast<BigPointSubLayer*>(map_->getPageList()->getCurrentPage()); }
@@ -69,7 +68,7 @@ TEST_F(CampaignMapTest, ATouchedPointOpensItsStagePanelAndAnIdWithoutPointDoesNo
   loginCampaign({});
   openMap();
   tapPoint(201);
-  EXPECT_EQ(hubWindows(), Texts{"10 in 11"});
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "10 in 11"}));
   ASSERT_TRUE(map_->getSmallPointLayer()->isShowing());
   EXPECT_EQ(map_->getSmallPointLayer()->getData()->getPID(), 201);
   EXPECT_EQ(textOf("idText"), "2-1");
@@ -89,7 +88,7 @@ TEST_F(CampaignMapTest, TheHiddenPointOpensTheHiddenChapterUntilPassedThenPracti
   EXPECT_TRUE(page()->getHeroIcon()->isVisible());
 
   touchAt(centreOf(page()->getHiddenPoint()));
-  EXPECT_EQ(hubWindows(), Texts{"7 in 11"});
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "7 in 11"}));
   auto* chooser = lastOf<pcChooseCard>(kPanelBigPoint);
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(chooser->getChapter(), 1);
@@ -97,7 +96,7 @@ TEST_F(CampaignMapTest, TheHiddenPointOpensTheHiddenChapterUntilPassedThenPracti
 
   // The hero portrait always opens the hidden chapter, passed or not.
   touchAt(centreOf(page()->getHeroIcon()));
-  EXPECT_EQ(hubWindows(), Texts{"9 in 11"});
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "9 in 11"}));
   auto* hidden = lastOf<HideChapter>(kPanelBigPoint);
   ASSERT_NE(hidden, nullptr);
   EXPECT_EQ(hidden->getData()->number, 1);

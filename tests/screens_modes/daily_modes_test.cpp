@@ -191,7 +191,7 @@ TEST_F(DailyCopyTest, OnlyTheOpenCopiesTakeTouches) {
   DailyCopyDifficultyPanel* panel = openDifficulties(2);
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getCopyTpye(), 2);
-  EXPECT_EQ(hubWindows(), Texts{"77 in 77"});
+  EXPECT_EQ(hubWindows(), (Texts{"76 in 76", "77 in 77"}));
 }
 
 TEST_F(DailyCopyTest, AClosedCopyIsNotShown) {

@@ -84,7 +84,7 @@ TEST_F(StageTest, TenSweepsAddUpToTheAnswerAndPlayBackWithTouchesHeld) {
   const int ap = player()->getAP();
   SmallPointLayer* stage = openStage(105);
   touch("SweepButton");
-  EXPECT_EQ(hubWindows(), Texts{"13 in 11"});
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "10 in 11", "13 in 11"}));
   SweepPanel* sweep = stage->getSweepPanel();
   EXPECT_EQ(textOf("N_2"), "60");
   touch("ShiCi");
@@ -157,7 +157,7 @@ TEST_F(StageTest, ClearHintsListOtherPlayersAndOpenTheirProfiles) {
   touch("HintButton");
   ASSERT_TRUE(awaitRequests(before + 1));
   EXPECT_EQ(takeQueries(), Texts{"o=17003&pid=105"});
-  EXPECT_EQ(hubWindows(), Texts{"12 in 11"});
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "10 in 11", "12 in 11"}));
   SmallPointHintLayer* hints = stage->getHintLayer();
   platform::Array* rows = hints->getList()->getAllItemRenders();
   ASSERT_GE(rows->count(), 1);
@@ -169,7 +169,7 @@ TEST_F(StageTest, ClearHintsListOtherPlayersAndOpenTheirProfiles) {
   server.queueAnswer("23009", R"([{"o":23009,"status":0,"n":"Bo","l":12,"vip":0,"r":3,"data":[]}])");
   row->excuteListElemEvent(SmallPointHintListItemRender::kShowFriendInfoEvent);
   ASSERT_TRUE(awaitRequests(before + 2));
-  EXPECT_EQ(hubWindows(), Texts{"24 in 0"});
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "10 in 11", "12 in 11", "24 in 11"}));
   EXPECT_EQ(takeQueries(), Texts{"o=23009&f=501"});
 }
 
