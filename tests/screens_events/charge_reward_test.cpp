@@ -117,9 +117,9 @@ TEST_F(ChargeRewardTest, TheFirstTopUpsRewardWaitsForRoomInTheBag) {
   EXPECT_EQ(takeProblems(), Texts{"layout _alertWindow.json is missing"}) << "the full bag is told in an alert";
   // Yes goes to the card package; no stays.
   layer->goToBag(Alert::kNo, nullptr);
-  EXPECT_EQ(hubWindows(), Texts{});
+  EXPECT_EQ(hubWindows(), Texts{"0 in 46"});
   layer->goToBag(Alert::kYes, nullptr);
-  EXPECT_EQ(hubWindows(), Texts{"1 in 1"});
+  EXPECT_EQ(hubWindows(), (Texts{"0 in 46", "1 in 1"}));
   takeProblems();  // the package's layout is the card screens' suite's
 }
 

@@ -125,5 +125,4 @@ class HubPanelsTest : public HubScreenFixture {
     auto* image = dynamic_cast<platform::ui::ImageView*>(find(name));
     return image ? image->getTextureFile() : "";
   }
-
 };

@@ -63,7 +63,7 @@ class RankScreenTest : public CardScreenTest {
   Panel* open(Panel* panel, int queue) {
     const platform::Ref<Panel> keepAlive{panel};  // the new screen's frame drains the pool
     showHub();
-    return ScreenFixture::open(panel, queue);
+    return HubScreenFixture::open(panel, queue);
   }
 
   // The list's rows in data order.

@@ -89,5 +89,4 @@ class SocialScreenTest : public HubScreenFixture {
                                        .child(box("Layout", "Menu", 0, 0, 100, 100))
                                        .child(button("CloseBtn", 560, 900)));
   }
-
 };

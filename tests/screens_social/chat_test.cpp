@@ -192,7 +192,7 @@ TEST_F(ChatTest, ASenderNameOpensTheProfileAndACardLinkItsIntroduction) {
   touchAt(centreOf(chatRows()[0]->getSenderLabel()));
   ASSERT_TRUE(awaitRequests(before + 1));
   EXPECT_EQ(takeQueries().back(), "o=23009&f=8");
-  EXPECT_EQ(hubWindows(), Texts{"24 in 0 over the chat"});
+  EXPECT_EQ(hubWindows(), Texts{"24 in 15 over the chat"});
   ASSERT_NE(showing<OtherPlayerLayer>(kPanelOtherPlayer), nullptr);
   EXPECT_EQ(textOf("NameTF"), "Bo");
 

@@ -79,7 +79,7 @@ TEST_F(OtherPlayerTest, ChattingFromTheProfileAddressesThePlayer) {
   openProfile(profileOf(1, "[]"));
   takeEvents();
   touch("ChatButton");
-  EXPECT_EQ(hubWindows(), Texts{"15 in 15 over the chat"});
+  EXPECT_EQ(hubWindows(), (Texts{"24 in 24", "15 in 15 over the chat"}));
   ASSERT_NE(showing<ChatPanel>(kPanelChat), nullptr);
   EXPECT_EQ(showing<ChatPanel>(kPanelChat)->getInput()->getText(), "@[Rook]");
   EXPECT_NE(showing<OtherPlayerLayer>(kPanelOtherPlayer), nullptr);

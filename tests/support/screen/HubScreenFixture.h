@@ -32,6 +32,14 @@ class HubScreenFixture : public ScreenFixture {
     return created;
   }
   static MainLayer* hub() { return dynamic_cast<MainLayer*>(layer()); }
+  // The popup added to that queue in the hub's main area, where the hub adds the windows asked of it (on the screen's
+  // root without a hub), after a frame.
+  template <class Panel>
+  static Panel* open(Panel* panel, int queue) {
+    PopupManager::getInstance()->addPopup(panel, hub() ? hub()->getMainPanel() : nullptr, queue);
+    step();
+    return panel;
+  }
 
   // The windows the hub shows, in the order they came: "<panel name> in <queue>" for those of its main area, with
   // " over the chat" for those of its chat area.
