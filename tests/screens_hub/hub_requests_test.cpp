@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "HubTest.h"
+#include "data/DataManager.h"
 #include "data/ExploreFunction.h"
 #include "data/StoreFunction.h"
 #include "kit/OvPageView.h"
@@ -182,6 +183,106 @@ TEST_F(HubRequestTest, AnOpenPanelRequestClosesEveryWindowAndOpensThePanelOfItsC
     popups()->removeAllPopup();
     settle();
   }
+}
+
+// The stories around a point: the one before plays the first time the point's panel opens, which shows once it has been
+// read; the one after plays when the point is won, and the panel closes. A story that cannot be read holds nothing up.
+TEST_F(HubRequestTest, AStoryPlaysBeforeAPointOnceAndAnotherOnceItIsWon) {
+  platform::Dictionary* stories = DataManager::getInstance()->getDramaDictionary();
+  ASSERT_NE(stories, nullptr);
+  stories->set("201BeforeBattle", platform::String::create("before"));
+  stories->set("201AfterBattle", platform::String::create("after"));
+  writeResource("drama/before.xml", R"(<d><l seq="1" name="Scout" content="Go carefully"/></d>)");
+  writeResource("drama/after.xml", R"(<d><l seq="1" name="Scout" content="Well fought"/></d>)");
+  const auto shownLine = [] {
+    return dialog() ? dialog()->getLeftContainer()->getChild<platform::ui::Label>("ContentTF")->getText() : "";
+  };
+  SmallPointLayer* stage = map()->getSmallPointLayer();
+  ASSERT_NE(stage, nullptr);
+
+  request(10, 201);
+  EXPECT_EQ(shownLine(), "Go carefully");
+  EXPECT_EQ(stage->getParent(), nullptr) << "not before its story";
+  for (int i = 0; i < 10; ++i) step(0.1f);
+  touchWidget(dialog());
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_NE(stage->getParent(), nullptr);
+
+  // Once only.
+  request(10, 201);
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_NE(stage->getParent(), nullptr);
+
+  // A story whose lines cannot be read: the panel shows at once.
+  SmallPoint* point = ExploreFunction::getInstance()->getSmallPointInfo(201);
+  point->dramaShown = false;
+  stories->set("201BeforeBattle", platform::String::create("absent"));
+  request(10, 201);
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_NE(stage->getParent(), nullptr);
+  takeProblems();
+
+  point->setHasWin(true);
+  step();
+  EXPECT_EQ(shownLine(), "Well fought");
+  EXPECT_FALSE(stage->isShowing());
+}
+
+// The stories around a hidden chapter: the one before plays the first time its panel opens, the one after once the
+// reveal of its passed hidden point is over.
+TEST_F(HubRequestTest, AStoryPlaysBeforeAHiddenChapterOnceAndAnotherAfterItsReveal) {
+  platform::Dictionary* stories = DataManager::getInstance()->getDramaDictionary();
+  ASSERT_NE(stories, nullptr);
+  stories->set("2BeforeBattle", platform::String::create("before"));
+  stories->set("2AfterBattle", platform::String::create("after"));
+  writeResource("drama/before.xml", R"(<d><l seq="1" name="Scout" content="A crypt"/></d>)");
+  writeResource("drama/after.xml", R"(<d><l seq="1" name="Scout" content="A hero"/></d>)");
+  const auto shownLine = [] {
+    return dialog() ? dialog()->getLeftContainer()->getChild<platform::ui::Label>("ContentTF")->getText() : "";
+  };
+  const auto readLine = [] {
+    for (int i = 0; i < 10; ++i) step(0.1f);
+    touchWidget(dialog());
+  };
+  const auto image = [](const char* name, double x, double y, double w, double h) {
+    return LayoutBuilder("ImageView", name).set("ignoreSize", false).position(x, y).size(w, h);
+  };
+  writeLayout("_HideChapter.json",
+              LayoutBuilder("Layout", "Hidden")
+                  .size(640, 960)
+                  .child(label("Name", 200, 900))
+                  .child(box("Layout", "Card_main", 160, 300, 320, 400)
+                             .child(image("Border", 0, 0, 320, 400).child(box("Layout", "Card", 0, 0, 307, 385))))
+                  .child(box("Button", "FightingButton", 100, 100, 80, 50).touch())
+                  .child(box("Button", "HireButton", 300, 100, 80, 50)
+                             .touch()
+                             .child(image("DiamondIcon", 0, 0, 20, 20))
+                             .child(label("DiamondTF", 20, 0)))
+                  .child(box("Button", "CloseButton", 560, 900, 80, 50).touch())
+                  .child(image("Light", 320, 500, 60, 60)));
+  writeCardLayout(CARD_SIZE::kLarge);  // the prize
+
+  request(10, 2);
+  auto* hidden = dynamic_cast<HideChapter*>(popups()->getLastPanelFromQueue(kPanelBigPoint));
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(shownLine(), "A crypt");
+  EXPECT_EQ(hidden->getParent(), nullptr) << "not before its story";
+  readLine();
+  EXPECT_NE(hidden->getParent(), nullptr);
+  hidden->beforeHide();
+  step();
+  request(10, 2);
+  EXPECT_EQ(dialog(), nullptr) << "once only";
+  hidden = dynamic_cast<HideChapter*>(popups()->getLastPanelFromQueue(kPanelBigPoint));
+  ASSERT_NE(hidden, nullptr);
+
+  ExploreFunction::getInstance()->getChapterInfo(2)->setIsHiddenPointPass(1);
+  step();
+  EXPECT_EQ(dialog(), nullptr) << "not during the reveal";
+  for (int i = 0; i < 40 && !dialog(); ++i) step(0.1f);
+  EXPECT_EQ(shownLine(), "A hero");
+  EXPECT_TRUE(hub()->isTouchEnabled());
+  takeProblems();  // the reveal's animation sheets are not written here
 }
 
 }  // namespace
