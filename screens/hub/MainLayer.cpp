@@ -300,13 +300,14 @@ void MainLayer::openFooter(const HubButton& button, OvPanel* panel, int tab) {
     panel->beforeHide();
     return;
   }
+  ShowWindowNotificationData::post(panel, button.queue, true);
+  if (!panel->isShowing()) return;
+  // After the opening: the event window starts at its first tab each time it enters the scene.
   if (tab >= 0) {
     if (auto* package = dynamic_cast<PlayerPackagePanel*>(panel)) package->setShowingPanelIndex(tab);
     if (auto* magic = dynamic_cast<MagicPanel*>(panel)) magic->setShowingPanelIndex(tab);
     if (auto* events = dynamic_cast<HuodongLayer*>(panel)) events->setShowingPanelIndex(tab);
   }
-  ShowWindowNotificationData::post(panel, button.queue, true);
-  if (!panel->isShowing()) return;
   panel->addHideHandler({this, &MainLayer::onFooterPanelHidden});
   if (auto* toggle = dynamic_cast<OvButton*>(getButtonWidget(button.widget))) toggle->setToggle(true);
 }
