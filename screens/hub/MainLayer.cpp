@@ -300,13 +300,14 @@ void MainLayer::openFooter(const HubButton& button, OvPanel* panel, int tab) {
     panel->beforeHide();
     return;
   }
+  ShowWindowNotificationData::post(panel, button.queue, true);
+  if (!panel->isShowing()) return;
+  // After the opening: the event window starts at its first tab each time it enters the scene.
   if (tab >= 0) {
     if (auto* package = dynamic_cast<PlayerPackagePanel*>(panel)) package->setShowingPanelIndex(tab);
     if (auto* magic = dynamic_cast<MagicPanel*>(panel)) magic->setShowingPanelIndex(tab);
     if (auto* events = dynamic_cast<HuodongLayer*>(panel)) events->setShowingPanelIndex(tab);
   }
-  ShowWindowNotificationData::post(panel, button.queue, true);
-  if (!panel->isShowing()) return;
   panel->addHideHandler({this, &MainLayer::onFooterPanelHidden});
   if (auto* toggle = dynamic_cast<OvButton*>(getButtonWidget(button.widget))) toggle->setToggle(true);
 }
@@ -530,7 +531,7 @@ void MainLayer::handleSecretPointInfoChange(platform::Object* change) {
   auto* value = dynamic_cast<platform::Integer*>(change);
   if (!value || value->getValue() != 1) return;
   if (OvPanel* map = getKeptPanel(kPanelBigPoint)) {
-    PopupManager::getInstance()->removePopup(map);
+    if (map->isShowing()) PopupManager::getInstance()->removePopup(map);
     ShowWindowNotificationData::post(map, kPanelBigPoint, false);
   }
   showDialog(DynamicConfig::getInstance()->stringFromKey("secretPointOpenDrama"));
@@ -566,12 +567,12 @@ void MainLayer::showDialog(const std::string& dramaId, const platform::Callback<
   const platform::Callback<void()> finish =
       onClose ? onClose : platform::Callback<void()>{this, &MainLayer::defaultDialogCloseHandler};
   platform::Array* lines = DramaLoader::getDrama(dramaId);
-  // A drama that is not there ends at once, so a tutorial step waiting for it goes on.
-  if (!lines || lines->empty()) {
+  // A drama that is not there, or that cannot be shown, ends at once, so a tutorial step waiting for it goes on.
+  DialogView* dialog = lines && !lines->empty() ? DialogView::create() : nullptr;
+  if (!dialog) {
     finish();
     return;
   }
-  DialogView* dialog = DialogView::create();
   getRootWidget()->addChild(dialog, DialogView::kZOrder);
   dialog->setFinishCallback(finish);
   dialog->setDramaList(lines);

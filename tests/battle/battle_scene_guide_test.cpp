@@ -7,7 +7,6 @@
 #include "battle/BattleSceneHud.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
-#include "screens_guide/GuideTest.h"
 #include "support/battle/BattleSceneFixture.h"
 
 namespace {
@@ -22,14 +21,8 @@ class BattleGuide : public WithHudLayouts<BattleSceneFixture> {
     // The scene of the fixture was built without a HUD.
     BattleScene::destory();
     battleScene();
-    guide()->setModel(&model);
     takeLog();
   }
-  void TearDown() override {
-    if (GuideManager* existing = GuideManager::getExistingInstance()) existing->setModel(nullptr);
-    WithHudLayouts<BattleSceneFixture>::TearDown();
-  }
-
   static GuideManager* guide() { return GuideManager::getInstance(); }
   // One section of those steps of the battle scene ("subSeq extraData" each), started when that battle begins.
   static void setupSteps(const std::vector<std::string>& steps, const std::string& battle = "101") {
@@ -56,8 +49,6 @@ class BattleGuide : public WithHudLayouts<BattleSceneFixture> {
     return {hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2};
   }
   static BattleInfoPanel* hud() { return battleScene()->getHud()->panel; }
-
-  FakeGuideModel model;
 };
 
 TEST_F(BattleGuide, ACellStepAdvancesOnATapOnThatCellOnly) {

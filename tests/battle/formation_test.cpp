@@ -6,8 +6,8 @@
 #include "kit/OvCard.h"
 #include "platform/Sprite.h"
 #include "platform/ui/ImageView.h"
+#include "screens/guide/GuideData.h"
 #include "screens/guide/GuideManager.h"
-#include "screens_guide/GuideTest.h"
 
 namespace {
 
@@ -215,14 +215,9 @@ class FormationGuide : public FormationTest {
   void SetUp() override {
     FormationTest::SetUp();
     writeImage("on.png", 80, 80);
-    guide()->setModel(&model);
     guide()->setup(GuideInfoLoader::parseGuideInfo(
         R"(<g><s id="0" trigger="7" tData="203"><t instanceName="BattleFieldLayoutPanel" subSeq="1"/>)"
         R"(<t instanceName="BattleFieldLayoutPanel" subSeq="2" lastStep="true"/></s></g>)"));
-  }
-  void TearDown() override {
-    if (GuideManager* existing = GuideManager::getExistingInstance()) existing->setModel(nullptr);
-    FormationTest::TearDown();
   }
   static GuideManager* guide() { return GuideManager::getInstance(); }
   static platform::Point centreOfHole() {
@@ -234,8 +229,6 @@ class FormationGuide : public FormationTest {
     const platform::Point cell = BattleUtil::xy2cr(panel->getGrid()->convertToNodeSpace(point), true, false);
     return BattleUtil::cr2index(static_cast<int>(cell.x), static_cast<int>(cell.y));
   }
-
-  FakeGuideModel model;
 };
 
 TEST_F(FormationGuide, PointsAtAnOwnCardThenAtAnAllowedCellAndTheTwoTapsMoveThatCardThere) {

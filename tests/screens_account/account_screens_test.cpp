@@ -378,4 +378,100 @@ TEST_F(AccountScreensTest, TheChannelTokenLogsInOnlyOnAChannelPlatform) {
   }
 }
 
+// With the unified account the three screens send their own requests, keep what the account server answers, and log
+// in through the second step of the unified login with it. The bound trial player has no player yet, so the login
+// opens the new-player screen, whose player is created with the values kept.
+TEST_F(AccountScreensTest, TheUnifiedAccountRegistersBindsAndCreatesThroughItsOwnRequests) {
+  configureStatic({{"useUnifiedAccount", "true"}});
+  const std::string entered = R"([{"o":10012,"status":0,"systime":1709179200,"key":"k1","uid":"7","nickname":"Aria"}])";
+  struct Case {
+    const char* screen;
+    const char* button;
+    const char* code;
+    std::string answer;
+    std::string branchAnswer;
+    Texts queries;
+    int scene;
+  };
+  const Case cases[] = {
+      {"register",
+       "registerButton",
+       "10014",
+       R"([{"o":10014,"status":0,"puid":"u9","sign":"s1","time":99}])",
+       entered,
+       {"o=10014&plat=test&account=alice&psw=secret1", "o=10012&puid=u9&sign=s1&time=99"},
+       kSceneMain},
+      {"bind",
+       "bindButton",
+       "10023",
+       R"([{"o":10023,"status":0,"puid":"u8","sign":"s2","time":98}])",
+       R"([{"o":10012,"status":1}])",
+       {"o=10023&account=alice&psw=secret1&dev=dev-42", "o=10012&puid=u8&sign=s2&time=98"},
+       kSceneNewPlayer},
+      {"new player",
+       "startButton",
+       "10013",
+       R"([{"o":10013,"status":0}])",
+       entered,
+       {"o=10013&nickName=Zed&gender=1&account=u8&sign=s2&time=98", "o=10012&puid=u8&sign=s2&time=98"},
+       kSceneMain},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.screen);
+    const std::string screen = row.screen;
+    if (screen == "new player") {
+      ASSERT_EQ(sceneTag(), kSceneNewPlayer);
+      type("nickNameInput", "Zed");
+    } else {
+      show(LoginLayer::create(nullptr), kSceneLogin);
+      AccountScenes::open(RegisterLayer::create(screen == "bind" ? platform::String::create("Bind") : nullptr),
+                          kSceneRegister, kScenePush);
+      step();
+      type("accountInput", "alice");
+      type("passwordInput", "secret1");
+      type("passwordRepeatInput", "secret1");
+    }
+    server.queueAnswer(row.code, row.answer);
+    server.queueAnswer("10012", row.branchAnswer);
+    const std::size_t before = server.requests().size();
+    touch(row.button);
+    ASSERT_TRUE(awaitRequests(before + 2));
+    step();
+    EXPECT_EQ(takeQueries(), row.queries);
+    EXPECT_EQ(sceneTag(), row.scene);
+    EXPECT_EQ(GlobalManager::getInstance()->getIsLogin(), row.scene == kSceneMain);
+    if (screen != "new player") {
+      EXPECT_EQ(setting("account"), "alice");
+      EXPECT_EQ(platform::ProtectedStore::getInstance()->getString("password"), "secret1");
+    }
+    GlobalManager::getInstance()->setIsLogin(false);
+  }
+  takeProblems();  // the new-player screen's animations and name dictionary are not written here
+}
+
+// The random name is a family name and a given name of the chosen gender; a change of gender draws again only while the
+// box still holds the drawn name.
+TEST_F(AccountScreensTest, TheRandomNameFollowsTheGenderUntilANameIsTyped) {
+  const auto names = [&](const std::string& file, const std::string& value) {
+    writeResource(file, "<names><name><value>" + value + "</value></name></names>");
+  };
+  names("familyName.xml", "Ash");
+  names("givenNameMale.xml", "bo");
+  names("givenNameFemale.xml", "cy");
+  show(NewPlayerLayer::create(nullptr), kSceneNewPlayer);
+  const auto shown = [] { return dynamic_cast<OvEditBox*>(find("nickNameInput"))->getText(); };
+  EXPECT_EQ(shown(), "Ashbo") << "a name is drawn at once, for the male preselected";
+  touch("female");
+  EXPECT_EQ(shown(), "Ashcy");
+  type("nickNameInput", "");
+  touch("randomButton");
+  EXPECT_EQ(shown(), "Ashcy");
+  type("nickNameInput", "Ashcyx");
+  touch("male");
+  EXPECT_EQ(shown(), "Ashcyx") << "a typed name stays";
+  touch("randomButton");
+  EXPECT_EQ(shown(), "Ashbo");
+  takeProblems();  // the buttons' animations are not written here
+}
+
 }  // namespace

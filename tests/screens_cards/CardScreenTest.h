@@ -5,14 +5,13 @@
 
 #include "app/PopupManager.h"
 #include "data/tables/DataManager.h"
-#include "support/screen/ScreenFixture.h"
-#include "support/screen/WindowRequests.h"
+#include "support/screen/HubScreenFixture.h"
 
 // A player with a few cards, the tables they come from and the layouts of the card screens.
-class CardScreenTest : public ScreenFixture {
+class CardScreenTest : public HubScreenFixture {
  protected:
   void SetUp() override {
-    ScreenFixture::SetUp();
+    HubScreenFixture::SetUp();
     useTexts({{"cardOpen", " opens"},
               {"armyConfigError", "Same card"},
               {"armyErrorCantEmpty", "Team empty"},
@@ -138,6 +137,4 @@ class CardScreenTest : public ScreenFixture {
         .child(label("GoodsDesTF", 100, 100));
     return introduce;
   }
-
-  platform::Ref<WindowRequests> windows{platform::make<WindowRequests>(events)};
 };

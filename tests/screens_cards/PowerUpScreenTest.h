@@ -345,9 +345,9 @@ class PowerUpScreenTest : public CardScreenTest {
                                            .child(box("Layout", "List", 0, 0, 640, 880)));
   }
 
-  // The hub over an empty hub screen, for one owned card.
+  // The power-up hub over the main hub, for one owned card.
   CardPowerUpPanel* openHub(const std::string& ucid) {
-    show(OvLayer::create());
+    showHub();
     return open(CardPowerUpPanel::create(card(ucid)), kPanelCardPowerUp);
   }
 };

@@ -15,10 +15,11 @@ namespace {
 
 class ArmyLayerTest : public CardScreenTest {
  protected:
-  // The army screen over an empty hub screen.
+  // The army screen, as the hub's army button opens it.
   ArmyLayer* openArmy() {
-    show(OvLayer::create());
-    return open(ArmyLayer::create(), kPanelArmy);
+    showHub();
+    touchWidget(hub()->getButtonWidget("ArmyButton"));
+    return dynamic_cast<ArmyLayer*>(hub()->getKeptPanel(kPanelArmy));
   }
   // The editor the army screen asked the hub for.
   static CardConfigLayer* editor() {
@@ -93,7 +94,7 @@ TEST_F(ArmyLayerTest, EditingATeamSavesItsCardsInPositionOrder) {
   ArmyLayer* army = openArmy();
   touchWidget(army->getPosition(0));
   ASSERT_NE(editor(), nullptr);
-  EXPECT_EQ(takeEvents(), Texts{"window 26 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"6 in 6", "26 in 6"})) << "the editor over the army screen, in its queue";
   EXPECT_EQ(editor()->getWorkingTeam(), (std::vector<std::string>{"11", "13", "14", "0", "-20", "-30"}));
 
   // Freeing the second position and choosing another card puts that card exactly there.
@@ -168,7 +169,7 @@ TEST_F(ArmyLayerTest, AFullTeamIgnoresAFurtherCard) {
 
 TEST_F(ArmyLayerTest, ClosingTheEditorWithoutChangesSendsNothing) {
   loginPlayer(10, "11,13");
-  show(OvLayer::create());
+  showHub();
   PopupManager::getInstance()->addPopup(CardConfigLayer::create(-1), nullptr, kPanelCardConfig);
   step();
   takeQueries();

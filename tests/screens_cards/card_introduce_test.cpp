@@ -1,8 +1,8 @@
 #include <functional>
 
 #include "app/GameNotificationManager.h"
-#include "app/base/GameUtils.h"
 #include "app/NotificationViews.h"
+#include "app/base/GameUtils.h"
 #include "data/CardFunction.h"
 #include "data/ExploreFunction.h"
 #include "data/ItemVO.h"
@@ -10,9 +10,9 @@
 #include "kit/ItemView.h"
 #include "kit/OvCard.h"
 #include "kit/OvText.h"
-#include "platform/NotificationCenter.h"
 #include "screens/cards/CardInfoPopups.h"
 #include "screens/cards/CardIntroduceLayer.h"
+#include "screens/modes/SmallPointLayer.h"
 #include "support/client/NotificationLayouts.h"
 #include "tests/screens_cards/CardScreenTest.h"
 
@@ -44,7 +44,7 @@ class CardIntroduceTest : public CardScreenTest {
                                                     .child(label("SkillDesTF", 0, 200)));
     configure({{"cardSkillIconResources", "skill_%d.png"}});
     loginPlayer(10, "11");
-    show(OvLayer::create());
+    showHub();
   }
 
   static CardVO* card(const std::string& ucid) { return CardFunction::getInstance()->GetCardByInstanceID(ucid); }
@@ -113,10 +113,10 @@ TEST_F(CardIntroduceTest, WithoutAParentTheHubIsAskedToToggleThePopup) {
   CardIntroduceLayer::getInstance()->showCardIntroduce(card("11"), 1, nullptr);
   step();
   EXPECT_TRUE(CardIntroduceLayer::getInstance()->getCardPanel()->isShowing());
+  EXPECT_EQ(hubWindows(), Texts{"18 in 18"});
   CardIntroduceLayer::getInstance()->showCardIntroduce(card("11"), 1, nullptr);
   step();
   EXPECT_FALSE(CardIntroduceLayer::getInstance()->getCardPanel()->isShowing());
-  EXPECT_EQ(takeEvents(), (Texts{"window 18 queue 18 toggle", "window 18 queue 18 toggle"}));
 }
 
 TEST_F(CardIntroduceTest, TheSkillPopupShowsItsRecordAndNothingOpensWithoutOne) {
@@ -211,31 +211,16 @@ TEST_F(CardIntroduceTest, ThePropertyPanelShowsTheCategoryMarkAndReincarnationOf
   }
 }
 
-// Notes every request to open a game-mode screen.
-class OpenPanelRequests : public platform::Object {
- public:
-  explicit OpenPanelRequests(Texts& seen) : seen_(seen) {
-    platform::NotificationCenter::getInstance()->addObserver({this, &OpenPanelRequests::onRequest},
-                                                             kRequestForOpenPanelNotification);
-  }
-  ~OpenPanelRequests() override { platform::NotificationCenter::getInstance()->removeAllObservers(this); }
-
- private:
-  void onRequest(platform::Object* payload) {
-    auto* data = dynamic_cast<OpenPanelRequestData*>(payload);
-    seen_.push_back(data ? std::to_string(data->panel) + " " + std::to_string(data->argument) : "?");
-  }
-  Texts& seen_;
-};
-
 TEST_F(CardIntroduceTest, ASourceEntryOpensItsPlaceUnlessThePlayerHasNotReachedIt) {
   writeSourceLayouts();
   DataManager::getInstance()->loadTableFromText(
       "cardSourceXMLPath", rows("c", {"<cid>100</cid><normal>101,102</normal><hidden>0</hidden>"}));
   // The login, without a last pass, opened every point.
   ExploreFunction::getInstance()->getSmallPointInfo(102)->open = false;
-  Texts requests;
-  const platform::Ref<OpenPanelRequests> watcher{platform::make<OpenPanelRequests>(requests)};
+  // A hub with the campaign map, where a reached point leads.
+  for (const auto& [file, json] : client_layouts::campaignLayouts()) writeResource(file, json);
+  writeCardLayout(CARD_SIZE::kMedium);
+  showHub();
 
   const auto openSources = [](CardVO* card) {
     CardIntroduceLayer::getInstance()->showCardIntroduce(card, 1, root());
@@ -259,13 +244,25 @@ TEST_F(CardIntroduceTest, ASourceEntryOpensItsPlaceUnlessThePlayerHasNotReachedI
   step();
   collect(panel);
   ASSERT_EQ(cells.size(), 2u);
-  touchAt(centreOf(cells[0]));  // point 1-1
-  EXPECT_TRUE(panel->isShowing()) << "touching an entry closed the popup";
-  EXPECT_EQ(requests, Texts{"10 101"});
   touchAt(centreOf(cells[1]));  // point 1-2, not reached
-  EXPECT_EQ(requests, Texts{"10 101"});
   EXPECT_EQ(toasts(), Texts{"Not reached"});
+  EXPECT_TRUE(panel->isShowing());
+  EXPECT_FALSE(PopupManager::getInstance()->getShowingPanel(kPanelBigPoint));
+
+  // A reached point closes every window and opens the map at that point's stage.
+  touchAt(centreOf(cells[0]));  // point 1-1
+  EXPECT_EQ(PopupManager::getInstance()->getShowingPanel(kPanelCardSource), nullptr);
+  EXPECT_FALSE(CardIntroduceLayer::getInstance()->getCardPanel()->isShowing());
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "10 in 11"}));
+  auto* stage = dynamic_cast<SmallPointLayer*>(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBigPoint));
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->getData()->getPID(), 101);
+  PopupManager::getInstance()->removeAllPopup();
+  step();
+
   // Anywhere else on it closes it.
+  panel = openSources(card("11"));
+  ASSERT_NE(panel, nullptr);
   const platform::Weak<OvPanel> sources{panel};
   // On the panel's own name, not on the card thumbnail's, which is found first by name.
   auto* name =
@@ -280,6 +277,7 @@ TEST_F(CardIntroduceTest, ASourceEntryOpensItsPlaceUnlessThePlayerHasNotReachedI
   panel = openSources(card("14"));
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(noSourceShown(panel));
+  takeProblems();  // the stage's own layouts are the mode screens' suite's
 }
 
 // Scrolling the sources binds the list's rows to other entries: each shows its own entry open or not.

@@ -156,7 +156,7 @@ TEST_F(CardUpgradeTest, TheChooserSetsOrClearsTheMaterial) {
   loginPowerUpPlayer();
   CardUpgradePanel* panel = upgrade(openHub("21"));
   touch("Meterial");
-  EXPECT_EQ(takeEvents(), Texts{"window 0 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"38 in 38", "0 in 38"})) << "the chooser, in the power-up hub's queue";
   platform::Weak<UpgradeMeterialChoosePanel> chooser{chooserShown()};
   ASSERT_NE(chooser.get(), nullptr);
   chooser.get()->getList()->doLayoutImmediately();

@@ -22,7 +22,7 @@ TEST_F(FunctionGateTest, AFunctionOpensAtItsLevelAndBelowItToastsTheWarning) {
       // A missing text shows nothing, but the screen stays shut.
       {"below its level without a warning text", 4, false, false, {}},
   };
-  show(OvLayer::create());
+  showHub();
   for (const Case& c : cases) {
     if (!c.warningText) useTexts({});
     loginPowerUpPlayer(c.level);

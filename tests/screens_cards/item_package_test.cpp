@@ -18,7 +18,7 @@ class ItemPackageTest : public PowerUpScreenTest {
   // The package on its item tab, the player owning these stacks.
   ItemListPanel* openItems(const std::string& items) {
     loginPowerUpPlayer(20, R"("qianghua":5)", items);
-    show(OvLayer::create());
+    showHub();
     PlayerPackagePanel* package = open(PlayerPackagePanel::create(), kPanelPlayerPackage);
     package->setShowingPanelIndex(PlayerPackagePanel::kItemTab);
     step();

@@ -43,7 +43,7 @@ class MagicScreensTest : public CardScreenTest {
         rows("m", {"<id>1</id><priceType>1</priceType><price>100</price><prizeFix>4,2001,1</prizeFix>",
                    "<id>2</id><priceType>2</priceType><price>30</price><prizeFix>4,3001,1</prizeFix>"}));
     writeMagicLayouts();
-    show(OvLayer::create());
+    showHub();
   }
 
   // Two units of Spark (1 star), one of Flame (2) and one of Blaze (3), at that privilege level.
@@ -245,6 +245,10 @@ TEST_F(MagicScreensTest, OnlyARefreshWithNoFreeOneLeftAsksToPay) {
 
 TEST_F(MagicScreensTest, BuyingASpellAddsItAndSellsOutItsCell) {
   loginMage(0);
+  // The store is open for the hour, so the hub shows its button, as the store needs.
+  RemindFunction::getInstance()->setMagicStoreTime(kNoon + 3600);
+  EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("magicStoreOpenDrama")))
+      << "the hub's story of the store is not written here";
   server.queueAnswer("24009", R"([{"o":24009,"status":0,"freeTimes":0,"feeDiamond":10,"feeCnt":0,
     "data":[{"id":"1","content":"4,2001,1","amt":1},{"id":"2","content":"4,3001,1","amt":1}]}])");
   MagicStore* store = open(MagicStore::create(), kPanelQueue75);

@@ -16,9 +16,11 @@ namespace {
 
 class PackageTest : public PowerUpScreenTest {
  protected:
+  // The package, as the hub's package button opens it.
   PlayerPackagePanel* openPackage() {
-    show(OvLayer::create());
-    return open(PlayerPackagePanel::create(), kPanelPlayerPackage);
+    showHub();
+    touchWidget(hub()->getButtonWidget("CardDebrisButton"));
+    return dynamic_cast<PlayerPackagePanel*>(hub()->getKeptPanel(kPanelPlayerPackage));
   }
   static std::vector<std::string> ucids(platform::Array* cards) {
     std::vector<std::string> ids;
@@ -115,8 +117,7 @@ TEST_F(PackageTest, ThePowerUpButtonAsksTheHubForThePowerUpWindow) {
   auto* row = dynamic_cast<CardListPanelLIR*>(list->getListRender()->getRow(0));
   ASSERT_NE(row, nullptr);
   touchWidget(row->getPowerUpButton());
-  EXPECT_EQ(takeEvents(), Texts{"window 38 queue 0 toggle"});
-  EXPECT_NE(PopupManager::getInstance()->getShowingPanel(kPanelCardPowerUp), nullptr);
+  EXPECT_EQ(hubWindows(), (Texts{"1 in 1", "38 in 1"})) << "the power-up window over the package, in its queue";
 }
 
 TEST_F(PackageTest, RedPointsOfTheTabsAndTheRows) {

@@ -9,7 +9,7 @@
 #include "support/client/NotificationLayouts.h"
 #include "tests/screens_shop/ShopScreenTest.h"
 
-// The activity and reward tabs over an empty hub screen: a shopper, the alert layout and the texts the tabs show.
+// The activity and reward tabs over the hub: a shopper, the alert layout and the texts the tabs show.
 class ActivityScreenTest : public ShopScreenTest {
  protected:
   void SetUp() override {
@@ -75,7 +75,9 @@ class ActivityScreenTest : public ShopScreenTest {
   Panel* openAndAwait(Panel* panel, int queue, const std::string& code, const std::string& answer) {
     server.queueAnswer(code, answer);
     const std::size_t before = server.requests().size();
-    open(panel, queue);
+    // Through the hub, as its buttons ask for the panel.
+    ShowWindowNotificationData::post(panel, static_cast<PanelName>(queue), true);
+    step();
     EXPECT_TRUE(awaitRequests(before + 1));
     return panel;
   }

@@ -7,7 +7,7 @@
 #include "data/RemindFunction.h"
 #include "tests/screens_shop/ShopScreenTest.h"
 
-// The event screens over an empty hub screen: the shop's player and layouts, four world bosses (Knight, Archer,
+// The event screens over the hub: the shop's player and layouts, four world bosses (Knight, Archer,
 // Stone and Gold, with their recommended cards), a prize table, the feature levels (the store at 5, worship at 15,
 // the boss at 19) and the event layouts.
 class EventScreenTest : public ShopScreenTest {

@@ -366,7 +366,7 @@ TEST_F(ActivitiesTest, TheFundAsksForAHigherVipOrMoreDiamondsBeforeSending) {
     touch("AlertYesButton");
     settle();
     for (const std::string& query : takeQueries()) EXPECT_EQ(query.find("o=44002"), std::string::npos);
-    EXPECT_EQ(events.back(), "window 28 queue 28") << "Yes leads to the top-up";
+    EXPECT_EQ(hubWindows(), (Texts{"0 in 46", "28 in 28"})) << "Yes leads to the top-up, over the activities";
     PopupManager::getInstance()->removeAllPopup();
     step();
   }
@@ -394,10 +394,10 @@ TEST_F(ShareTest, ASharedOfferIsCompletedWithTheServerOnlyWhenTheShareSucceeded)
   EXPECT_EQ(textOf("Word"), "Share and win");
 
   touchInRow(share->getList(), 0, "Button");
-  EXPECT_EQ(events.back(), "window 37 queue 37 toggle");
+  EXPECT_EQ(hubWindows(), (Texts{"0 in 46", "37 in 37"}));
   EXPECT_EQ(textOf("title"), "Tell a friend");
   EXPECT_EQ(textOf("messages"), "Come & play");
-  touch("ShareButton");
+  touchWidget(share->getSharePopup()->getChildByName("ShareButton"));
   EXPECT_EQ(desktop_->shares, Texts{"1|http://example.test/get|Come & play"});
   EXPECT_FALSE(share->getSharePopup()->isShowing());
 

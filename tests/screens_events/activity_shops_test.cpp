@@ -17,7 +17,6 @@
 #include "screens/events/EventsAnnouncementsPanel.h"
 #include "screens/events/ExcitingActivitiesPanel.h"
 #include "screens/events/ExcitingActivitiesShops.h"
-#include "support/client/Probe.h"
 #include "tests/screens_events/ActivityScreenTest.h"
 
 namespace {
@@ -129,11 +128,6 @@ class ActivityShopsTest : public ActivityScreenTest {
     return takeQueries().empty();
   }
   // Notes "sell" each time a card-space alert's Yes asks the hub for the card package.
-  platform::Ref<Probe> watchSellRequests() {
-    platform::Ref<Probe> hub = Probe::create(events, "sell");
-    platform::NotificationCenter::getInstance()->addObserver(hub->object(), "pressSellCardNotification");
-    return hub;
-  }
 };
 
 // The privilege package shop.
@@ -261,14 +255,13 @@ TEST_F(VipPackageTest, BuyingChecksLevelDiamondsAndBagBeforeAnythingIsSent) {
     int cardLimit;
     int browsed;
     const char* alert;
-    Texts onYes;
+    Texts onYes;  // the windows the hub shows: the shop and the top-up, or the package to sell cards from
   };
   const Case cases[] = {
-      {"above the player's level", 0, 500, 50, 2, "Needs a higher VIP", {"window 28 queue 28"}},
-      {"short of diamonds", 2, 799, 50, 2, "Not enough diamonds, top up?", {}},
-      {"a card with the bag full", 1, 500, 0, 1, "The bag is full", {"sell"}},
+      {"above the player's level", 0, 500, 50, 2, "Needs a higher VIP", {"0 in 46", "28 in 28"}},
+      {"short of diamonds", 2, 799, 50, 2, "Not enough diamonds, top up?", {"0 in 46"}},
+      {"a card with the bag full", 1, 500, 0, 1, "The bag is full", {"0 in 46", "1 in 1"}},
   };
-  const platform::Ref<Probe> hub = watchSellRequests();
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     loginBuyer(row.vip, row.diamonds, row.cardLimit);
@@ -281,13 +274,12 @@ TEST_F(VipPackageTest, BuyingChecksLevelDiamondsAndBagBeforeAnythingIsSent) {
     }
     touch("AlertYesButton");
     EXPECT_EQ(alertText(), "");
-    EXPECT_EQ(takeEvents(), row.onYes);
+    EXPECT_EQ(hubWindows(), row.onYes);
     settle();
     for (const std::string& query : takeQueries()) EXPECT_EQ(query.rfind("o=41001", 0), std::string::npos);
     PopupManager::getInstance()->removeAllPopup();
     step();
   }
-  platform::NotificationCenter::getInstance()->removeAllObservers(hub.get());
 
   // Enough of everything: the package of the browsed level is bought, diamonds counted by the server.
   loginBuyer(2, 800);
@@ -401,7 +393,6 @@ TEST_F(CardPackageTest, EachPackageIsCheckedBeforeItIsBought) {
       {"nine free places", "[1,1,1]", 5000, 9, 3, {}, {}, "Make room first"},
       {"ten free places", "[1,1,1]", 5000, 10, 3, {"o=47001&i=2"}, {"Not on sale now"}, ""},
   };
-  const platform::Ref<Probe> hub = watchSellRequests();
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     loginBuyer(0, 50, row.freePlaces, row.gold);
@@ -419,7 +410,7 @@ TEST_F(CardPackageTest, EachPackageIsCheckedBeforeItIsBought) {
     if (*row.alert) {
       touch("AlertYesButton");
       EXPECT_EQ(alertText(), "");
-      EXPECT_EQ(takeEvents(), Texts{"sell"});
+      EXPECT_EQ(hubWindows(), (Texts{"0 in 46", "1 in 1"})) << "the package, to sell cards from";
       EXPECT_TRUE(nothingSent());
     }
     EXPECT_EQ(toastsSince(shownBefore), row.toasts);
@@ -427,7 +418,6 @@ TEST_F(CardPackageTest, EachPackageIsCheckedBeforeItIsBought) {
     PopupManager::getInstance()->removeAllPopup();
     step();
   }
-  platform::NotificationCenter::getInstance()->removeAllObservers(hub.get());
 }
 
 TEST_F(CardPackageTest, ABoughtPackageBringsItsCardsAndTheGoldTheServerCounts) {

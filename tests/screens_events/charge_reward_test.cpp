@@ -4,7 +4,6 @@
 #include "kit/OvText.h"
 #include "platform/NotificationCenter.h"
 #include "screens/events/ChargeRewardLayer.h"
-#include "support/client/Probe.h"
 #include "tests/screens_events/EventScreenTest.h"
 
 namespace {
@@ -116,13 +115,12 @@ TEST_F(ChargeRewardTest, TheFirstTopUpsRewardWaitsForRoomInTheBag) {
   step();
   EXPECT_TRUE(takeQueries().empty());
   EXPECT_EQ(takeProblems(), Texts{"layout _alertWindow.json is missing"}) << "the full bag is told in an alert";
-  // Yes goes to the card package.
-  const platform::Ref<Probe> hub = Probe::create(events, "sell");
-  platform::NotificationCenter::getInstance()->addObserver(hub->object(), "pressSellCardNotification");
-  layer->goToBag(Alert::kYes, nullptr);
+  // Yes goes to the card package; no stays.
   layer->goToBag(Alert::kNo, nullptr);
-  EXPECT_EQ(takeEvents(), Texts{"sell"});
-  platform::NotificationCenter::getInstance()->removeAllObservers(hub.get());
+  EXPECT_EQ(hubWindows(), Texts{"0 in 46"});
+  layer->goToBag(Alert::kYes, nullptr);
+  EXPECT_EQ(hubWindows(), (Texts{"0 in 46", "1 in 1"}));
+  takeProblems();  // the package's layout is the card screens' suite's
 }
 
 }  // namespace

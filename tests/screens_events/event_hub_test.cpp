@@ -2,6 +2,7 @@
 #include "kit/OvButton.h"
 #include "kit/OvViewStack.h"
 #include "kit/ToggleButtonBar.h"
+#include "screens/cards/CardInfoPopups.h"
 #include "screens/events/HuodongGetApPanel.h"
 #include "screens/events/HuodongLayer.h"
 #include "screens/events/HuodongWorshipPanel.h"
@@ -76,6 +77,25 @@ TEST_F(EventHubTest, EachEntryStartsAtTheMealTabAndTheTabsShowTheirPanels) {
   server.queueAnswer("40000", R"([{"o":40000,"status":0,"cd":[0,0,0]}])");
   open(hub, kPanelHuodong);
   EXPECT_EQ(hub->getViewStack()->getSelectedIndex(), HuodongLayer::kTabGetAp);
+  settle();
+  takeQueries();
+}
+
+// A request to open the event window at its store, as a card source's trader entry sends it, opens the hub's event
+// window at that tab and not at the tab a plain entry starts at.
+TEST_F(EventHubTest, AnOpenRequestForTheEventsOpensTheHubsWindowAtTheStoreTab) {
+  loginEventPlayer(20);
+  const std::size_t before = server.requests().size();
+  platform::NotificationCenter::getInstance()->postNotification(kRequestForOpenPanelNotification,
+                                                                OpenPanelRequestData::create(40, 0));
+  step();
+  settle();
+  auto* events = dynamic_cast<HuodongLayer*>(hub()->getKeptPanel(kPanelHuodong));
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(hubWindows(), Texts{"62 in 62"});
+  EXPECT_EQ(events->getViewStack()->getSelectedIndex(), HuodongLayer::kTabStore);
+  EXPECT_GT(server.requests().size(), before) << "the store asks for its goods";
+  events->beforeHide();
   settle();
   takeQueries();
 }

@@ -107,7 +107,7 @@ TEST_F(WorldBossTest, ATapOnTodaysBossOpensTheChallengeWithTenRows) {
   HuodongBossChallenge* challenge = tapWheel(panel, bossState(-5, kThreeScores));
   ASSERT_NE(challenge, nullptr);
   EXPECT_EQ(takeQueries(), Texts{"o=36000"});
-  EXPECT_EQ(takeEvents(), Texts{"window 63 queue 63 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"62 in 62", "63 in 63"}));
   EXPECT_TRUE(hub_->isShowing()) << "the challenge opens over the event window";
   EXPECT_EQ(challenge->getBossId(), 2);
   EXPECT_EQ(textOf("bossname"), "Archer");

@@ -124,7 +124,7 @@ TEST_F(WorshipTest, ALeadersHeadOpensTheirProfile) {
   const std::size_t before = server.requests().size();
   touch("PlayHead_2");
   ASSERT_TRUE(awaitRequests(before + 1));
-  EXPECT_EQ(takeEvents(), Texts{"window 24 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"0 in 62", "24 in 62"})) << "the profile, in the events' queue";
   EXPECT_EQ(takeQueries(), Texts{"o=23009&f=u2"});
   EXPECT_EQ(panel->getProfile()->getUserId(), "u2");
   takeProblems();  // the profile's own layout is not the concern here

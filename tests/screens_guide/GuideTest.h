@@ -1,33 +1,11 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "kit/UIScreenMask.h"
 #include "screens/guide/GuideComponent.h"
 #include "screens/guide/GuideManager.h"
-#include "screens/guide/GuideModel.h"
 #include "support/screen/ScreenFixture.h"
-
-// Models as a test sets them.
-class FakeGuideModel : public GuideModel {
- public:
-  int getPlayerLevel() override { return level; }
-  std::string getGuideString() override { return ""; }
-  std::set<int> getFinishedPoints() override { return finishedPoints; }
-  bool hasSecretPoint() override { return secretPoint; }
-  bool isCurrentTeamContainCard(const std::string& cid) override { return teamCards.contains(cid); }
-  bool hasWonPoint(int id) override { return finishedPoints.contains(id); }
-  bool isCardPoweredUp(const std::string& cid) override { return poweredUp.contains(cid); }
-  bool haveAnySkillBeLvUped() override { return skillLevelled; }
-  bool haveTwoOrMoreCard(const std::string& cid) override { return pairs.contains(cid); }
-
-  int level = 1;
-  std::set<int> finishedPoints;
-  bool secretPoint = false;
-  std::set<std::string> teamCards, poweredUp, pairs;
-  bool skillLevelled = false;
-};
 
 // A screen taking part in the tutorial: subSeq 1 points at "TargetBtn"; other cases show nothing. Its buttons note
 // their presses with the step index current at that moment.
@@ -97,11 +75,6 @@ class GuideTest : public ScreenFixture {
                 LayoutBuilder("Button", "TargetBtn").set("ignoreSize", false).size(100, 50).position(100, 100).touch())
             .child(
                 LayoutBuilder("Button", "OtherBtn").set("ignoreSize", false).size(100, 50).position(400, 600).touch()));
-    guide()->setModel(&model);
-  }
-  void TearDown() override {
-    if (GuideManager* existing = GuideManager::getExistingInstance()) existing->setModel(nullptr);
-    ScreenFixture::TearDown();
   }
 
   static GuideManager* guide() { return GuideManager::getInstance(); }
@@ -111,6 +84,4 @@ class GuideTest : public ScreenFixture {
     guide()->setProgress(progress);
     guide()->setup(GuideInfoLoader::parseGuideInfo(xml));
   }
-
-  FakeGuideModel model;
 };

@@ -1,4 +1,5 @@
 #include "GuideTest.h"
+#include "data/tables/DataManager.h"
 #include "screens/guide/GuideProgressSaver.h"
 
 namespace {
@@ -117,7 +118,6 @@ TEST_F(GuideTest, FinishingASectionMarksItsOwnCharacter) {
     EXPECT_EQ(guide()->getProgress(), row.after);
     guide()->cancelCrtSection();
     guide()->uninstall();
-    guide()->setModel(&model);
   }
 }
 
@@ -315,31 +315,57 @@ TEST_F(SavedGuideTest, APausedStepIsLeftOnceHoweverOftenTheTutorialIsAskedOn) {
   EXPECT_EQ(guide()->getProgress(), "1101");
 }
 
-TEST_F(GuideTest, SkipRulesFinishTheSectionUnplayed) {
+// The skip rules read the player's own models, here after the logins of two players: "ahead" (card 100 in the team
+// with a levelled skill and a second copy, card 300 powered up, point 101 won, a secret point) and "new" (a single card
+// 100 outside the team, card 300 as it came, nothing won, no secret point).
+TEST_F(GuideTest, SkipRulesReadThePlayersModelsAndFinishTheSectionUnplayed) {
+  DataManager* data = DataManager::getInstance();
+  // The skills before the cards, whose templates hold them.
+  data->loadTableFromText("skillBaseXMLPath", rows("b", {"<sid>1</sid><stype>0</stype>"}));
+  data->loadTableFromText("skillXMLPath",
+                          rows("s", {"<subid>1001</subid><sid>1</sid>", "<subid>1002</subid><sid>1</sid>"}));
+  data->loadTableFromText("cardXMLPath",
+                          rows("c", {"<cid>100</cid><cname>Knight</cname><ctype>1</ctype><skill1>1001</skill1>",
+                                     "<cid>300</cid><cname>Stone</cname><ctype>1</ctype>"}));
+  data->loadTableFromText("exploreXMLPath", rows("p", {"<passID>101</passID>", "<passID>102</passID>"}));
+  data->loadTableFromText("chapterXMLPath", rows("h", {"<hiddenName>A</hiddenName>"}));
+  const auto login = [&](const std::string& cards, const std::string& team, const std::string& lastPass, int secret) {
+    loginWith(
+        R"([{"o":10001,"status":0,"systime":1709179200,"key":"k","uid":"77","nickname":"Aria","level":5,"cards":[)" +
+        cards + R"(],"team":0,"teams":[{"tid":0,"ucids":")" + team + R"("}],"explore":[100],"lastPass":)" + lastPass +
+        R"(,"hidden":[],"secretID":)" + std::to_string(secret) + R"(,"secretDeadTime":1709182800}])");
+  };
   struct Case {
     const char* name;
     int rule;
     std::string data;
-    bool skips;
+    bool skipsAhead, skipsNew;
   };
-  model.teamCards = {"100"};
-  model.finishedPoints = {101};
-  model.poweredUp = {"300"};
   const Case cases[] = {
-      {"card in the team", 1, "100", true}, {"card not in the team", 1, "200", false}, {"point won", 2, "101", true},
-      {"card powered up", 3, "300", true},  {"card not owned plays", 3, "999", false}, {"no secret point", 4, "", true},
-      {"no skill levelled", 5, "", false},  {"fewer than two cards", 6, "100", true},
+      {"card in the team", 1, "100", true, false},     {"point won", 2, "101", true, false},
+      {"card powered up", 3, "300", true, false},      {"card not owned plays", 3, "999", false, false},
+      {"no secret point", 4, "", false, true},         {"a skill levelled", 5, "", true, false},
+      {"fewer than two cards", 6, "100", false, true}, {"no rule", 7, "100", false, false},
   };
-  for (const Case& row : cases) {
-    SCOPED_TRACE(row.name);
-    setupGuide("<g><s id='0' trigger='0' skipCondition='" + std::to_string(row.rule) + "' skipConditionData='" +
-               row.data + "'><t instanceName='Nobody'/></s></g>");
-    guide()->triggerGuide(0, 0);
-    step();
-    EXPECT_EQ(guide()->getProgress(), row.skips ? "1" : "");
-    EXPECT_EQ(guide()->getPauseTag(), row.skips ? 0 : kGuideWaitForComponent);
-    guide()->uninstall();
-    guide()->setModel(&model);
+  for (const bool ahead : {true, false}) {
+    if (ahead) {
+      login(R"({"ucid":"11","cid":"100","skill":"1002"},{"ucid":"12","cid":"100"},)"
+            R"({"ucid":"13","cid":"300","qianghua_jindu":5})",
+            "11", "[102,0]", 7);
+    } else {
+      login(R"({"ucid":"12","cid":"100","skill":"1001"},{"ucid":"13","cid":"300"})", "13", "[101,0]", 0);
+    }
+    for (const Case& row : cases) {
+      SCOPED_TRACE(std::string(ahead ? "ahead: " : "new: ") + row.name);
+      const bool skips = ahead ? row.skipsAhead : row.skipsNew;
+      setupGuide("<g><s id='0' trigger='0' skipCondition='" + std::to_string(row.rule) + "' skipConditionData='" +
+                 row.data + "'><t instanceName='Nobody'/></s></g>");
+      guide()->triggerGuide(0, 0);
+      step();
+      EXPECT_EQ(guide()->getProgress(), skips ? "1" : "");
+      EXPECT_EQ(guide()->getPauseTag(), skips ? 0 : kGuideWaitForComponent);
+      guide()->uninstall();
+    }
   }
 }
 
@@ -372,7 +398,6 @@ TEST_F(GuideTest, TheLayerHooksWaitForSetUpAndUninstallBuildsAFreshEngine) {
   EXPECT_EQ(GuideManager::getExistingInstance(), nullptr);
   EXPECT_EQ(TutorialHooks::get(), nullptr);
   EXPECT_FALSE(guide()->isSetup());
-  guide()->setModel(&model);
 }
 
 }  // namespace

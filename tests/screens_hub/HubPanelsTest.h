@@ -7,15 +7,14 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/ImageView.h"
 #include "screens/cards/ShowWindowNotificationData.h"
-#include "support/screen/ScreenFixture.h"
-#include "support/screen/WindowRequests.h"
+#include "support/screen/HubScreenFixture.h"
 
 // The player of the login fixture ("Aria", head "head3", level 5, AP 40 of 60), the layouts of the hub's header
 // panels, and a card table of the test's own.
-class HubPanelsTest : public ScreenFixture {
+class HubPanelsTest : public HubScreenFixture {
  protected:
   void SetUp() override {
-    ScreenFixture::SetUp();
+    HubScreenFixture::SetUp();
     useTexts({{"ForeverTimeFormat", "Forever"},
               {"HMSTimeFormat", "%H:%M:%S"},
               {"MSTimeFormat", "%M:%S"},
@@ -28,7 +27,7 @@ class HubPanelsTest : public ScreenFixture {
     PopupManager::getInstance()->setConflictList({});
     loginFromFixture();
     writeLayouts();
-    show(OvLayer::create());
+    showHub();
   }
 
   // Rows of the card table: id, category, race, star, collectable.
@@ -126,6 +125,4 @@ class HubPanelsTest : public ScreenFixture {
     auto* image = dynamic_cast<platform::ui::ImageView*>(find(name));
     return image ? image->getTextureFile() : "";
   }
-
-  platform::Ref<WindowRequests> windows{platform::make<WindowRequests>(events)};
 };

@@ -90,7 +90,7 @@ TEST_F(CatalogueTest, CardsComeByRaceInRowsOfFiveWithTheCollectedOnesInColour) {
 
   // Touching a card opens its popup through the hub.
   touchAt(centreOf(kept->getIcon()));
-  EXPECT_EQ(takeEvents(), Texts{"window 18 queue 18 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"18 in 18"});
   takeProblems();  // the card popup's layout is its own
 }
 

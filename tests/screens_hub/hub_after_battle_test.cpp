@@ -24,8 +24,9 @@ class HubAfterBattleTest : public BattleSceneFixture {
 
   static MainLayer* hub() { return dynamic_cast<MainLayer*>(OvSceneManager::sharedManager()->getCurrentLayer()); }
 
-  // Fights the battle by auto-fight and closes its result popup, as its close button does; true once back in the hub.
-  bool fightAndReturn(const std::string& battle, BattleType type) {
+  // Fights the battle by auto-fight and closes its result popup, as its close button does, or by a touch on that
+  // widget of the popup; true once back in the hub.
+  bool fightAndReturn(const std::string& battle, BattleType type, const char* closeWith = nullptr) {
     startBattle(battle, type, "3", "21:101");
     platform::NotificationCenter::getInstance()->postNotification("autoFightNotification");
     if (!playUntilResult()) return false;
@@ -34,7 +35,11 @@ class HubAfterBattleTest : public BattleSceneFixture {
     play(3);
     OvPanel* result = PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults);
     if (!result) return false;
-    result->beforeHide();
+    if (closeWith) {
+      touchWidget(result->getChildByName(closeWith));
+    } else {
+      result->beforeHide();
+    }
     step();
     step();
     return hub() != nullptr;
@@ -86,6 +91,36 @@ TEST_F(HubAfterBattleTest, AReplayReturnsToTheHubWithoutTellingAnyone) {
   for (int i = 0; i < 600 && !hub(); ++i) play(0.1f);
   ASSERT_NE(hub(), nullptr);
   EXPECT_EQ(heard, Texts{});
+  takeLog();
+  takeShownByEnvelope();
+}
+
+// A suggestion chosen on the defeat popup opens, back in the hub, the panel it names: the cards' package for the two
+// card suggestions, the spells for the third.
+TEST_F(HubAfterBattleTest, TheSuggestionChosenAfterADefeatOpensItsPanel) {
+  struct Case {
+    const char* name;
+    const char* touched;
+    int panel;  // 0 for none
+  };
+  const Case cases[] = {
+      {"closed", "CloseBtn", 0},
+      {"skill level-up", "Button_1", kPanelPlayerPackage},
+      {"power-up", "Button_2", kPanelPlayerPackage},
+      {"spells", "Button_3", kPanelMagic},
+  };
+  player()->setLevel(99);  // every suggestion open
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(fightAndReturn(withType(kLosing, BATTLE_TYPE_CAMPAIGN), BATTLE_TYPE_CAMPAIGN, row.touched));
+    settle();
+    PopupManager* popups = PopupManager::getInstance();
+    EXPECT_EQ(popups->getOpenQueues(), row.panel ? std::vector<int>{row.panel} : std::vector<int>{});
+    if (row.panel) {
+      EXPECT_EQ(popups->getShowingPanel(row.panel), hub()->getKeptPanel(static_cast<PanelName>(row.panel)));
+    }
+    popups->removeAllPopup();
+  }
   takeLog();
   takeShownByEnvelope();
 }

@@ -108,6 +108,8 @@ TEST_F(PlayerPanelsTest, EveryButtonOpensItsPanelAndClosesItAgain) {
       ASSERT_NE(opened, nullptr);
       if (row.panel == kPanelIllustrations) {
         EXPECT_EQ(opened, panel->getIllustrationsPanel());
+        // The catalogue goes through the hub's window routing, in its own queue.
+        EXPECT_EQ(hubWindows(), Texts{"31 in 31"});
       }
       if (row.panel == kPanelSettings) {
         opened->beforeHide();  // the settings cover the whole screen and close on any touch
@@ -120,8 +122,6 @@ TEST_F(PlayerPanelsTest, EveryButtonOpensItsPanelAndClosesItAgain) {
       takeShownByEnvelope();
       takeProblems();  // the privilege and mail layouts are their own screens' business
     }
-    // The catalogue goes through the hub's window routing, as a toggle in its own queue.
-    EXPECT_EQ(takeEvents(), (Texts{"window 31 queue 31 toggle", "window 31 queue 31 toggle"}));
     step();
     if (round == 0) afterFirstRound = platform::Object::liveCount();
   }
@@ -233,7 +233,7 @@ TEST_F(PlayerPanelsTest, SoundSettingsAreKeptAcrossARestart) {
   configure({{"normalMusic", "town.mp3"}});
   EXPECT_FALSE(platform::Settings::getInstance()->getBool(SettingsLayer::kEffectEnableKey, true));
   EXPECT_FALSE(platform::Settings::getInstance()->getBool(SettingsLayer::kMusicEnableKey, true));
-  show(OvLayer::create());
+  showHub();
   open(SettingsLayer::create());
   EXPECT_TRUE(isShown("effectCloseBtn"));
   EXPECT_TRUE(isShown("bgCloseBtn"));

@@ -62,7 +62,8 @@ class ModeScreenTest : public CardScreenTest {
   }
 
   // The tests ship no animation sheets and no layouts of the battle and formation screens (the battle scene is built
-  // by the first battle asked for) or of the profile popup; the lookups of them are expected to fail.
+  // by the first battle asked for), of the profile popup or of the card package the hub opens for a full bag, and no
+  // stories of the hub's; the lookups of them are expected to fail.
   void TearDown() override {
     // Answers still on their way are handled first, so a request a test left unanswered fails it every time.
     settle();
@@ -70,7 +71,9 @@ class ModeScreenTest : public CardScreenTest {
     for (const std::string& problem : takeProblems()) {
       const bool battleLayout = problem.find("_battleField") != std::string::npos ||
                                 problem.rfind("Battle has no ", 0) == 0 ||
-                                problem.find("_otherplayers.json") != std::string::npos;
+                                problem.find("_otherplayers.json") != std::string::npos ||
+                                problem.find("_po_cardDebris.json") != std::string::npos ||
+                                problem.find("OpenDrama.xml") != std::string::npos;
       if (problem.find(".plist") == std::string::npos && !battleLayout) others.push_back(problem);
     }
     EXPECT_EQ(others, Texts{});

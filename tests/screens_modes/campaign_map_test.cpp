@@ -15,13 +15,12 @@ namespace {
 
 class CampaignMapTest : public ModeScreenTest {
  protected:
-  // The map over an empty hub screen, as the hub opens it.
+  // The hub's map, opened by its button.
   BigPointLayer* openMap() {
-    show(OvLayer::create());
-    map_ = BigPointLayer::create();
-    ShowWindowNotificationData::post(map_.get(), kPanelBigPoint, false);
-    step();
-    takeEvents();
+    showHub();
+    map_ = dynamic_cast<BigPointLayer*>(hub()->getKeptPanel(kPanelBigPoint));
+    EXPECT_NE(map_.get(), nullptr);
+    touchWidget(hub()->getButtonWidget("exploreButton"));
     return map_.get();
   }
   BigPointSubLayer* page() const { return dynamic_cast<BigPointSubLayer*>(map_->getPageList()->getCurrentPage()); }
@@ -69,7 +68,7 @@ TEST_F(CampaignMapTest, ATouchedPointOpensItsStagePanelAndAnIdWithoutPointDoesNo
   loginCampaign({});
   openMap();
   tapPoint(201);
-  EXPECT_EQ(takeEvents(), Texts{"window 10 queue 11 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "10 in 11"}));
   ASSERT_TRUE(map_->getSmallPointLayer()->isShowing());
   EXPECT_EQ(map_->getSmallPointLayer()->getData()->getPID(), 201);
   EXPECT_EQ(textOf("idText"), "2-1");
@@ -89,7 +88,7 @@ TEST_F(CampaignMapTest, TheHiddenPointOpensTheHiddenChapterUntilPassedThenPracti
   EXPECT_TRUE(page()->getHeroIcon()->isVisible());
 
   touchAt(centreOf(page()->getHiddenPoint()));
-  EXPECT_EQ(takeEvents(), Texts{"window 7 queue 11 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "7 in 11"}));
   auto* chooser = lastOf<pcChooseCard>(kPanelBigPoint);
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(chooser->getChapter(), 1);
@@ -97,7 +96,7 @@ TEST_F(CampaignMapTest, TheHiddenPointOpensTheHiddenChapterUntilPassedThenPracti
 
   // The hero portrait always opens the hidden chapter, passed or not.
   touchAt(centreOf(page()->getHeroIcon()));
-  EXPECT_EQ(takeEvents(), Texts{"window 9 queue 11 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "9 in 11"}));
   auto* hidden = lastOf<HideChapter>(kPanelBigPoint);
   ASSERT_NE(hidden, nullptr);
   EXPECT_EQ(hidden->getData()->number, 1);
@@ -172,7 +171,7 @@ TEST_F(CampaignMapTest, StarConditionsNameEachKnownTypeAndLightTheWonStars) {
   EXPECT_EQ(StarCondition::makeStringByTypeAndValue({}), "");
 
   loginCampaign({});
-  show(OvLayer::create());
+  showHub();
   StarCondition* popup = StarCondition::create();
   popups()->addPopup(popup, nullptr, kPanelStarCondition);
   popup->setData(1, 1, 5);

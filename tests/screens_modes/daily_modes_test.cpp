@@ -20,7 +20,7 @@ using platform::ui::TouchEventType;
 class TrainTowerTest : public DailyModeTest {
  protected:
   TrainTowerLayer* openTower(const std::string& answer) {
-    show(OvLayer::create());
+    showHub();
     tower_ = TrainTowerLayer::create();
     server.queueAnswer("28000", answer);
     const std::size_t before = server.requests().size();
@@ -144,7 +144,7 @@ class DailyCopyTest : public DailyModeTest {
            R"(,"2":)" + std::to_string(magic) + "}}]";
   }
   DailyCopyLayer* openCopies(const std::string& answer) {
-    show(OvLayer::create());
+    showHub();
     copies_ = DailyCopyLayer::create();
     server.queueAnswer("37000", answer);
     const std::size_t before = server.requests().size();
@@ -191,7 +191,7 @@ TEST_F(DailyCopyTest, OnlyTheOpenCopiesTakeTouches) {
   DailyCopyDifficultyPanel* panel = openDifficulties(2);
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getCopyTpye(), 2);
-  EXPECT_EQ(takeEvents(), Texts{"window 77 queue 77 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"76 in 76", "77 in 77"}));
 }
 
 TEST_F(DailyCopyTest, AClosedCopyIsNotShown) {
@@ -312,7 +312,7 @@ TEST_F(DailyCopyTest, TheFightChecksEntriesCardSpaceAndEnergyBeforeItStarts) {
     EXPECT_EQ(takeQueries(), row.sent ? Texts{"o=15009&type=5&duid=2&f=0&tid=0"} : Texts{}) << row.name;
     fight->beforeHide();
     copies_->beforeHide();
-    show(OvLayer::create());
+    showHub();
   }
 }
 
@@ -333,7 +333,7 @@ using DailyCopyBattleTest = ModeBattleTest<DailyCopyTest>;
 
 TEST_F(DailyCopyBattleTest, ACopyFightAfterADeclinedBattlePriceCostsNoDiamonds) {
   loginCampaign({});
-  show(OvLayer::create());
+  showHub();
   startEngine();
   const int diamonds = player()->getDiamond();
   BattleScene* scene = BattleScene::getInstance();

@@ -85,7 +85,7 @@ class HeroTrainingTest : public DailyModeTest {
   }
   HeroTrainingPanel* openMap(const std::string& answer,
                              const std::string& army = R"([{"o":38001,"status":0,"cards":[],"monster":[]}])") {
-    show(OvLayer::create());
+    showHub();
     map_ = HeroTrainingPanel::create();
     server.queueAnswer("38000", answer);
     server.queueAnswer("38001", army);
@@ -218,7 +218,7 @@ class HeroTrainingTeamTest : public HeroTrainingTest {
     loginCampaign({});
     openMap(enterAnswer(100 + position, 0), armyAnswer(monsters));
     touchWidget(static_cast<Widget*>(map_->getPointButtons()->at(position - 1)));
-    EXPECT_EQ(takeEvents(), Texts{"window 80 queue 0 toggle"});
+    EXPECT_EQ(hubWindows(), (Texts{"79 in 79", "80 in 79"}));
     info_ = lastOf<HeroTrainingPointInfoPanel>(kPanelHeroTraining);
     return info_.get();
   }
@@ -228,7 +228,7 @@ class HeroTrainingTeamTest : public HeroTrainingTest {
     if (!info) return nullptr;
     touch("BattleBtn");
     EXPECT_FALSE(info->isShowing());
-    EXPECT_EQ(takeEvents(), Texts{"window 81 queue 0 toggle"});
+    EXPECT_EQ(hubWindows(), (Texts{"79 in 79", "81 in 79"}));
     team_ = lastOf<HeroTrainingArmyConfigPanel>(kPanelHeroTraining);
     EXPECT_TRUE(team_ && team_->isShowing());
     return team_.get();
@@ -290,7 +290,7 @@ TEST_F(HeroTrainingTeamTest, ABattlePointShowsItsMonstersHPAndRewards) {
 
   // A monster's head opens its introduction.
   touchWidget(cells->at<HeroTrainingLIR>(0)->getChildByName("Icon"));
-  EXPECT_EQ(takeEvents(), Texts{"window 18 queue 18 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"79 in 79", "80 in 79", "18 in 18"}));
   takeProblems();  // the introduction's own layout is not this test's
 }
 
@@ -365,7 +365,7 @@ TEST_F(HeroTrainingTeamTest, ALongTouchOnACardOpensItsIntroductionWithoutChoosin
   step(2);
   touches->touchEnded(at);
   step();
-  EXPECT_EQ(takeEvents(), Texts{"window 18 queue 18 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"79 in 79", "81 in 79", "18 in 18"}));
   EXPECT_EQ(team->getChosen(), std::vector<std::string>{"11"});
   takeProblems();  // the introduction's own layout is not this test's
 }
@@ -424,7 +424,7 @@ TEST_F(HeroTrainingGuideTest, TheMapsStepsLeadThroughThePointAndTheTeamToTheFigh
   server.queueAnswer("15009", R"([{"o":15009,"status":99}])");
   touchOn(team_->getFightButton());
   expectSavedOnce();
-  EXPECT_EQ(takeEvents(), (Texts{"window 80 queue 0 toggle", "window 81 queue 0 toggle"}));
+  EXPECT_EQ(hubWindows(), Texts{"79 in 79"}) << "the team leaves with the touch on its fight";
   EXPECT_EQ(takeSentBesideSave(), Texts{"o=15009&type=6&duid=201&ucids=11,12,13,14,15,16"});
   takeShownByEnvelope();
 }
@@ -440,7 +440,7 @@ TEST_F(HeroTrainingTeamTest, TheFirstFightOfADifficultyStartsTheRun) {
   touch("btn1");
   EXPECT_FALSE(map_->getDifficultyPanel()->isVisible());
   touchWidget(static_cast<platform::ui::Widget*>(map_->getPointButtons()->at(0)));
-  EXPECT_EQ(takeEvents(), Texts{"window 80 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"79 in 79", "80 in 79"}));
   info_ = lastOf<HeroTrainingPointInfoPanel>(kPanelHeroTraining);
   HeroTrainingArmyConfigPanel* team = openTeam();
   ASSERT_NE(team, nullptr);
@@ -538,12 +538,18 @@ class HeroTrainingBattleTest : public ModeBattleTest<HeroTrainingTeamTest> {
   HeroTrainingPointBtn* pointButton(int position) const {
     return static_cast<HeroTrainingPointBtn*>(map_->getPointButtons()->at(position - 1));
   }
+  // The queries since the last call but the chat the hub downloads, in its own time, as it is entered again.
+  Texts queriesBesideTheChat() {
+    Texts queries = takeQueries();
+    std::erase(queries, "o=19000");
+    return queries;
+  }
 };
 
 TEST_F(HeroTrainingBattleTest, AWonFightReloadsTheRunsCardsAndMovesTheMapOn) {
   ASSERT_EQ(fightAndReturn(kWon, 103, "[]"), 1);
   // Back on the map it asks for the run again, and the cards too since the battle changed them.
-  EXPECT_EQ(takeQueries(), (Texts{"o=38000", "o=38001"}));
+  EXPECT_EQ(queriesBesideTheChat(), (Texts{"o=38000", "o=38001"}));
   EXPECT_FALSE(map_->isArmyDirty());
   EXPECT_TRUE(map_->isShowing());
   EXPECT_EQ(run()->getCurrentPID(), 103);
@@ -590,14 +596,14 @@ TEST_F(HeroTrainingBattleTest, AWonFightReloadsTheRunsCardsAndMovesTheMapOn) {
 
 TEST_F(HeroTrainingBattleTest, ALostFightKeepsThePointAndItsMonstersRemainingHP) {
   ASSERT_EQ(fightAndReturn(kLost, 102, "[[3,120],[4,200]]"), 2);
-  EXPECT_EQ(takeQueries(), (Texts{"o=38000", "o=38001"}));
+  EXPECT_EQ(queriesBesideTheChat(), (Texts{"o=38000", "o=38001"}));
   EXPECT_FALSE(map_->isArmyDirty());
   EXPECT_EQ(run()->getCurrentPID(), 102);
   EXPECT_TRUE(pointButton(2)->getVO()->getIsActive());
   // The point's information shows the monsters as the lost fight left them.
   takeEvents();
   touchWidget(pointButton(2));
-  EXPECT_EQ(takeEvents(), Texts{"window 80 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"79 in 79", "80 in 79"}));
   auto* info = lastOf<HeroTrainingPointInfoPanel>(kPanelHeroTraining);
   ASSERT_NE(info, nullptr);
   std::vector<int> hp;

@@ -12,7 +12,7 @@ using platform::ui::TouchEventType;
 class HiddenChapterTest : public ModeScreenTest {
  protected:
   HideChapter* openHidden(int chapter) {
-    show(OvLayer::create());
+    showHub();
     HideChapter* panel = HideChapter::create();
     panel->initPanel();
     panel->setData(explore()->getChapterInfo(chapter));
@@ -24,15 +24,70 @@ class HiddenChapterTest : public ModeScreenTest {
   }
 };
 
-TEST_F(HiddenChapterTest, TheFightIsRefusedWithoutEveryStar) {
+// The hidden battle needs every star of the chapter and room in the bag for its prize; without either nothing is sent.
+TEST_F(HiddenChapterTest, TheFightIsRefusedWithoutEveryStarOrWithAFullBag) {
+  struct Case {
+    const char* name;
+    const char* explore;
+    int cardLimit;
+    const char* toast;
+  };
+  const Case cases[] = {
+      {"a star missing", "[111,111,111,111,111,111,111,111,111,110,100]", 50, "Need all stars"},
+      {"the bag full", "[111,111,111,111,111,111,111,111,111,111,100]", 6, "Bag full"},  // six cards owned
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Campaign campaign;
+    campaign.explore = row.explore;
+    campaign.cardLimit = row.cardLimit;
+    loginCampaign(campaign);
+    HideChapter* panel = openHidden(1);
+    EXPECT_TRUE(panel->getFightButton()->isVisible());
+    panel->onClickBattle(nullptr, TouchEventType::kEnded);
+    step();
+    settle();
+    ASSERT_FALSE(toasts().empty());
+    EXPECT_EQ(toasts().back(), row.toast);
+    EXPECT_EQ(takeQueries(), Texts{});
+    popups()->removeAllPopup();
+  }
+}
+
+// A fee of nothing hires for "free", without the diamond icon, whatever the player's diamonds.
+TEST_F(HiddenChapterTest, AFreeHeroIsHiredWithoutDiamonds) {
   Campaign campaign;
-  campaign.explore = "[111,111,111,111,111,111,111,111,111,110,100]";  // point 110 lacks a star
+  campaign.hidden = "[[2,0,1,0,0]]";
+  campaign.diamond = 0;
   loginCampaign(campaign);
+  const platform::Ref<HideChapter> panel{openHidden(2)};
+  EXPECT_TRUE(panel->getHireButton()->isVisible());
+  EXPECT_EQ(textOf("DiamondTF"), "Free");
+  EXPECT_FALSE(isShown("DiamondIcon"));
+
+  server.queueAnswer("17008", R"([{"o":17008,"status":0,"diamond":0}])");
+  const std::size_t before = server.requests().size();
+  panel->onHireBtnClicked(nullptr, TouchEventType::kEnded);
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=17008&tid=2"});
+  EXPECT_TRUE(explore()->getChapterInfo(2)->getHaveHeroBeHired());
+  EXPECT_FALSE(panel->isShowing());
+}
+
+// Passing the hidden point reveals the prize: the screen takes no touch until the reveal is over, then offers the hire.
+TEST_F(HiddenChapterTest, TheRevealOfThePrizeLocksTheScreenUntilItEnds) {
+  loginCampaign({});
   HideChapter* panel = openHidden(1);
-  EXPECT_TRUE(panel->getFightButton()->isVisible());
-  panel->onClickBattle(nullptr, TouchEventType::kEnded);
+  ASSERT_TRUE(layer()->isTouchEnabled());
+  explore()->getChapterInfo(1)->setIsHiddenPointPass(1);
   step();
-  EXPECT_EQ(toasts(), Texts{"Need all stars"});
+  EXPECT_FALSE(layer()->isTouchEnabled());
+  EXPECT_FALSE(panel->getFightButton()->isVisible());
+  EXPECT_FALSE(isShown("CloseButton"));
+  for (int i = 0; i < 40 && !layer()->isTouchEnabled(); ++i) step(0.1f);
+  EXPECT_TRUE(layer()->isTouchEnabled());
+  EXPECT_TRUE(panel->getHireButton()->isVisible());
+  EXPECT_TRUE(isShown("CloseButton"));
 }
 
 TEST_F(HiddenChapterTest, HiringTheHeroTakesItsFeeAndClosesThePanel) {
@@ -75,7 +130,7 @@ TEST_F(PracticeTest, TheChooserLeavesOutCardsAtThePlayerLevelAndMaterials) {
   Campaign campaign;
   campaign.hidden = "[[1,0,1,0,0]]";
   loginCampaign(campaign);
-  show(OvLayer::create());
+  showHub();
   pcChooseCard* chooser = pcChooseCard::create();
   chooser->setChapter(1);
   ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);
@@ -92,7 +147,7 @@ TEST_F(PracticeTest, ACoolingDownPracticeOffersThePaidSkipWhichSendsTheForceFlag
   Campaign campaign;
   campaign.hidden = "[[1,0,1," + std::to_string(kNow) + ",0]]";
   loginCampaign(campaign);
-  show(OvLayer::create());
+  showHub();
   pcChooseCard* chooser = pcChooseCard::create();
   chooser->setChapter(1);
   ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);

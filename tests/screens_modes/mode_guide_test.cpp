@@ -24,9 +24,9 @@ using platform::ui::Widget;
 
 class CampaignGuideTest : public GuideStepTest<ModeScreenTest> {
  protected:
-  // The map over an empty hub screen, as the hub opens it.
+  // The map over the hub, as the hub opens it.
   BigPointLayer* openMap() {
-    show(OvLayer::create());
+    if (!hub()) showHub();
     map_ = BigPointLayer::create();
     ShowWindowNotificationData::post(map_.get(), kPanelBigPoint, false);
     step();
@@ -291,11 +291,11 @@ TEST_F(CampaignGuideTest, APracticeStepDuringTheCoolDownFinishesItsSection) {
 
 class DailyModeGuideTest : public GuideStepTest<DailyModeTest> {
  protected:
-  // The window over an empty hub screen, as the hub opens it, and the answers to its requests.
+  // The window over the hub, as the hub opens it, and the answers to its requests.
   template <class Panel>
   Panel* openWindow(Panel* panel, PanelName queue) {
     window_ = panel;  // the new screen's frame drains the pool
-    show(OvLayer::create());
+    showHub();
     ShowWindowNotificationData::post(panel, queue, true);
     settle();
     step();
@@ -319,8 +319,7 @@ TEST_F(DailyModeGuideTest, TheDailyCopyLeadsThroughTheMagicCopyItsFirstDifficult
   openWindow(DailyCopyLayer::create(), kPanelDailyCopy);
   playSection(steps);
   EXPECT_EQ(alerts(), Texts{"Bag almost full"});
-  EXPECT_EQ(takeEvents(),
-            (Texts{"window 76 queue 76 toggle", "window 77 queue 77 toggle", "window 78 queue 78 toggle"}));
+  EXPECT_EQ(hubWindows(), (Texts{"76 in 76", "78 in 78"})) << "the difficulty gives way to the fight";
 }
 
 TEST_F(DailyModeGuideTest, TheDailyCopyStepEndsItsSectionWhileTheMagicCopyIsClosed) {

@@ -17,7 +17,7 @@ class StageTest : public ModeScreenTest {
  protected:
   // The map with the stage panel of that point open over it.
   SmallPointLayer* openStage(int id) {
-    show(OvLayer::create());
+    showHub();
     map_ = BigPointLayer::create();
     ShowWindowNotificationData::post(map_.get(), kPanelBigPoint, false);
     step();
@@ -84,7 +84,7 @@ TEST_F(StageTest, TenSweepsAddUpToTheAnswerAndPlayBackWithTouchesHeld) {
   const int ap = player()->getAP();
   SmallPointLayer* stage = openStage(105);
   touch("SweepButton");
-  EXPECT_EQ(takeEvents(), Texts{"window 13 queue 11 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "10 in 11", "13 in 11"}));
   SweepPanel* sweep = stage->getSweepPanel();
   EXPECT_EQ(textOf("N_2"), "60");
   touch("ShiCi");
@@ -194,7 +194,7 @@ TEST_F(StageTest, ClearHintsListOtherPlayersAndOpenTheirProfiles) {
   touch("HintButton");
   ASSERT_TRUE(awaitRequests(before + 1));
   EXPECT_EQ(takeQueries(), Texts{"o=17003&pid=105"});
-  EXPECT_EQ(takeEvents(), Texts{"window 12 queue 11 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "10 in 11", "12 in 11"}));
   SmallPointHintLayer* hints = stage->getHintLayer();
   platform::Array* rows = hints->getList()->getAllItemRenders();
   ASSERT_GE(rows->count(), 1);
@@ -206,7 +206,7 @@ TEST_F(StageTest, ClearHintsListOtherPlayersAndOpenTheirProfiles) {
   server.queueAnswer("23009", R"([{"o":23009,"status":0,"n":"Bo","l":12,"vip":0,"r":3,"data":[]}])");
   row->excuteListElemEvent(SmallPointHintListItemRender::kShowFriendInfoEvent);
   ASSERT_TRUE(awaitRequests(before + 2));
-  EXPECT_EQ(takeEvents(), Texts{"window 24 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "10 in 11", "12 in 11", "24 in 11"}));
   EXPECT_EQ(takeQueries(), Texts{"o=23009&f=501"});
 }
 

@@ -70,7 +70,7 @@ class TurnCardTest : public DailyModeTest {
            "}]";
   }
   TurnCard* openBoard(const std::string& answer) {
-    show(OvLayer::create());
+    showHub();
     board_ = TurnCard::create();
     server.queueAnswer("39000", answer);
     const std::size_t before = server.requests().size();

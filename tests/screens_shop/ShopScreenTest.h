@@ -11,7 +11,7 @@
 #include "screens/shop/ShopScreens.h"
 #include "tests/screens_cards/CardScreenTest.h"
 
-// The shop screens over an empty hub screen: a player with money, the privilege table, the desktop platform (its
+// The shop screens over the hub: a player with money, the privilege table, the desktop platform (its
 // purchases held until the test finishes them) and the shop's layouts.
 class ShopScreenTest : public CardScreenTest {
  protected:
@@ -62,7 +62,7 @@ class ShopScreenTest : public CardScreenTest {
     writeShopLayouts();
     server.setAnswer("97000", R"([{"o":97000,"status":0}])");
     server.setAnswer("24004", R"([{"o":24004,"status":0,"data":[]}])");
-    show(OvLayer::create());
+    showHub();
   }
   void TearDown() override {
     ShopScreens::uninstall();

@@ -192,13 +192,13 @@ TEST_F(ChargeTest, PrivilegesListWhatEachLevelBringsAndThePanelsLeadToEachOther)
   EXPECT_FALSE(find("Button_18")->isTouchEnabled());
 
   touch("chongzhiButton");
-  EXPECT_EQ(takeEvents(), Texts{"window 28 queue 28"});
   EXPECT_EQ(showing<VIPLayer>(kPanelVIP), nullptr);
   ASSERT_NE(showing<ChargeLayer>(kPanelCharge), nullptr);
+  EXPECT_EQ(hubWindows(), Texts{"28 in 28"});
   ASSERT_TRUE(awaitRequests(1));
   touch("vipbutton");
-  EXPECT_EQ(takeEvents(), Texts{"window 60 queue 60 toggle"});
   EXPECT_NE(showing<VIPLayer>(kPanelVIP), nullptr);
+  EXPECT_EQ(hubWindows(), (Texts{"28 in 28", "60 in 60"})) << "the privileges over the top-up, which stays";
 }
 
 TEST_F(ChargeTest, AtTheTopLevelNothingIsLeftToReach) {
@@ -215,8 +215,8 @@ TEST_F(ChargeTest, TheFirstChargeOfferLeadsToTheTopUp) {
   // The test has no sheets for the borders' animations.
   EXPECT_EQ(takeProblems().size(), 6u);
   touch("RechargeButton");
-  EXPECT_EQ(takeEvents(), Texts{"window 28 queue 28"});
   EXPECT_NE(showing<ChargeLayer>(kPanelCharge), nullptr);
+  EXPECT_EQ(hubWindows(), Texts{"28 in 28"});
   ASSERT_TRUE(awaitRequests(1));
   EXPECT_EQ(PopupManager::getInstance()->getLastPanelFromQueue(kPanelFirstCharge), nullptr);
 }

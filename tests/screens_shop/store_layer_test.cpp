@@ -218,8 +218,11 @@ TEST_F(StoreTest, EnergyRefusesLocallyWhenFullPoorOrUsedUp) {
 TEST_F(StoreTest, MiningShowsOnlyWithItsInfoAndAddsTheGoldMined) {
   loginShopper(40, 50);
   server.queueAnswer("33000", R"([{"o":33000,"status":0,"leftTimes":2,"price":20}])");
+  server.injectFault("33000", testserver::Fault::kHold);  // until the panel has been looked at
   MiningPanel* mining = open(MiningPanel::create(), kPanelMining);
+  ASSERT_TRUE(pumpUntil([&] { return !server.requests().empty(); }));
   EXPECT_EQ(mining->getParent(), nullptr) << "not before the answer";
+  server.release();
   ASSERT_TRUE(awaitRequests(1));
   ASSERT_NE(mining->getParent(), nullptr);
   EXPECT_EQ(takeQueries(), Texts{"o=33000"});

@@ -9,7 +9,7 @@
 #include "screens_cards/CardScreenTest.h"
 #include "support/client/NotificationLayouts.h"
 
-// The arena, rank, achievement and task screens over an empty hub screen, with their layouts, the texts they show and
+// The arena, rank, achievement and task screens over the hub, with their layouts, the texts they show and
 // the hub's window routing (CardScreenTest's stand-in). The player is the login fixture's: uid 77, "Aria", privilege
 // level 1, 50 diamonds.
 class RankScreenTest : public CardScreenTest {
@@ -58,12 +58,12 @@ class RankScreenTest : public CardScreenTest {
     CardScreenTest::TearDown();
   }
 
-  // The window over an empty hub screen, as the hub adds it.
+  // The window over the hub, as the hub adds it.
   template <class Panel>
   Panel* open(Panel* panel, int queue) {
     const platform::Ref<Panel> keepAlive{panel};  // the new screen's frame drains the pool
-    show(OvLayer::create());
-    return ScreenFixture::open(panel, queue);
+    showHub();
+    return HubScreenFixture::open(panel, queue);
   }
 
   // The list's rows in data order.

@@ -7,14 +7,13 @@
 #include "app/PopupManager.h"
 #include "data/tables/DataManager.h"
 #include "screens/social/ChatInfoVO.h"
-#include "support/screen/ScreenFixture.h"
-#include "support/screen/WindowRequests.h"
+#include "support/screen/HubScreenFixture.h"
 
 // The player of the login fixture (uid "77", "Aria"), a card table, the texts and the layouts of the social screens.
-class SocialScreenTest : public ScreenFixture {
+class SocialScreenTest : public HubScreenFixture {
  protected:
   void SetUp() override {
-    ScreenFixture::SetUp();
+    HubScreenFixture::SetUp();
     useTexts({{"me", "Me"},
               {"system", "System"},
               {"privateChatSender", "%A>%B"},
@@ -90,6 +89,4 @@ class SocialScreenTest : public ScreenFixture {
                                        .child(box("Layout", "Menu", 0, 0, 100, 100))
                                        .child(button("CloseBtn", 560, 900)));
   }
-
-  platform::Ref<WindowRequests> windows{platform::make<WindowRequests>(events, true)};
 };

@@ -32,7 +32,7 @@ class ChatTest : public SocialScreenTest {
     return count;
   }
   ChatPanel* openChat() {
-    show(OvLayer::create());
+    showHub();
     ChatPanel* chat = ChatPanel::create();
     PopupManager::getInstance()->addPopup(chat, nullptr, kPanelChat);
     step();
@@ -192,13 +192,13 @@ TEST_F(ChatTest, ASenderNameOpensTheProfileAndACardLinkItsIntroduction) {
   touchAt(centreOf(chatRows()[0]->getSenderLabel()));
   ASSERT_TRUE(awaitRequests(before + 1));
   EXPECT_EQ(takeQueries().back(), "o=23009&f=8");
-  EXPECT_EQ(takeEvents(), Texts{"chat window 24 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"24 in 15 over the chat"});
   ASSERT_NE(showing<OtherPlayerLayer>(kPanelOtherPlayer), nullptr);
   EXPECT_EQ(textOf("NameTF"), "Bo");
 
   touch("BackButton");
   touchAt(centreOf(chatRows()[0]->getLinkLabel()));
-  EXPECT_EQ(takeEvents(), Texts{"chat window 18 queue 15 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"18 in 15 over the chat"});
   takeProblems();  // the card popup's own layout is not this window's
 }
 
@@ -225,7 +225,7 @@ TEST_F(ChatTest, AChatItemTakesItsPlaceholdersPlaceAndShowsOneMessageOnALine) {
   writeLayout("_preview.json", box("Layout", "Hub", 0, 0, 640, 960)
                                    .child(box("Layout", "Strip", 0, 60, 640, 40)
                                               .child(label("ChatPreviewTF", 20, 5).size(500, 30).set("zOrder", 3))));
-  show(OvLayer::create());
+  showHub();
   root()->addChild(loadLayout("_preview.json"));
   platform::ui::Widget* strip = find("Strip");
   ChatItem* item = ChatItem::create(find("ChatPreviewTF"));

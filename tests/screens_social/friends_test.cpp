@@ -84,7 +84,7 @@ class FriendsTest : public SocialScreenTest {
                     .child(button("BreakWithButton", 100, 100))
                     .child(button("CardButton", 200, 100))
                     .child(button("InformationButton", 300, 100)));
-    show(OvLayer::create());
+    showHub();
     // Every search in these tests meets an empty result unless the test answers otherwise.
     server.setAnswer("23002", R"([{"o":23002,"status":0,"data":[]}])");
     server.setAnswer("23001", R"([{"o":23001,"status":0,"data":[]}])");
@@ -95,7 +95,7 @@ class FriendsTest : public SocialScreenTest {
     server.queueAnswer("23000", listAnswer);
     FriendLayer* window = FriendLayer::create();
     const std::size_t before = server.requests().size();
-    PopupManager::getInstance()->addPopup(window, nullptr, kPanelFriend);
+    PopupManager::getInstance()->addPopup(window, hub()->getMainPanel(), kPanelFriend);  // where the hub shows it
     EXPECT_TRUE(awaitRequests(before + 1));
     takeQueries();
     takeViewCodes();
@@ -310,7 +310,7 @@ TEST_F(FriendsTest, EndingAFriendshipRefreshesTheListWhenTheDetailsClose) {
   touchWidget(rowAt<FriendListItemRender>(window->getListTab()->getList(), 0)->getChildByName("HeadIcon"));
   ASSERT_TRUE(awaitRequests(before + 1));
   EXPECT_EQ(takeQueries(), Texts{"o=23009&f=11"});
-  EXPECT_EQ(takeEvents(), Texts{"window 0 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"30 in 30", "0 in 30"}));
   EXPECT_EQ(textOf("ExploreProgressTF"), "12-3");
   EXPECT_EQ(textOf("VIPLevelTF"), "VIP2");
 

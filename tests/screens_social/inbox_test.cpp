@@ -52,7 +52,7 @@ class InboxTest : public SocialScreenTest {
                                   .child(label("date", 0, 800))
                                   .child(label("mailword", 0, 300))
                                   .child(button("Button_17", 20, 20)));
-    show(OvLayer::create());
+    showHub();
   }
 
   // Opens the window over the answer given for its list.

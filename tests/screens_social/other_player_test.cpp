@@ -10,7 +10,7 @@ class OtherPlayerTest : public SocialScreenTest {
  protected:
   void SetUp() override {
     SocialScreenTest::SetUp();
-    show(OvLayer::create());
+    showHub();
   }
   // The profile of uid 42, asked of the hub as the clear hints ask for it.
   OtherPlayerLayer* openProfile(const std::string& answer) {
@@ -30,7 +30,7 @@ class OtherPlayerTest : public SocialScreenTest {
 TEST_F(OtherPlayerTest, FillsItselfFromTheAnswer) {
   OtherPlayerLayer* profile =
       openProfile(profileOf(0, R"([{"ucid":"1","cid":"100","level":3},{"ucid":"2","cid":"100","level":4}])"));
-  EXPECT_EQ(takeEvents(), Texts{"window 24 queue 24 toggle"});
+  EXPECT_EQ(hubWindows(), Texts{"24 in 24"});
   EXPECT_EQ(textOf("NameTF"), "Rook");
   EXPECT_EQ(textOf("LevelTF"), "18");
   EXPECT_EQ(textOf("RankTF"), "321");
@@ -79,7 +79,7 @@ TEST_F(OtherPlayerTest, ChattingFromTheProfileAddressesThePlayer) {
   openProfile(profileOf(1, "[]"));
   takeEvents();
   touch("ChatButton");
-  EXPECT_EQ(takeEvents(), Texts{"chat window 15 queue 15 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"24 in 24", "15 in 15 over the chat"}));
   ASSERT_NE(showing<ChatPanel>(kPanelChat), nullptr);
   EXPECT_EQ(showing<ChatPanel>(kPanelChat)->getInput()->getText(), "@[Rook]");
   EXPECT_NE(showing<OtherPlayerLayer>(kPanelOtherPlayer), nullptr);

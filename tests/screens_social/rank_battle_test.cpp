@@ -121,7 +121,7 @@ TEST_F(RankBattleTest, ThePriceSumsTheListFromTodaysPurchasesOnAndRepeatsItsLast
 
   BuyTimePanel* dialog = openPurchase();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(takeEvents(), Texts{"window 17 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"51 in 51", "17 in 51"}));
   EXPECT_EQ(textOf("TitleTF"), "VIP 1 may buy 2");
   EXPECT_EQ(textOf("NumTF"), "20");
   dialog->getStepper()->onNextBtnClick();
@@ -204,7 +204,7 @@ TEST_F(RankBattleTest, SubWindowsOpenThroughTheHubWithTheArenasFigures) {
   mark();
   touch("rankBoardButton");
   ASSERT_TRUE(awaitOne());
-  EXPECT_EQ(takeEvents(), Texts{"window 52 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"51 in 51", "52 in 51"}));
   EXPECT_EQ(textOf("myrank"), "12");
   EXPECT_EQ(textOf("myWinRateTF"), "57%");
   EXPECT_EQ(takeQueries(), Texts{"o=20003"});
@@ -225,7 +225,7 @@ TEST_F(RankBattleTest, TouchingAnOpponentsHeadOpensTheirProfile) {
   mark();
   touchIn(listRows(arena->getList())[2], "HeadIcon");
   ASSERT_TRUE(awaitOne());
-  EXPECT_EQ(takeEvents(), Texts{"window 24 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"51 in 51", "24 in 51"}));
   EXPECT_EQ(takeQueries(), Texts{"o=23009&f=31"});
   takeShownByEnvelope();
   takeProblems();  // the profile's layout is not among this suite's files

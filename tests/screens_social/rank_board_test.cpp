@@ -76,7 +76,7 @@ TEST_F(RankBoardTest, TheBoardListsThePlayersAsSentAndOpensAProfileFromAHead) {
   mark();
   touchIn(rows[1], "HeadIcon");
   ASSERT_TRUE(awaitOne());
-  EXPECT_EQ(takeEvents(), Texts{"window 24 queue 0 toggle"});
+  EXPECT_EQ(hubWindows(), (Texts{"52 in 52", "24 in 52"}));
   EXPECT_EQ(takeQueries(), Texts{"o=23009&f=32"});
   takeShownByEnvelope();
   takeProblems();

@@ -299,6 +299,11 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
     queriesTaken_ = static_cast<long>(server.requests().size());
     return queries;
   }
+  // Forgets the requests the server has seen so far, as if none had been sent.
+  void forgetRequests() {
+    server.takeRequests();
+    queriesTaken_ = 0;
+  }
   // The "updateViewNotification" codes posted since the last call.
   std::vector<int> takeViewCodes() { return std::exchange(viewCodes_, {}); }
   // What the envelope showed since the last call: "busy", "idle", "alert <text>", "retry alert <text>",

@@ -1,0 +1,288 @@
+// What the hub does when the models or other screens call on it: a new day, a secret point, and the requests to open
+// a panel by its code (the campaign map at a point among them).
+
+#include <gmock/gmock.h>
+
+#include "HubTest.h"
+#include "data/tables/DataManager.h"
+#include "data/ExploreFunction.h"
+#include "data/StoreFunction.h"
+#include "kit/OvPageView.h"
+#include "kit/RGBALayout.h"
+#include "screens/cards/CardInfoPopups.h"
+#include "screens/events/TargetRewardPanel.h"
+#include "screens/guide/DialogView.h"
+#include "screens/modes/BigPointLayer.h"
+#include "screens/modes/DailyCopyLayer.h"
+#include "screens/modes/HideChapter.h"
+#include "screens/modes/SmallPointLayer.h"
+#include "screens/shop/BuyCardNew.h"
+#include "support/client/ClientLayouts.h"
+
+namespace {
+
+// The hub over the login fixture's campaign (chapter 1 with points 101 to 103 reached, chapter 2 open at 201), with
+// the campaign map's layouts and the story dialog's.
+class HubRequestTest : public HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    for (const auto& [file, json] : client_layouts::campaignLayouts()) writeResource(file, json);
+    writeCardLayout(CARD_SIZE::kMedium);  // the stage's monsters
+    LayoutBuilder dialog = LayoutBuilder("Layout", "NPCDialog").size(640, 300);
+    for (const char* side : {"LeftContainer", "RightContainer"}) {
+      dialog.child(LayoutBuilder("Layout", side)
+                       .size(640, 300)
+                       .child(LayoutBuilder("ImageView", "HeadIcon"))
+                       .child(LayoutBuilder("Label", "NameTF").size(200, 40))
+                       .child(LayoutBuilder("Label", "ContentTF").size(400, 100)));
+    }
+    writeLayout("NPCDialog.json", dialog);
+    configure(
+        {{"getChatInfoLongInterval", "60"}, {"dramaResourceFolder", "drama"}, {"secretPointOpenDrama", "secret"}});
+    writeResource("drama/secret.xml", R"(<d><l seq="1" name="Scout" content="A secret point"/></d>)");
+    loginFromFixture();
+    RemindFunction::getInstance()->setHasSignedIn(true);
+    showHub();
+    takeViewCodes();
+  }
+  void TearDown() override {
+    PopupManager::getInstance()->removeAllPopup();
+    settle();
+    takeProblems();  // the layouts of the panels other than the map are their suites'
+    takeShownByEnvelope();
+    HubTest::TearDown();
+  }
+
+  static PopupManager* popups() { return PopupManager::getInstance(); }
+  static BigPointLayer* map() { return dynamic_cast<BigPointLayer*>(hub()->getKeptPanel(kPanelBigPoint)); }
+  static DialogView* dialog() { return dynamic_cast<DialogView*>(root()->getChildByName("DialogView")); }
+  static void request(int panel, int argument = 0) {
+    platform::NotificationCenter::getInstance()->postNotification(kRequestForOpenPanelNotification,
+                                                                  OpenPanelRequestData::create(panel, argument));
+    step();
+  }
+};
+
+// A new day clears the sign-in of the day before (and says so), offers the sign-in panel and starts the day's count of
+// AP purchases again.
+TEST_F(HubRequestTest, ANewDayClearsTheSignInAndOffersTheSignInPanel) {
+  struct Case {
+    const char* name;
+    bool signedIn;
+    std::vector<int> codes;
+  };
+  for (const Case& row : {Case{"signed in yesterday", true, {kViewUpdateSignedIn}}, Case{"not signed in", false, {}}}) {
+    SCOPED_TRACE(row.name);
+    RemindFunction::getInstance()->setHasSignedIn(row.signedIn);
+    StoreFunction::getInstance()->setBuyAPTimes(3);
+    takeViewCodes();
+    platform::NotificationCenter::getInstance()->postNotification(kNewDayComesNotification);
+    step();
+    EXPECT_FALSE(RemindFunction::getInstance()->getHasSignedIn());
+    std::vector<int> codes = takeViewCodes();
+    std::erase_if(codes, [](int code) { return code != kViewUpdateSignedIn; });
+    EXPECT_EQ(codes, row.codes);
+    EXPECT_NE(dynamic_cast<TargetRewardPanel*>(popups()->getShowingPanel(kPanelTargetReward)), nullptr);
+    EXPECT_EQ(StoreFunction::getInstance()->getBuyAPTimes(), 0);
+    popups()->removeAllPopup();
+    settle();
+  }
+}
+
+// A secret point that appears opens the campaign map afresh, over whatever showed, and tells its story; one that goes
+// away changes nothing here.
+TEST_F(HubRequestTest, ASecretPointThatAppearsReopensTheMapAndTellsItsStory) {
+  ASSERT_NE(map(), nullptr);
+  ExploreFunction::getInstance()->setSecretPointInfo(0, 0);
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_FALSE(popups()->hasActiveQueue());
+
+  // The map closed: it opens.
+  ExploreFunction::getInstance()->setSecretPointInfo(7, kNoon + 600);
+  step();
+  EXPECT_EQ(popups()->getLastPanelFromQueue(kPanelBigPoint), map());
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_THAT(takeProblems(), testing::Not(testing::Contains(testing::HasSubstr("not poped"))));
+  dialog()->removeFromParent();
+  ExploreFunction::getInstance()->setSecretPointInfo(0, 0);
+  popups()->removeAllPopup();
+  step();
+
+  // The map showing, under a stage: it opens afresh.
+  touchButton("exploreButton");
+  ASSERT_TRUE(map()->isShowing());
+  request(10, 201);
+  ASSERT_NE(popups()->getLastPanelFromQueue(kPanelBigPoint), map()) << "the point's panel over the map";
+  ExploreFunction::getInstance()->setSecretPointInfo(7, kNoon + 600);
+  step();
+  EXPECT_EQ(popups()->getOpenQueues(), std::vector<int>{kPanelBigPoint});
+  EXPECT_EQ(popups()->getLastPanelFromQueue(kPanelBigPoint), map());
+  EXPECT_TRUE(map()->getSecretPoint()->isVisible());
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->getParent(), hub()->getRootWidget());
+  EXPECT_EQ(dialog()->getLeftContainer()->getChild<platform::ui::Label>("ContentTF")->getText(), "A secret point");
+
+  dialog()->removeFromParent();
+  ExploreFunction::getInstance()->setSecretPointInfo(0, 0);
+  step();
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_EQ(popups()->getLastPanelFromQueue(kPanelBigPoint), map());
+}
+
+// A story the hub cannot show (its dialog's layout unreadable) is passed over, as one whose drama is missing.
+TEST_F(HubRequestTest, AStoryWithoutItsDialogLayoutIsPassedOver) {
+  writeResource("NPCDialog.json", "");
+  ExploreFunction::getInstance()->setSecretPointInfo(7, kNoon + 600);
+  step();
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_EQ(popups()->getLastPanelFromQueue(kPanelBigPoint), map());
+}
+
+// A request to open a panel by its code closes every window first, then opens the panel of that code; the campaign
+// map's request names a point (a point id, else a chapter's hidden point, or nothing).
+TEST_F(HubRequestTest, AnOpenPanelRequestClosesEveryWindowAndOpensThePanelOfItsCode) {
+  struct Case {
+    const char* name;
+    int panel;
+    int argument;
+    int queue;         // where the panel opens; 0 for nothing
+    int shownChapter;  // the map's page, for the map's requests
+    int top;           // the panel on top of the map's queue, for the map's requests
+  };
+  const Case cases[] = {
+      {"the map at a point", 10, 201, kPanelBigPoint, 2, kPanelSmallPoint},
+      {"the map at a point of chapter 1", 10, 102, kPanelBigPoint, 1, kPanelSmallPoint},
+      {"the map at a chapter's hidden point", 10, 2, kPanelBigPoint, 2, kPanelHideChapter},
+      {"the map at a chapter", 10, 200, kPanelBigPoint, 2, kPanelBigPoint},
+      {"the map alone", 10, 0, kPanelBigPoint, 1, kPanelBigPoint},
+      {"the events at their second tab", 40, 0, kPanelHuodong, 0, 0},
+      {"the card store", 41, 0, kPanelBuyCardNew, 0, 0},
+      {"the daily copy", 76, 0, kPanelDailyCopy, 0, 0},
+      {"an unknown code", 11, 0, 0, 0, 0},
+  };
+  player()->setLevel(99);  // every panel open: their own gates are their suites' concern
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    map()->setChapter(1);
+    touchButton("ArmyButton");
+    ASSERT_TRUE(popups()->hasActiveQueue());
+    request(row.panel, row.argument);
+    settle();
+    EXPECT_EQ(popups()->getOpenQueues(), row.queue ? std::vector<int>{row.queue} : std::vector<int>{});
+    EXPECT_FALSE(hub()->getKeptPanel(kPanelArmy)->isShowing());
+    if (row.panel == 10) {
+      EXPECT_TRUE(map()->isShowing());
+      EXPECT_EQ(map()->getPageList()->getCurPageIndex() + 1, row.shownChapter);
+      OvPanel* top = popups()->getLastPanelFromQueue(kPanelBigPoint);
+      EXPECT_EQ(top ? top->getPanelName() : -1, row.top);
+      if (auto* point = dynamic_cast<SmallPointLayer*>(top)) {
+        EXPECT_EQ(point->getData()->getPID(), row.argument);
+      }
+    }
+    popups()->removeAllPopup();
+    settle();
+  }
+}
+
+// The stories around a point: the one before plays the first time the point's panel opens, which shows once it has been
+// read; the one after plays when the point is won, and the panel closes. A story that cannot be read holds nothing up.
+TEST_F(HubRequestTest, AStoryPlaysBeforeAPointOnceAndAnotherOnceItIsWon) {
+  platform::Dictionary* stories = DataManager::getInstance()->getDramaDictionary();
+  ASSERT_NE(stories, nullptr);
+  stories->set("201BeforeBattle", platform::String::create("before"));
+  stories->set("201AfterBattle", platform::String::create("after"));
+  writeResource("drama/before.xml", R"(<d><l seq="1" name="Scout" content="Go carefully"/></d>)");
+  writeResource("drama/after.xml", R"(<d><l seq="1" name="Scout" content="Well fought"/></d>)");
+  const auto shownLine = [] {
+    return dialog() ? dialog()->getLeftContainer()->getChild<platform::ui::Label>("ContentTF")->getText() : "";
+  };
+  SmallPointLayer* stage = map()->getSmallPointLayer();
+  ASSERT_NE(stage, nullptr);
+
+  request(10, 201);
+  EXPECT_EQ(shownLine(), "Go carefully");
+  EXPECT_EQ(stage->getParent(), nullptr) << "not before its story";
+  for (int i = 0; i < 10; ++i) step(0.1f);
+  touchWidget(dialog());
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_NE(stage->getParent(), nullptr);
+
+  // Once only.
+  request(10, 201);
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_NE(stage->getParent(), nullptr);
+
+  // A story whose lines cannot be read: the panel shows at once.
+  SmallPoint* point = ExploreFunction::getInstance()->getSmallPointInfo(201);
+  point->dramaShown = false;
+  stories->set("201BeforeBattle", platform::String::create("absent"));
+  request(10, 201);
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_NE(stage->getParent(), nullptr);
+  takeProblems();
+
+  point->setHasWin(true);
+  step();
+  EXPECT_EQ(shownLine(), "Well fought");
+  EXPECT_FALSE(stage->isShowing());
+}
+
+// The stories around a hidden chapter: the one before plays the first time its panel opens, the one after once the
+// reveal of its passed hidden point is over.
+TEST_F(HubRequestTest, AStoryPlaysBeforeAHiddenChapterOnceAndAnotherAfterItsReveal) {
+  platform::Dictionary* stories = DataManager::getInstance()->getDramaDictionary();
+  ASSERT_NE(stories, nullptr);
+  stories->set("2BeforeBattle", platform::String::create("before"));
+  stories->set("2AfterBattle", platform::String::create("after"));
+  writeResource("drama/before.xml", R"(<d><l seq="1" name="Scout" content="A crypt"/></d>)");
+  writeResource("drama/after.xml", R"(<d><l seq="1" name="Scout" content="A hero"/></d>)");
+  const auto shownLine = [] {
+    return dialog() ? dialog()->getLeftContainer()->getChild<platform::ui::Label>("ContentTF")->getText() : "";
+  };
+  const auto readLine = [] {
+    for (int i = 0; i < 10; ++i) step(0.1f);
+    touchWidget(dialog());
+  };
+  const auto image = [](const char* name, double x, double y, double w, double h) {
+    return LayoutBuilder("ImageView", name).set("ignoreSize", false).position(x, y).size(w, h);
+  };
+  writeLayout("_HideChapter.json",
+              LayoutBuilder("Layout", "Hidden")
+                  .size(640, 960)
+                  .child(label("Name", 200, 900))
+                  .child(box("Layout", "Card_main", 160, 300, 320, 400)
+                             .child(image("Border", 0, 0, 320, 400).child(box("Layout", "Card", 0, 0, 307, 385))))
+                  .child(box("Button", "FightingButton", 100, 100, 80, 50).touch())
+                  .child(box("Button", "HireButton", 300, 100, 80, 50)
+                             .touch()
+                             .child(image("DiamondIcon", 0, 0, 20, 20))
+                             .child(label("DiamondTF", 20, 0)))
+                  .child(box("Button", "CloseButton", 560, 900, 80, 50).touch())
+                  .child(image("Light", 320, 500, 60, 60)));
+  writeCardLayout(CARD_SIZE::kLarge);  // the prize
+
+  request(10, 2);
+  auto* hidden = dynamic_cast<HideChapter*>(popups()->getLastPanelFromQueue(kPanelBigPoint));
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(shownLine(), "A crypt");
+  EXPECT_EQ(hidden->getParent(), nullptr) << "not before its story";
+  readLine();
+  EXPECT_NE(hidden->getParent(), nullptr);
+  hidden->beforeHide();
+  step();
+  request(10, 2);
+  EXPECT_EQ(dialog(), nullptr) << "once only";
+  hidden = dynamic_cast<HideChapter*>(popups()->getLastPanelFromQueue(kPanelBigPoint));
+  ASSERT_NE(hidden, nullptr);
+
+  ExploreFunction::getInstance()->getChapterInfo(2)->setIsHiddenPointPass(1);
+  step();
+  EXPECT_EQ(dialog(), nullptr) << "not during the reveal";
+  for (int i = 0; i < 40 && !dialog(); ++i) step(0.1f);
+  EXPECT_EQ(shownLine(), "A hero");
+  EXPECT_TRUE(hub()->isTouchEnabled());
+  takeProblems();  // the reveal's animation sheets are not written here
+}
+
+}  // namespace
