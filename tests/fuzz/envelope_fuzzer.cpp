@@ -13,13 +13,13 @@
 #include <string>
 
 #include "app/EnterLoadingLayer.h"
-#include "app/base/GameServerVO.h"
 #include "app/GlobalManager.h"
 #include "app/OvLayer.h"
 #include "app/OvSceneManager.h"
 #include "app/PopupManager.h"
 #include "app/SceneTag.h"
 #include "app/ShellBridge.h"
+#include "app/base/GameServerVO.h"
 #include "app/base/StaticData.h"
 #include "battle/BattleScene.h"
 #include "data/tables/DataManager.h"
@@ -30,9 +30,9 @@
 #include "net/NetConnection.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
-#include "platform/http/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/http/HttpClient.h"
 
 namespace {
 

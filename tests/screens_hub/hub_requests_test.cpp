@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "HubTest.h"
-#include "data/tables/DataManager.h"
 #include "data/ExploreFunction.h"
 #include "data/StoreFunction.h"
+#include "data/tables/DataManager.h"
 #include "kit/OvPageView.h"
 #include "kit/RGBALayout.h"
 #include "screens/cards/CardInfoPopups.h"
