@@ -75,22 +75,6 @@ std::string textOf(const rapidjson::Value& json) {
   return "";
 }
 
-// Whether the value is an integer within the bounds: a number, or a text of one, as the engine reads them.
-bool integerWithin(const rapidjson::Value& value, long long low, long long high) {
-  long long number = 0;
-  if (value.IsInt64()) {
-    number = value.GetInt64();
-  } else if (value.IsString() && value.GetStringLength() > 0 && value.GetStringLength() <= 12) {
-    const std::string text(value.GetString(), value.GetStringLength());
-    const std::size_t digits = text.find_first_not_of("0123456789", text.front() == '-' ? 1 : 0);
-    if (digits != std::string::npos || text == "-") return false;
-    number = std::stoll(text);
-  } else {
-    return false;
-  }
-  return number >= low && number <= high;
-}
-
 // Whether a battle description can be played on the board: an object whose cards ("data") fit on the board, each on
 // a cell of it, of side 1 or 2, with counts that are not negative; a terrain map no larger than the board; a spell
 // list of a few pairs. Anything else would be built card by card and view by view before the engine refuses it.
@@ -104,7 +88,7 @@ bool isPlayableBattle(const rapidjson::Value& data) {
     if (!card.IsObject()) return false;
     const auto within = [&](const char* key, long long low, long long high) {
       const auto member = card.FindMember(key);
-      return member == card.MemberEnd() || integerWithin(member->value, low, high);
+      return member == card.MemberEnd() || GameUtils::isIntegerWithin(member->value, low, high);
     };
     if (!card.HasMember("index") || !within("index", 0, kCellCount - 1) || !within("uid", 1, 2)) return false;
     for (const char* key : {"hp", "hpLimit", "atk", "level", "star"}) {

@@ -1,12 +1,5 @@
 #include "kit/ResourceBar1.h"
 
-ResourceBar1* ResourceBar1::create(platform::ui::Widget* placeholder) {
-  if (!platform::require(placeholder, "ResourceBar1::create source can`t be NULL")) return nullptr;
-  ResourceBar1* bar = create();
-  if (bar) bar->takePlaceOf(placeholder);
-  return bar;
-}
-
 bool ResourceBar1::init() {
   if (!initBar(kLayoutFile,
                {{"GoldTF", Value::kGold},

@@ -10,6 +10,8 @@ class ResourceBar1 : public ResourceBarWidget {
 
   static ResourceBar1* create() { return platform::makeInitialized<ResourceBar1>(); }
   // In the placeholder's place: its position and z-order, in its parent.
-  static ResourceBar1* create(platform::ui::Widget* placeholder);
+  static ResourceBar1* create(platform::ui::Widget* placeholder) {
+    return createInPlaceOf<ResourceBar1>(placeholder, "ResourceBar1");
+  }
   bool init() override;
 };

@@ -9,6 +9,8 @@ class ResourceBar3 : public ResourceBarWidget {
 
   static ResourceBar3* create() { return platform::makeInitialized<ResourceBar3>(); }
   // In the placeholder's place: its position and z-order, in its parent.
-  static ResourceBar3* create(platform::ui::Widget* placeholder);
+  static ResourceBar3* create(platform::ui::Widget* placeholder) {
+    return createInPlaceOf<ResourceBar3>(placeholder, "ResourceBar3");
+  }
   bool init() override;
 };

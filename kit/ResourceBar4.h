@@ -10,6 +10,8 @@ class ResourceBar4 : public ResourceBarWidget {
 
   static ResourceBar4* create() { return platform::makeInitialized<ResourceBar4>(); }
   // In the placeholder's place: its position and z-order, in its parent.
-  static ResourceBar4* create(platform::ui::Widget* placeholder);
+  static ResourceBar4* create(platform::ui::Widget* placeholder) {
+    return createInPlaceOf<ResourceBar4>(placeholder, "ResourceBar4");
+  }
   bool init() override;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/ui/Widget.h"
 
@@ -50,6 +51,14 @@ class ResourceBarWidget : public platform::ui::Widget {
                std::vector<int> codes);
   // In the placeholder's place: its position and z-order, in its parent.
   void takePlaceOf(platform::ui::Widget* placeholder);
+  // A new bar of that kind in the placeholder's place; null without a placeholder.
+  template <class Bar>
+  static Bar* createInPlaceOf(platform::ui::Widget* placeholder, const std::string& name) {
+    if (!platform::require(placeholder, name + "::create source can`t be NULL")) return nullptr;
+    Bar* bar = Bar::create();
+    if (bar) bar->takePlaceOf(placeholder);
+    return bar;
+  }
 
   void onEnter() override;
   void onExit() override;

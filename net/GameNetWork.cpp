@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <limits>
 #include <set>
 
 #include "app/base/GameUtils.h"
@@ -112,11 +113,7 @@ bool isUsableAnswer(const rapidjson::Value& json) {
   if (json.IsArray()) first = json.Empty() ? nullptr : &json[0];
   if (!first || !first->IsObject()) return false;
   if (const rapidjson::Value* status = memberOf(*first, "status")) {
-    if (status->IsInt()) return true;
-    if (!status->IsString() || status->GetStringLength() == 0 || status->GetStringLength() > 10) return false;
-    const std::string_view text(status->GetString(), status->GetStringLength());
-    const std::string_view digits = text.front() == '-' ? text.substr(1) : text;
-    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    return GameUtils::isIntegerWithin(*status, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   }
   const rapidjson::Value* o = memberOf(*first, "o");
   const int code = o ? GameUtils::SafeGetInt(*o) : 0;

@@ -86,6 +86,9 @@ class GameUtils {
 
   // A number with a fraction is truncated, one beyond the range of int is limited to it.
   static int SafeGetInt(const rapidjson::Value& json);
+  // Whether the value is an integer from low to high: an integer number, or the text of one (an optional "-" and
+  // digits), as the engine and the handlers read them. For values whose range must be checked before they are used.
+  static bool isIntegerWithin(const rapidjson::Value& json, long long low, long long high);
   static std::string SafeGetString(const rapidjson::Value& json);
   static std::string SafeGetString(const char* text);
   // From an array, a text separated by "," or a single integer.

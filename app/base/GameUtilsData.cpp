@@ -5,6 +5,7 @@
 #include <rapidjson/writer.h>
 #include <tinyxml2.h>
 
+#include <charconv>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -44,6 +45,22 @@ int GameUtils::SafeGetInt(const Value& json) {
   if (!json.IsNumber()) return 0;
   using Limits = std::numeric_limits<int>;
   return static_cast<int>(std::clamp<double>(json.GetDouble(), Limits::min(), Limits::max()));
+}
+
+bool GameUtils::isIntegerWithin(const Value& json, long long low, long long high) {
+  long long number = 0;
+  if (json.IsInt64()) {
+    number = json.GetInt64();
+  } else if (json.IsString()) {
+    const char* text = json.GetString();
+    const char* end = text + json.GetStringLength();
+    // from_chars takes the sign and the digits alone, and tells a number beyond long long.
+    const auto [stop, failure] = std::from_chars(text, end, number);
+    if (failure != std::errc() || stop != end) return false;
+  } else {
+    return false;
+  }
+  return number >= low && number <= high;
 }
 
 std::string GameUtils::SafeGetString(const Value& json) {

@@ -40,18 +40,30 @@ std::string errorText(CURLcode code, const char* errorBuffer) {
   return errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
 }
 
-// A body that may grow up to its cap; past it the transfer is stopped.
-struct CappedBody {
-  std::string bytes;
+// How many bytes of body a transfer has taken, up to its cap; past it the transfer is stopped.
+struct SizeCap {
   std::size_t cap = HttpLimits::kDefaultMaxSize;
-  bool tooLarge = false;
+  std::size_t taken = 0;
+  bool exceeded = false;
 
-  // False, leaving the body as it was, when the data would take it past the cap.
-  bool append(const char* data, size_t length) {
-    if (length > cap - std::min(cap, bytes.size())) {
-      tooLarge = true;
+  // False, taking nothing, when the bytes would go past the cap.
+  bool take(std::size_t length) {
+    if (length > cap - taken) {
+      exceeded = true;
       return false;
     }
+    taken += length;
+    return true;
+  }
+};
+
+// A body held in memory, up to its cap.
+struct CappedBody {
+  std::string bytes;
+  SizeCap size;
+
+  bool append(const char* data, size_t length) {
+    if (!size.take(length)) return false;
     bytes.append(data, length);
     return true;
   }
@@ -196,8 +208,8 @@ class HttpClient::Worker {
         Transfer& transfer = **found;
         HttpResult result =
             finish(transfer.easy, message->data.result, transfer.error, std::move(transfer.answer.bytes));
-        if (transfer.answer.tooLarge || message->data.result == CURLE_FILESIZE_EXCEEDED) {
-          result = tooLarge(result.code, transfer.answer.cap);
+        if (transfer.answer.size.exceeded || message->data.result == CURLE_FILESIZE_EXCEEDED) {
+          result = tooLarge(result.code, transfer.answer.size.cap);
         }
         end(transfer, std::move(result));
         transfers.erase(found);
@@ -217,7 +229,7 @@ class HttpClient::Worker {
     transfer->total = job.limits.total;
     if (job.limits.total > std::chrono::milliseconds::zero())
       transfer->deadline = transfer->lastActivity + job.limits.total;
-    transfer->answer.cap = job.limits.maxSize;
+    transfer->answer.size.cap = job.limits.maxSize;
     CURL* easy = transfer->easy;
     configure(easy, job.url, job.connectTimeout, transfer->error);
     capSize(easy, job.limits.maxSize);
@@ -333,12 +345,12 @@ HttpResult HttpClient::fetch(const std::string& url, int connectTimeout, int tot
   if (totalTimeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(totalTimeout));
   capSize(easy, maxSize);
   CappedBody body;
-  body.cap = maxSize;
+  body.size.cap = maxSize;
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendToBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
   const CURLcode code = curl_easy_perform(easy);
   HttpResult result = finish(easy, code, error, std::move(body.bytes));
-  if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) result = tooLarge(result.code, maxSize);
+  if (body.size.exceeded || code == CURLE_FILESIZE_EXCEEDED) result = tooLarge(result.code, maxSize);
   curl_easy_cleanup(easy);
   return result;
 }
@@ -348,9 +360,7 @@ namespace {
 struct DownloadSink {
   int descriptor = -1;
   bool writeFailed = false;
-  std::size_t cap = HttpLimits::kDefaultMaxSize;
-  std::size_t written = 0;
-  bool tooLarge = false;
+  SizeCap size;
   const HttpClient::DownloadProgress* progress = nullptr;
   curl_off_t reported = -1;
 };
@@ -358,11 +368,7 @@ struct DownloadSink {
 size_t writeToFile(char* data, size_t size, size_t count, void* target) {
   auto* sink = static_cast<DownloadSink*>(target);
   const size_t length = size * count;
-  if (length > sink->cap - sink->written) {
-    sink->tooLarge = true;
-    return 0;
-  }
-  sink->written += length;
+  if (!sink->size.take(length)) return 0;
   size_t written = 0;
   while (written < length) {
     const ssize_t step = ::write(sink->descriptor, data + written, length - written);
@@ -391,7 +397,7 @@ DownloadResult HttpClient::download(const std::string& url, const std::string& p
   DownloadResult result;
   const std::string partial = path + ".part";
   DownloadSink sink{.descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600),
-                    .cap = limits.maxSize,
+                    .size = {.cap = limits.maxSize},
                     .progress = &progress};
   if (sink.descriptor < 0) {
     result.status = DownloadResult::Status::kFileError;
@@ -425,7 +431,7 @@ DownloadResult HttpClient::download(const std::string& url, const std::string& p
   const bool closed = ::close(sink.descriptor) == 0;
   result.code = outcome.code;
   result.error = outcome.error;
-  if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+  if (sink.size.exceeded || code == CURLE_FILESIZE_EXCEEDED) {
     result.status = DownloadResult::Status::kNetworkError;
     result.error = "the file is larger than " + std::to_string(limits.maxSize) + " bytes";
   } else if (sink.writeFailed || (outcome.succeed && !closed)) {
