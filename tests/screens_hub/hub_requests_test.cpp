@@ -29,15 +29,7 @@ class HubRequestTest : public HubTest {
     HubTest::SetUp();
     for (const auto& [file, json] : client_layouts::campaignLayouts()) writeResource(file, json);
     writeCardLayout(CARD_SIZE::kMedium);  // the stage's monsters
-    LayoutBuilder dialog = LayoutBuilder("Layout", "NPCDialog").size(640, 300);
-    for (const char* side : {"LeftContainer", "RightContainer"}) {
-      dialog.child(LayoutBuilder("Layout", side)
-                       .size(640, 300)
-                       .child(LayoutBuilder("ImageView", "HeadIcon"))
-                       .child(LayoutBuilder("Label", "NameTF").size(200, 40))
-                       .child(LayoutBuilder("Label", "ContentTF").size(400, 100)));
-    }
-    writeLayout("NPCDialog.json", dialog);
+    writeDialogLayout();
     configure(
         {{"getChatInfoLongInterval", "60"}, {"dramaResourceFolder", "drama"}, {"secretPointOpenDrama", "secret"}});
     writeResource("drama/secret.xml", R"(<d><l seq="1" name="Scout" content="A secret point"/></d>)");
@@ -57,6 +49,20 @@ class HubRequestTest : public HubTest {
   static PopupManager* popups() { return PopupManager::getInstance(); }
   static BigPointLayer* map() { return dynamic_cast<BigPointLayer*>(hub()->getKeptPanel(kPanelBigPoint)); }
   static DialogView* dialog() { return dynamic_cast<DialogView*>(root()->getChildByName("DialogView")); }
+  // The line the story dialog shows; empty without one.
+  static std::string shownLine() {
+    return dialog() ? dialog()->getLeftContainer()->getChild<platform::ui::Label>("ContentTF")->getText() : "";
+  }
+  // The stories before and after the battle of that key, of a line each; the table of stories, to name others.
+  platform::Dictionary* writeStories(const std::string& key, const std::string& before, const std::string& after) {
+    platform::Dictionary* stories = DataManager::getInstance()->getDramaDictionary();
+    if (!stories) return nullptr;
+    stories->set(key + "BeforeBattle", platform::String::create("before"));
+    stories->set(key + "AfterBattle", platform::String::create("after"));
+    writeResource("drama/before.xml", R"(<d><l seq="1" name="Scout" content=")" + before + R"("/></d>)");
+    writeResource("drama/after.xml", R"(<d><l seq="1" name="Scout" content=")" + after + R"("/></d>)");
+    return stories;
+  }
   static void request(int panel, int argument = 0) {
     platform::NotificationCenter::getInstance()->postNotification(kRequestForOpenPanelNotification,
                                                                   OpenPanelRequestData::create(panel, argument));
@@ -188,15 +194,8 @@ TEST_F(HubRequestTest, AnOpenPanelRequestClosesEveryWindowAndOpensThePanelOfItsC
 // The stories around a point: the one before plays the first time the point's panel opens, which shows once it has been
 // read; the one after plays when the point is won, and the panel closes. A story that cannot be read holds nothing up.
 TEST_F(HubRequestTest, AStoryPlaysBeforeAPointOnceAndAnotherOnceItIsWon) {
-  platform::Dictionary* stories = DataManager::getInstance()->getDramaDictionary();
+  platform::Dictionary* stories = writeStories("201", "Go carefully", "Well fought");
   ASSERT_NE(stories, nullptr);
-  stories->set("201BeforeBattle", platform::String::create("before"));
-  stories->set("201AfterBattle", platform::String::create("after"));
-  writeResource("drama/before.xml", R"(<d><l seq="1" name="Scout" content="Go carefully"/></d>)");
-  writeResource("drama/after.xml", R"(<d><l seq="1" name="Scout" content="Well fought"/></d>)");
-  const auto shownLine = [] {
-    return dialog() ? dialog()->getLeftContainer()->getChild<platform::ui::Label>("ContentTF")->getText() : "";
-  };
   SmallPointLayer* stage = map()->getSmallPointLayer();
   ASSERT_NE(stage, nullptr);
 
@@ -231,15 +230,8 @@ TEST_F(HubRequestTest, AStoryPlaysBeforeAPointOnceAndAnotherOnceItIsWon) {
 // The stories around a hidden chapter: the one before plays the first time its panel opens, the one after once the
 // reveal of its passed hidden point is over.
 TEST_F(HubRequestTest, AStoryPlaysBeforeAHiddenChapterOnceAndAnotherAfterItsReveal) {
-  platform::Dictionary* stories = DataManager::getInstance()->getDramaDictionary();
+  platform::Dictionary* stories = writeStories("2", "A crypt", "A hero");
   ASSERT_NE(stories, nullptr);
-  stories->set("2BeforeBattle", platform::String::create("before"));
-  stories->set("2AfterBattle", platform::String::create("after"));
-  writeResource("drama/before.xml", R"(<d><l seq="1" name="Scout" content="A crypt"/></d>)");
-  writeResource("drama/after.xml", R"(<d><l seq="1" name="Scout" content="A hero"/></d>)");
-  const auto shownLine = [] {
-    return dialog() ? dialog()->getLeftContainer()->getChild<platform::ui::Label>("ContentTF")->getText() : "";
-  };
   const auto readLine = [] {
     for (int i = 0; i < 10; ++i) step(0.1f);
     touchWidget(dialog());
