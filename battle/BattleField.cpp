@@ -48,9 +48,6 @@ const SkillBaseVO* skillBase(int sid) { return DataManager::getInstance()->getSk
 
 int sign(int value) { return (value > 0) - (value < 0); }
 
-// Cell indices come from the server's units.
-bool isOnBoard(int index) { return index >= 0 && index < BattleUtil::kColumns * BattleUtil::kRows; }
-
 const CardVO* cardOf(const platform::Node* view) {
   const auto* card = dynamic_cast<const CardViewBase*>(view);
   return card ? card->getVO() : nullptr;
@@ -768,7 +765,7 @@ void BattleField::reviveCard(const std::string& id, const std::string& value) {
     return;
   }
   const std::vector<int> parts = GameUtils::splitStringAndTransform2IntVector(value, ",");
-  if (parts.size() >= 3 && !isOnBoard(parts[2])) {
+  if (parts.size() >= 3 && !BattleUtil::isOnBoard(parts[2])) {
     platform::logError("BattleField::reviveCard cell %d is off the board!", parts[2]);
     finishLater(BATTLE_ACTION_CODE_NONE);
     return;
@@ -794,7 +791,7 @@ void BattleField::moveTo(const std::string& id, const std::string& path) {
   }
   platform::Array* nodes = platform::Array::create();
   for (const int index : GameUtils::splitStringAndTransform2IntVector(path, ",")) {
-    if (!isOnBoard(index)) {
+    if (!BattleUtil::isOnBoard(index)) {
       platform::logError("BattleField::moveTo cell %d is off the board!", index);
       finishLater(BATTLE_ACTION_CODE_NONE);
       return;

@@ -129,6 +129,10 @@ void BattleFieldLayoutPanel::onGetBattleFieldInfo(const rapidjson::Value& answer
 
   for (const rapidjson::Value& object : arrayOf(answer, "other").GetArray()) {
     CardVO* vo = CardVO::create(object);
+    if (const int cell = vo ? BattleUtil::cr2index(vo->column, vo->row) : 0; !BattleUtil::isOnBoard(cell)) {
+      platform::logError("BattleFieldLayoutPanel: enemy card %s on cell %d, off the board", vo->cid, cell);
+      continue;
+    }
     OvCard* card = vo ? OvCard::create(CARD_SIZE::kMedium) : nullptr;
     if (!card) {
       platform::logError("BattleFieldLayoutPanel: enemy card %s is not in the table",
@@ -158,12 +162,17 @@ void BattleFieldLayoutPanel::onGetBattleFieldInfo(const rapidjson::Value& answer
   for (const rapidjson::Value& entry : arrayOf(answer, "self").GetArray()) {
     const std::string ucid = GameUtils::SafeGetString(GameUtils::SafeGetValue(entry, "ucid"));
     CardVO* vo = CardFunction::getInstance()->GetCardByInstanceID(ucid);
+    const int index = GameUtils::SafeGetInt(GameUtils::SafeGetValue(entry, "index"));
+    if (vo && !BattleUtil::isOnBoard(index)) {
+      // Left out, its card unchanged: a cell off the board would go back to the server in the formation.
+      platform::logError("BattleFieldLayoutPanel: card %s placed on cell %d, off the board", ucid, index);
+      continue;
+    }
     OvCard* card = vo ? OvCard::create(CARD_SIZE::kMedium) : nullptr;
     if (!card) {
       platform::logError("BattleFieldLayoutPanel: card %s is not the player's", ucid);
       continue;
     }
-    const int index = GameUtils::SafeGetInt(GameUtils::SafeGetValue(entry, "index"));
     vo->column = index % CardVO::kBoardWidth;
     vo->row = index / CardVO::kBoardWidth;
     card->setVO(vo);

@@ -7,6 +7,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <bitset>
 #include <stdexcept>
 #include <string_view>
 
@@ -20,6 +21,7 @@
 #include "app/base/StaticData.h"
 #include "battle/BattleField.h"
 #include "battle/BattleSceneHud.h"
+#include "battle/BattleUtil.h"
 #include "data/BattleFunction.h"
 #include "data/DataCopies.h"
 #include "data/ExploreFunction.h"
@@ -68,22 +70,20 @@ const rapidjson::Value& statusElement(const rapidjson::Value& answer) {
   return answer.IsArray() && !answer.Empty() ? answer[0] : answer;
 }
 
-std::string textOf(const rapidjson::Value& json) {
-  if (json.IsString()) return json.GetString();
-  if (json.IsInt64()) return std::to_string(json.GetInt64());
-  if (json.IsNumber()) return std::to_string(static_cast<long long>(json.GetDouble()));
-  return "";
-}
+}  // namespace
 
-// Whether a battle description can be played on the board: an object whose cards ("data") fit on the board, each on
-// a cell of it, of side 1 or 2, with counts that are not negative; a terrain map no larger than the board; a spell
-// list of a few pairs. Anything else would be built card by card and view by view before the engine refuses it.
-bool isPlayableBattle(const rapidjson::Value& data) {
+// Whether a battle description can be played on the board: an object whose cards ("data") stand each on a cell of the
+// board that no other card takes, of side 1 or 2 with both sides present, with counts that are not negative; a
+// terrain map no larger than the board; a spell list of a few pairs. Anything else would be built card by card and
+// view by view before the engine refuses it, or be played: one side alone wins at once.
+bool BattleScene::isPlayableBattle(const rapidjson::Value& data) {
   constexpr long long kMostValue = 1'000'000'000;
   constexpr rapidjson::SizeType kMostSpells = 64;
   if (!data.IsObject()) return false;
   const rapidjson::Value& cards = GameUtils::SafeGetValue(data, "data");
   if (!cards.IsArray() || cards.Size() > static_cast<rapidjson::SizeType>(kCellCount)) return false;
+  std::bitset<kCellCount> taken;
+  std::bitset<3> sides;
   for (const rapidjson::Value& card : cards.GetArray()) {
     if (!card.IsObject()) return false;
     const auto within = [&](const char* key, long long low, long long high) {
@@ -94,7 +94,12 @@ bool isPlayableBattle(const rapidjson::Value& data) {
     for (const char* key : {"hp", "hpLimit", "atk", "level", "star"}) {
       if (!within(key, 0, kMostValue)) return false;
     }
+    const auto cell = static_cast<std::size_t>(GameUtils::SafeGetInt(card["index"]));
+    if (taken.test(cell)) return false;
+    taken.set(cell);
+    sides.set(static_cast<std::size_t>(GameUtils::SafeGetInt(GameUtils::SafeGetValue(card, "uid"))));
   }
+  if (!sides.test(1) || !sides.test(2)) return false;
   const rapidjson::Value& spells = GameUtils::SafeGetValue(data, "askill");
   if (!spells.IsNull() && (!spells.IsArray() || spells.Size() > kMostSpells)) return false;
   const rapidjson::Value& map = GameUtils::SafeGetValue(data, "map");
@@ -106,8 +111,6 @@ bool isPlayableBattle(const rapidjson::Value& data) {
   }
   return true;
 }
-
-}  // namespace
 
 // Life.
 
@@ -293,9 +296,7 @@ void BattleScene::beginBattleHandler(const rapidjson::Value& answer, const std::
   const rapidjson::Value& json = statusElement(answer);
   const int status = GameUtils::SafeGetInt(GameUtils::SafeGetValue(json, "status"));
   if (status == 0 && !isPlayableBattle(GameUtils::SafeGetValue(json, "data"))) {
-    // As an unreadable answer: the envelope's alert, and the start fails.
-    platform::logError("BattleScene::beginBattleHandler: the battle description does not fit the board");
-    if (EnvelopeUi* ui = GameNetWork::getEnvelopeUi()) ui->showAlert(GameNetWork::jasonParseErrorMsg);
+    showRefusedBattle("BattleScene::beginBattleHandler");
     if (continuing_) leaveBattleScene();
     failStart(kRefusedBattle);
     return;
@@ -325,6 +326,12 @@ void BattleScene::beginBattleHandler(const rapidjson::Value& answer, const std::
   }
   failedStatus_ = status;
   showStartFailure(0);
+}
+
+void BattleScene::showRefusedBattle(const char* where) {
+  // As an unreadable answer: the envelope's alert.
+  platform::logError("%s: the battle description does not fit the board", where);
+  if (EnvelopeUi* ui = GameNetWork::getEnvelopeUi()) ui->showAlert(GameNetWork::jasonParseErrorMsg);
 }
 
 void BattleScene::showStartFailure(float) {
@@ -372,9 +379,9 @@ void BattleScene::parseBattleJson(const rapidjson::Value& data) {
   }
   replay_ = false;
   battleType_ = static_cast<BattleType>(GameUtils::SafeGetInt(GameUtils::SafeGetValue(data, "btype")));
-  battleId_ = textOf(GameUtils::SafeGetValue(data, "bid"));
-  auid_ = textOf(GameUtils::SafeGetValue(data, "auid"));
-  duid_ = textOf(GameUtils::SafeGetValue(data, "duid"));
+  battleId_ = BattleUtil::textOf(GameUtils::SafeGetValue(data, "bid"));
+  auid_ = BattleUtil::textOf(GameUtils::SafeGetValue(data, "auid"));
+  duid_ = BattleUtil::textOf(GameUtils::SafeGetValue(data, "duid"));
 
   battle_.reset();
   ActionResult result;
@@ -413,7 +420,8 @@ void BattleScene::initBattleInfo(const rapidjson::Value& cards, const rapidjson:
       if (!card) continue;
       cardVOs->add(card);
       if (trophyKind == 0 && json.IsObject() && json.HasMember("drop")) {
-        const std::vector<int> drop = GameUtils::splitStringAndTransform2IntVector(textOf(json["drop"]), ",");
+        const std::vector<int> drop =
+            GameUtils::splitStringAndTransform2IntVector(BattleUtil::textOf(json["drop"]), ",");
         if (ItemVO* item = drop.empty() ? nullptr : ItemVO::create(drop)) trophyKind = item->getObjectType();
       }
     }
@@ -423,7 +431,7 @@ void BattleScene::initBattleInfo(const rapidjson::Value& cards, const rapidjson:
   if (spells.IsArray()) {
     for (const rapidjson::Value& pair : spells.GetArray()) {
       if (!pair.IsArray() || pair.Empty()) continue;
-      SkillVO* spell = getSkillByID(*DataManager::getInstance(), textOf(pair[0]));
+      SkillVO* spell = getSkillByID(*DataManager::getInstance(), BattleUtil::textOf(pair[0]));
       if (!spell) continue;
       spell->count = pair.Size() > 1 ? GameUtils::SafeGetInt(pair[1]) : 0;
       magics->add(spell);

@@ -200,6 +200,10 @@ class BattleScene : public OvLayer, public GuideComponent {
   Hud* getHud() const { return hud_.get(); }
 
  private:
+  // Whether a battle description (a start's "data", a replay's start data) fits the board; the start refuses others.
+  static bool isPlayableBattle(const rapidjson::Value& data);
+  // The start failed on an unusable description: the alert of an unreadable answer.
+  static void showRefusedBattle(const char* where);
   void failStart(int status);
   void showStartFailure(float dt);
   void onNewRoundShown();

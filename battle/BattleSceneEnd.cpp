@@ -13,6 +13,7 @@
 #include "battle/BattleField.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleSceneHud.h"
+#include "battle/BattleUtil.h"
 #include "data/BattleFunction.h"
 #include "data/ExploreFunction.h"
 #include "data/GameModel.h"
@@ -358,8 +359,9 @@ void BattleScene::battleReplayHandler(const rapidjson::Value& answer, const std:
     return;
   }
   const rapidjson::Value& log = GameUtils::SafeGetValue(json, "log");
-  if (!log.IsArray() || log.Empty() || !log[0].IsObject()) {
-    platform::logError("BattleScene::battleReplayHandler: the record has no start data");
+  // Element 0 is the battle's start data, which a live start would have had to pass too.
+  if (!log.IsArray() || log.Empty() || !isPlayableBattle(log[0])) {
+    showRefusedBattle("BattleScene::battleReplayHandler");
     return;
   }
   battle_.reset();
@@ -377,11 +379,8 @@ void BattleScene::battleReplayHandler(const rapidjson::Value& answer, const std:
   setBattleStartActions(units);
   const rapidjson::Value& start = log[0];
   battleType_ = static_cast<BattleType>(GameUtils::SafeGetInt(GameUtils::SafeGetValue(start, "btype")));
-  battleId_ = GameUtils::SafeGetString(GameUtils::SafeGetValue(start, "bid"));
-  const auto text = [&](const char* key) {
-    const rapidjson::Value& value = GameUtils::SafeGetValue(start, key);
-    return value.IsString() ? std::string(value.GetString()) : value.IsNumber() ? std::to_string(value.GetInt64()) : "";
-  };
+  battleId_ = BattleUtil::textOf(GameUtils::SafeGetValue(start, "bid"));
+  const auto text = [&](const char* key) { return BattleUtil::textOf(GameUtils::SafeGetValue(start, key)); };
   const rapidjson::Value& map = GameUtils::SafeGetValue(start, "map");
   initBattleInfo(GameUtils::SafeGetValue(start, "data"), GameUtils::SafeGetValue(start, "askill"), text("auid"),
                  text("duid"), map.IsString() ? map.GetString() : GameUtils::jsonSerialize(map), nullptr);

@@ -13,6 +13,7 @@
 #include "battle/BattleField.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleSceneHud.h"
+#include "battle/BattleUtil.h"
 #include "data/DataCopies.h"
 #include "data/tables/DataManager.h"
 #include "engine/ActionResult.h"
@@ -31,12 +32,6 @@ namespace {
 int numberOf(const rapidjson::Value& json) {
   if (json.IsString()) return GameUtils::string2int(json.GetString());
   return GameUtils::SafeGetInt(json);
-}
-
-std::string textOf(const rapidjson::Value& json) {
-  if (json.IsString()) return json.GetString();
-  if (json.IsInt64()) return std::to_string(json.GetInt64());
-  return GameUtils::SafeGetString(json);
 }
 
 int number(const std::string& text) { return GameUtils::string2int(text); }
@@ -105,12 +100,12 @@ platform::Array* BattleScene::parseUnits(const rapidjson::Value& units, std::str
     if (!element.IsObject() || !element.HasMember("n")) continue;
     const int act = numberOf(GameUtils::SafeGetValue(element, "act"));
     if (act == BATTLE_ACTION_CODE_ERROR) {
-      if (error) *error = textOf(GameUtils::SafeGetValue(element, "v"));
+      if (error) *error = BattleUtil::textOf(GameUtils::SafeGetValue(element, "v"));
       return nullptr;
     }
     BattleActionExtraInfo* extra = element.HasMember("bo") ? BattleActionExtraInfo::create(element["bo"]) : nullptr;
-    parsed->add(BattleActionVO::create(act, textOf(GameUtils::SafeGetValue(element, "c")),
-                                       textOf(GameUtils::SafeGetValue(element, "v")),
+    parsed->add(BattleActionVO::create(act, BattleUtil::textOf(GameUtils::SafeGetValue(element, "c")),
+                                       BattleUtil::textOf(GameUtils::SafeGetValue(element, "v")),
                                        numberOf(GameUtils::SafeGetValue(element, "n")), extra));
   }
   return parsed;
@@ -261,12 +256,14 @@ void BattleScene::playBattleAction(BattleActionVO* unit) {
     case BATTLE_ACTION_CODE_BARRIER_ADDED: {
       const std::string id = extra && extra->hasProperty("id") ? extra->getProperty("id")->getString() : "";
       BarrierVO* barrier = getBarrier(*DataManager::getInstance(), id);
+      const int index = barrier && extra->hasProperty("index") ? extra->getProperty("index")->getInt() : 0;
       if (!barrier) {
         platform::logInfo("BATTLE_ACTION_CODE_BARRIER_ADDED:barrier not fonund");
+      } else if (!BattleUtil::isOnBoard(index)) {
+        platform::logError("BATTLE_ACTION_CODE_BARRIER_ADDED: cell %d is off the board!", index);
       } else {
-        const int index = extra->hasProperty("index") ? extra->getProperty("index")->getInt() : 0;
-        barrier->column = index % 5;
-        barrier->row = index / 5;
+        barrier->column = index % BattleUtil::kColumns;
+        barrier->row = index / BattleUtil::kColumns;
         field_->addBarrier(barrier);
       }
       BattleUtil::postActionFinish(unit->act);
@@ -293,13 +290,17 @@ CardVO* BattleScene::creatCardVOByBattleActionExtraInfo(BattleActionExtraInfo* i
   const auto integer = [&](const char* name) {
     return info->hasProperty(name) ? info->getProperty(name)->getInt() : 0;
   };
+  const int index = integer("index");
+  if (!BattleUtil::isOnBoard(index)) {
+    platform::logError("BattleScene: card %s added on cell %d, off the board!", text("ucid"), index);
+    return nullptr;
+  }
   CardVO* card = getCardByCID(*DataManager::getInstance(), text("cid"));
   if (!card) return nullptr;
   card->ucid = text("ucid");
   card->owner = integer("uid");
-  const int index = integer("index");
-  card->column = index % 5;
-  card->row = index / 5;
+  card->column = index % BattleUtil::kColumns;
+  card->row = index / BattleUtil::kColumns;
   card->setLevel(integer("level"));
   card->setQuality(integer("pinzhi"));
   card->setUpGrade(integer("qianghua"));

@@ -1,5 +1,9 @@
 #include "battle/BattleUtil.h"
 
+#include <rapidjson/document.h>
+
+#include <cmath>
+
 #include "app/base/GameUtils.h"
 #include "app/base/OvMusicManager.h"
 #include "app/base/StaticData.h"
@@ -35,6 +39,10 @@ platform::Array* BattleUtil::createBarrierByMap(const std::vector<std::string>& 
   platform::Array* barriers = platform::Array::create();
   for (std::size_t index = 0; index < map.size(); ++index) {
     if (map[index] == "0") continue;
+    if (index >= static_cast<std::size_t>(kColumns * kRows)) {
+      platform::logError("barrier %s at cell %d is off the board", map[index], static_cast<int>(index));
+      continue;
+    }
     BarrierVO* barrier = BarrierVO::create(map[index]);
     if (!barrier) {
       platform::logError("barrier %s is not in the table", map[index]);
@@ -45,6 +53,22 @@ platform::Array* BattleUtil::createBarrierByMap(const std::vector<std::string>& 
     barriers->add(barrier);
   }
   return barriers;
+}
+
+std::string BattleUtil::textOf(const rapidjson::Value& json) {
+  if (json.IsString()) return {json.GetString(), json.GetStringLength()};
+  // Asked before the number is read: reading a fraction or a number beyond 64 bits as an integer is undefined.
+  if (json.IsInt64()) return std::to_string(json.GetInt64());
+  if (json.IsUint64()) return std::to_string(json.GetUint64());
+  if (!json.IsNumber()) return "";
+  // A whole number written with a fraction part ("101.0") still names 101.
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  const double number = json.GetDouble();
+  if (number == std::trunc(number) && number >= -kLimit && number < kLimit) {
+    return std::to_string(static_cast<long long>(number));
+  }
+  platform::logError("BattleUtil::textOf: the number %g names nothing", number);
+  return "";
 }
 
 void BattleUtil::postActionFinish(int code) {

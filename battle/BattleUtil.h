@@ -1,5 +1,7 @@
 #pragma once
 
+#include <rapidjson/fwd.h>
+
 #include <string>
 #include <vector>
 
@@ -37,13 +39,21 @@ class BattleUtil {
     return cr2xy(index % kColumns, index / kColumns, centre, true);
   }
   static int cr2index(int column, int row) { return column + row * kColumns; }
+  // Whether a cell index from the server names a cell of the board.
+  static bool isOnBoard(int index) { return index >= 0 && index < kColumns * kRows; }
   static platform::Point index2cr(int index) {
     return {static_cast<float>(index % kColumns), static_cast<float>(index / kColumns)};
   }
   // Ranked battles (7) and the tower (8) are fought without spells.
   static bool canUseMagic(int battleType) { return battleType != 7 && battleType != 8; }
-  // A new autoreleased array of the barriers of a map of cell texts; "0" and ids the table lacks give none.
+  // A new autoreleased array of the barriers of a map of cell texts; "0", ids the table lacks and texts past the last
+  // cell give none.
   static platform::Array* createBarrierByMap(const std::vector<std::string>& map);
+
+  // The text of a server value that names something (an id, a code, a drop): a text as it is, a whole number (101 or
+  // 101.0, up to 64 bits) in decimal digits. Any other number (1.5, one beyond 64 bits) names nothing and gives "", as
+  // any other kind of value does.
+  static std::string textOf(const rapidjson::Value& json);
 
   // Posts "battleActionFinishNotification", with the unit's code when it is not 0.
   static void postActionFinish(int code);

@@ -136,9 +136,9 @@ void CardViewBase::updateCard() {
   if (!vo_) return;
   const int attack = vo_->getAttack();
   attackLabel_->setText(cappedText(attack));
-  attackLabel_->setColor(attack > vo_->getMaxAttack()   ? PROPERTY_ADDED_COLOR
-                         : attack < vo_->getMaxAttack() ? PROPERTY_REDUCE_COLOR
-                                                        : PROPERTY_NO_CHANGE_COLOR);
+  attackLabel_->setColor(attack > vo_->baseAttack   ? PROPERTY_ADDED_COLOR
+                         : attack < vo_->baseAttack ? PROPERTY_REDUCE_COLOR
+                                                    : PROPERTY_NO_CHANGE_COLOR);
   const int hp = vo_->getHp();
   hpLabel_->setText(cappedText(std::max(hp, 0)));
   hpLabel_->setColor(hp > vo_->getMaxHp() ? PROPERTY_ADDED_COLOR : PROPERTY_NO_CHANGE_COLOR);

@@ -88,10 +88,10 @@ void UILoadingBarProxy::onExit() {
 }
 
 void UILoadingBarProxy::doSetValue(float value) {
-  // An empty range has nothing to wrap around: subtracting it would never bring the value down.
-  const float range = maximum_ - minimum_;
-  if (!noWrap_ && value > value_ && range > 0) {
-    while (value >= maximum_) {
+  if (!noWrap_ && value > value_) {
+    // Each wrap takes off the range of the level it passes: the overflow handler may set the next level's own. An
+    // empty range has nothing to wrap around: subtracting it would never bring the value down.
+    for (float range = maximum_ - minimum_; range > 0 && value >= maximum_; range = maximum_ - minimum_) {
       overflowHandler_();
       value -= range;
     }

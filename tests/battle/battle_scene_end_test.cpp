@@ -308,6 +308,67 @@ TEST_F(BattleEnd, AReplayPlaysTheRecordWithoutUploadOrPopupAndLeavesTheOwnUnfini
   takeLog();
 }
 
+// "auid" and "duid" name players, stages and floors: a live start and a replay read them alike, an integer of any
+// size as its digits, and a number that names nothing as no id at all.
+TEST_F(BattleEnd, TheIdsOfAStartOrAReplayAreTheirNumbersDigits) {
+  struct Row {
+    const char* name;
+    int btype;
+    std::string ids;
+    std::string target;
+  };
+  const Row rows[] = {
+      {"beyond 63 bits, the player defending", 7, R"("auid":18446744073709551615,"duid":77,)", "18446744073709551615"},
+      {"a whole number with a fraction part", 1, R"("duid":101.0,)", "101"},
+      {"a fraction", 1, R"("duid":1.5,)", ""},
+      {"beyond 64 bits", 1, R"("duid":123456789012345678901234,)", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string start = withType(kLesson, row.btype, row.ids);
+    startBattle(start, static_cast<BattleType>(row.btype), "0", "21:101");
+    ASSERT_TRUE(inBattle());
+    EXPECT_EQ(battleScene()->getTargetId(), row.target) << "live";
+    leave();
+
+    server.queueAnswer("15003", R"([{"status":0,"log":[)" + start + "]}]");
+    const std::size_t sent = server.requests().size();
+    battleScene()->request4WatchBattleReplay(5, static_cast<BattleType>(row.btype));
+    awaitRequests(sent + 1);
+    ASSERT_TRUE(inBattle());
+    EXPECT_EQ(battleScene()->getTargetId(), row.target) << "replay";
+    leave();
+  }
+  takeLog();
+}
+
+// A replay's start data is held to what a live start must pass: a record whose cards do not fit the board is not
+// played, and the player hears of it as of any unreadable answer.
+TEST_F(BattleEnd, AReplayWhoseStartDataDoesNotFitTheBoardIsNotPlayed) {
+  const std::pair<const char*, std::string> rows[] = {
+      {"a card past the board", R"({"bid":8,"btype":1,"data":[
+        {"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80},
+        {"ucid":201,"uid":2,"cid":12,"index":31,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100}]})"},
+      {"one side alone", R"({"bid":8,"btype":1,"data":[
+        {"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80}]})"},
+      {"no start data", "7"},
+  };
+  for (const auto& [name, start] : rows) {
+    SCOPED_TRACE(name);
+    takeShownByEnvelope();
+    server.queueAnswer("15003", R"([{"status":0,"log":[)" + start + R"(,{"act":1005,"c":"201","v":"5","n":1}]}])");
+    const std::size_t sent = server.requests().size();
+    battleScene()->request4WatchBattleReplay(5, BATTLE_TYPE_CAMPAIGN);
+    awaitRequests(sent + 1);
+    play(0.5f);
+    EXPECT_FALSE(inBattle());
+    EXPECT_FALSE(battleScene()->isReplay());
+    EXPECT_EQ(board()->getAliveCards()->count(), 0);
+    EXPECT_EQ(takeShownByEnvelope(), Texts({"busy", "idle", "alert jasonParseError"}));
+    takeLog();
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -115,6 +115,36 @@ TEST_F(BattlePlay, EachActionCodeReachesTheBoard) {
   takeLog();
 }
 
+// As a revive or a walk off the board: logged, finished, and the board stays as it was.
+TEST_F(BattlePlay, ACardOrTerrainAddedOffTheBoardIsRefusedAndTheUnitFinishes) {
+  const std::pair<const char*, std::string> rows[] = {
+      {"a card below the last cell",
+       R"({"c":"0","act":"1020","v":"","bo":{"cid":"5","ucid":"300","uid":2,"index":25,"hp":50,"atk":9,"open":1},"n":"1"})"},
+      {"a card before the first cell",
+       R"({"c":"0","act":"1020","v":"","bo":{"cid":"5","ucid":"300","uid":2,"index":-1,"hp":50,"atk":9,"open":1},"n":"1"})"},
+      {"a terrain below the last cell", R"({"c":"0","act":"1023","v":"","bo":{"id":"1","index":"27"},"n":"1"})"},
+      {"a terrain before the first cell", R"({"c":"0","act":"1023","v":"","bo":{"id":"1","index":-3},"n":"1"})"},
+  };
+  const int cards = board()->getAliveCards()->count();
+  for (const auto& [name, unit] : rows) {
+    SCOPED_TRACE(name);
+    battleScene()->playBattleActions(units("[" + std::string(unit) + "]"));
+    play(0.5f);
+    EXPECT_EQ(battleScene()->getPendingAnimations(), 0);
+    EXPECT_EQ(board()->getCardByID("300"), nullptr);
+    EXPECT_EQ(board()->getAliveCards()->count(), cards);
+    for (const int cell : {25, 27, -1, -3}) EXPECT_EQ(board()->getBarrierByIndex(cell), nullptr) << cell;
+    const auto log = takeLog();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const auto& entry) {
+                              return entry.level == platform::LogLevel::kError &&
+                                     entry.message.find("off the board") != std::string::npos;
+                            }),
+              1);
+    EXPECT_TRUE(board()->getOperability()) << "the player moves again";
+  }
+}
+
 TEST_F(BattlePlay, TurnsPassToTheComputerToAutoFightOrToThePlayer) {
   const auto skip = [&] {
     battleScene()->request4BattleAction(BATTLE_ACTION_SKIP, -2, -2, -2);

@@ -58,14 +58,20 @@ TEST_F(BattleStart, EachStatusCallsOneCallbackOnceAndShowsItsMessage) {
   takeLog();
 }
 
-// A description the board cannot hold would be built card by card, view by view, before the engine refused it: it is
-// refused at once, with the alert of an unreadable answer, and the start fails.
+// A description the board cannot hold would be built card by card, view by view, before the engine refused it, and
+// one with a side alone would be won or lost at once: it is refused at once, with the alert of an unreadable answer,
+// and the start fails.
 TEST_F(BattleStart, ADescriptionBeyondTheBoardIsRefusedWithTheFailureAlert) {
+  const std::string own =
+      R"({"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80})";
   const std::string card =
       R"({"ucid":201,"uid":2,"cid":12,"index":2,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100})";
-  const auto battle = [](const std::string& cards, const std::string& more = "") {
-    return R"({"bid":8,"btype":1,)" + more + R"("data":[)" + cards + "]}";
+  // Against the own card at cell 21.
+  const auto battle = [&](const std::string& cards, const std::string& more = "") {
+    return R"({"bid":8,"btype":1,)" + more + R"("data":[)" + own + "," + cards + "]}";
   };
+  std::string copies = own;
+  for (int i = 1; i < kCellCount; ++i) copies += "," + own;
   const auto with = [&](const std::string& from, const std::string& to) {
     std::string changed = card;
     return changed.replace(changed.find(from), from.size(), to);
@@ -83,6 +89,11 @@ TEST_F(BattleStart, ADescriptionBeyondTheBoardIsRefusedWithTheFailureAlert) {
       {"negative health", battle(with(R"("hp":238)", R"("hp":-5)"))},
       {"health that is no number", battle(with(R"("hp":238)", R"("hp":"lots")"))},
       {"a map larger than the board", battle(card, R"("map":")" + bigMap + R"(",)")},
+      {"two cards on one cell", battle(with(R"("index":2)", R"("index":21)"))},
+      {"two cards on one cell, one cell written as text", battle(with(R"("index":2)", R"("index":"21")"))},
+      {"one side alone", R"({"bid":8,"btype":1,"data":[)" + own + "]}"},
+      {"25 copies of a card on one cell", R"({"bid":8,"btype":1,"data":[)" + copies + "]}"},
+      {"no card", R"({"bid":8,"btype":1,"data":[]})"},
       {"cards that are no list", R"({"bid":8,"btype":1,"data":{"a":1}})"},
       {"no description", "[]"},
   };
@@ -98,6 +109,11 @@ TEST_F(BattleStart, ADescriptionBeyondTheBoardIsRefusedWithTheFailureAlert) {
     EXPECT_NE(OvSceneManager::sharedManager()->getCurrentLayer(), battleScene());
     takeLog();
   }
+  // The description each row changes is played.
+  begin(battleAnswer(battle(card)));
+  EXPECT_EQ(takeEvents(), Texts({"success"}));
+  EXPECT_EQ(OvSceneManager::sharedManager()->getCurrentLayer(), battleScene());
+  takeLog();
 }
 
 TEST_F(BattleStart, APriceIsAskedForConfirmedAndPaidOnceTheBattleStarts) {

@@ -98,6 +98,30 @@ TEST_F(FormationTest, TheFieldShowsEnemiesBarriersOwnCardsAndTheAllowedCells) {
   EXPECT_EQ(tags, "0000000100000001110000100");
 }
 
+// A placement off the board is left out, as the battle board refuses one: it is logged, its card keeps its cell and
+// does not go into the formation.
+TEST_F(FormationTest, PlacementsOffTheBoardAreLeftOut) {
+  const int before = cellOf("11");
+  BattleFieldLayoutPanel* panel =
+      open(R"([{"status":0,"other":[{"cid":"100","index":25},{"cid":"100","index":-1},{"cid":"100","index":2}],)"
+           R"("map":"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9",)"
+           R"("self":[{"ucid":"11","index":30},{"ucid":"12","index":22}],"scope":"7,22,30"}])");
+  ASSERT_EQ(panel->getOurCards()->count(), 1);
+  EXPECT_EQ(panel->getFormation(), "22_12");
+  EXPECT_EQ(cellOf("11"), before);
+  int enemies = 0, barriers = 0;
+  for (const auto& child : panel->getGrid()->getChildren()) {
+    if (auto* view = dynamic_cast<OvCard*>(child.get()); view && !panel->getOurCards()->contains(view)) ++enemies;
+    if (dynamic_cast<BarrierView*>(child.get())) ++barriers;
+  }
+  EXPECT_EQ(enemies, 1);
+  EXPECT_EQ(barriers, 0);
+  EXPECT_EQ(takeProblems(), Texts({"BattleFieldLayoutPanel: enemy card 100 on cell 25, off the board",
+                                   "BattleFieldLayoutPanel: enemy card 100 on cell -1, off the board",
+                                   "barrier 9 at cell 25 is off the board",
+                                   "BattleFieldLayoutPanel: card 11 placed on cell 30, off the board"}));
+}
+
 TEST_F(FormationTest, PlacingAndSwappingChangeTheFormationText) {
   struct Case {
     const char* name;

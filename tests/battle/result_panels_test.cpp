@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "ResultTest.h"
 #include "battle/BattleLosePanel.h"
 #include "battle/BattleOverRewardVO.h"
@@ -131,6 +133,45 @@ TEST_F(CardExpCellTest, TheCellShowsTheGainAndLevelsTheCopyUp) {
     }
     EXPECT_EQ(levelUps.size(), static_cast<std::size_t>(c.level - 1)) << c.name;
     cell->removeFromParent();
+  }
+}
+
+// Card levels of different sizes: level 1 holds 100 EXP, every later level 300.
+class CardExpLevelSizesTest : public ResultTest {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> levels;
+    for (int level = 1; level <= 10; ++level) {
+      levels.push_back("<level>" + std::to_string(level) + "</level><EXPlimit>" +
+                       std::to_string(100 + 300 * (level - 1)) + "</EXPlimit>");
+    }
+    DataManager::getInstance()->loadTableFromText("cardLvUpExpXMLPath", rows("l", levels));
+    ResultTest::SetUp();
+  }
+};
+
+// Each level the bar passes wraps with its own size: 20 + 680 is 100 for level 1 and 300 each for levels 2 and 3,
+// however many of them one frame passes.
+TEST_F(CardExpLevelSizesTest, AGainOverLevelsOfDifferentSizesWrapsEachWithItsOwn) {
+  const std::pair<const char*, std::function<void(CardEXPResultLIR*)>> rows[] = {
+      {"frame by frame", [](CardEXPResultLIR*) { play(1.6f); }},
+      {"in one long frame", [](CardEXPResultLIR*) { step(1.6f); }},
+      {"taken off the screen at once", [](CardEXPResultLIR* cell) { cell->removeFromParent(); }},
+  };
+  for (const auto& [name, run] : rows) {
+    SCOPED_TRACE(name);
+    CardVO* own = CardFunction::getInstance()->GetCardByInstanceID("11");
+    ASSERT_EQ(own->getRelativeExpMaximum(), 100);
+    const platform::Ref<CardEXPResultLIR> cell{CardEXPResultLIR::create(1.5f)};
+    ASSERT_NE(cell, nullptr);
+    stage()->addChild(cell);
+    CardEXPResultLIRVO* vo = CardEXPResultLIRVO::create(680, own->clone(), 0);
+    cell->setData(vo);
+    run(cell);
+    EXPECT_EQ(vo->getCard()->getLevel(), 4);
+    EXPECT_EQ(cell->getBar()->getValueText()->getText(), "0/300");
+    cell->removeFromParent();
+    takeAnimations();
   }
 }
 

@@ -89,6 +89,21 @@ TEST_F(BattleViewsTest, ACardShowsItsValuesInTheirColours) {
   vo->setAttack(vo->getMaxAttack() - 1);
   EXPECT_EQ(view->getAttackLabel()->getColor(), PROPERTY_REDUCE_COLOR);
 
+  // The attack is coloured against the template's base attack (10), not against the card's maximum (30).
+  rapidjson::Document json;
+  json.Parse(R"({"cid":"1","ucid":"b","atk":30})");
+  const platform::Ref<CardView> strong{CardView::create()};
+  strong->setVO(CardVO::create(json));
+  ASSERT_EQ(strong->getVO()->getMaxAttack(), 30);
+  const std::pair<int, platform::Color> attacks[] = {{30, PROPERTY_ADDED_COLOR},
+                                                     {11, PROPERTY_ADDED_COLOR},
+                                                     {10, PROPERTY_NO_CHANGE_COLOR},
+                                                     {9, PROPERTY_REDUCE_COLOR}};
+  for (const auto& [attack, colour] : attacks) {
+    strong->getVO()->setAttack(attack);
+    EXPECT_EQ(strong->getAttackLabel()->getColor(), colour) << attack;
+  }
+
   EXPECT_EQ(view->changeHP(7, false), 7);
   EXPECT_EQ(view->getHpLabel()->getText(), std::to_string(vo->getMaxHp() + 7));
   EXPECT_EQ(view->getHpLabel()->getColor(), PROPERTY_ADDED_COLOR);
