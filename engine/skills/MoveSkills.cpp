@@ -65,10 +65,11 @@ class AdjacencySkill : public MoveSkillPrototype {
 // Changes its neighbours' attack by val[0] while they stand next to it. Taking back does not ask what was given: a
 // neighbour that was spared at the entry, or that came up face down, gets the reverse change all the same.
 //
-// But none gets it twice for one give. A card revived where it fell, or on the cell of the ally whose life it took,
-// does not give again to the neighbours its leaving took back from; they are settled with, and neither their walking
-// away, nor its own, nor its next leaving takes anything back from them until it gives to them anew. Cards that come
-// next to it after the revive are given to and taken back from as ever.
+// But none gets it twice for one give, which would leave that card off its own attack for good. A card revived where
+// it fell, or on the cell of the ally whose life it took, does not give again to the neighbours its leaving took back
+// from; they are settled with, and neither their walking away, nor its own, nor its next leaving takes anything back
+// from them until it gives to them anew. Cards that come next to it after the revive are given to and taken back from
+// as ever.
 class AdjacentAttack : public AdjacencySkill {
  public:
   AdjacentAttack(const SkillTraits& traits, EventTypes affected, int sign, ExtraAttackTypes kind)

@@ -205,6 +205,37 @@ TEST(LentTotals, ARevivedAdjacentAttackChangerTakesBackFromTheCardsItGaveToSince
   }
 }
 
+// The status givers take back by code, which does nothing to a card without the status, so they need no settling: the
+// card that turns over next to the revived holder gets the status and loses it at the final death.
+TEST(LentTotals, ARevivedAdjacentStatusGiverTakesItsStatusBackFromTheCardsItGaveToSince) {
+  const struct {
+    SkillSID sid;
+    SkillSID status;
+    int affected;
+  } kCases[] = {{136, sid::JiXingJuZhuangTai, 1}, {137, sid::JuFengZhuangTai, 2}};
+  for (const auto& c : kCases) {
+    for (const QuietRevive& revive : kQuietRevives) {
+      SCOPED_TRACE(testing::Message() << c.sid << " revived by " << revive.sid);
+      Arena arena;
+      arena.Place(12,
+                  {.skills = {arena.Skill(c.sid, {arena.Skill(c.status, {1})}), arena.Skill(revive.sid, revive.val)}});
+      arena.Place(6, {.hp = 1});
+      arena.Place(11, {.side = c.affected});
+      arena.Place(7, {.side = c.affected, .faceUp = false});
+      arena.Place(24, {.side = 2});
+      arena.Start();
+
+      arena.Kill(12);
+      EXPECT_FALSE(arena.card(11).hasSkill(c.status));
+      Reveal(arena, 7);
+      EXPECT_TRUE(arena.card(7).hasSkill(c.status));
+      arena.Kill(12);
+      EXPECT_FALSE(arena.card(7).hasSkill(c.status));
+      for (const int id : {7, 11}) EXPECT_EQ(arena.card(id).MoveRange(), 2) << id;
+    }
+  }
+}
+
 // Nor does its own walking away, after which it gives and takes back as ever.
 TEST(LentTotals, ARevivedAdjacentAttackChangerThatWalksAwayTakesNothingBackFromTheNeighboursItSettledWith) {
   for (const SkillSID sid : {kXuRuo, kZhanDouLingXiu}) {
