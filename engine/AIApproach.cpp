@@ -23,9 +23,10 @@ int PathLength(const IAIInfoProvider* view, const Location& from, const Location
 
 // The hardest blow that an enemy able to reach the cell could deal to the mover.
 int Danger(Card* mover, const Location& cell, const CardList& enemies, IAIInfoProvider* view) {
-  // The blow is judged from beside the mover's present cell.
-  Location beside = mover->GetLocation();
-  beside.x += beside.x + 1 < kBoardSize ? 1 : -1;
+  // The blow is judged from the cell right of the mover's present one, also in the last column, where that cell is off
+  // the board. The attacker is only set there for the look-ahead: the blow measures its distances from that place, and
+  // every look-up of a board cell it makes (neighbours, the card on a cell, reach) passes over a cell off the board.
+  const Location beside{mover->GetLocation().x + 1, mover->GetLocation().y};
   int danger = 0;
   for (Card* enemy : enemies) {
     if (PathLength(view, enemy->GetLocation(), cell) > Sum(enemy->MoveRange(), enemy->AttackRange())) continue;

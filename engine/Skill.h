@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/SkillPrototype.h"
 #include "engine/SmallVector.h"
@@ -69,9 +70,10 @@ class Skill {
   int turnGained;
   int slot = 0;  // 1 to 5 for the skills a card starts with
   int stack = 1;
-  // What an aura or an adjacency skill gave when its card entered is still out: its card's leaving takes it back once.
-  // A card revived without giving again takes nothing back at its next death.
-  bool inForce = false;
+  // The cards, by id, that a weakening aura or an adjacency attack changer has taken back from at its card's leaving,
+  // kept for a card that comes back to life: they hold nothing of the skill, so it takes nothing back from them until
+  // it gives to them anew.
+  std::vector<int> settled;
   // The card has lost the skill. It stays allocated until the engine call returns, because a dispatcher, or one of its
   // own hooks, may still hold it.
   bool dead = false;

@@ -15,6 +15,9 @@ void RaiseMaxHP(const Use& use, Card* card, int by, bool heal = true) {
   if (heal) card->ChangeHP(by, use.result);
 }
 
+// The maximum stops at 1. Where set-up raised nothing, the described maximum is taken to hold the raise, and a raise
+// larger than it would leave the card a maximum of 0 or below: a value no card can have, and a death for a bonus the
+// card never got.
 void LowerMaxHP(const Use& use, Card* card, int by) {
   card->maxHp = std::max(Sum(card->maxHp, -by), 1);
   if (card->hp > card->maxHp) use.Hurt(card, card->hp - card->maxHp);
@@ -144,11 +147,10 @@ class CountAura final : public AuraSkillPrototype {
     const Use use(skill, result);
     const CardList kin = Where(scope == kSelf ? use.card->Allies() : CardList{entering},
                                [&](const Card* ally) { return ally->hasTag(race_); });
-    if (kin.empty()) return;
-    use.Announce();
     int newlyCounted = 0;
     for (const Card* ally : kin) newlyCounted += use.Lend(use.card, {.reason = ally, .attack = use.Val(0)});
-    if (newlyCounted > 0) use.ChangeAttack(use.card, Product(newlyCounted, use.Val(0)), kBuff);
+    // A revived card counts again the allies it holds its bonus for already, and so shows nothing.
+    if (newlyCounted > 0) use.Boost(Product(newlyCounted, use.Val(0)), kBuff);
   }
 
   void AfterCardLeave(Skill* skill, Card* left, ActionResult* result, EventTypes scope) const override {
@@ -198,6 +200,10 @@ struct WeakeningAuraRow {
 
 // val: attack lost, down to 1. What each enemy lost is not noted: the leaving gives val[0] back to every enemy whose
 // attack is not 1, so one that was brought down to 1 keeps its loss and one that lost less gets more back.
+//
+// A card revived without entering again keeps weakening the enemies that enter later, and its final leaving gives back
+// to those, but not a second time to the enemies its first leaving gave back to: that would lift them above their own
+// attack for good.
 class WeakeningAura final : public AuraSkillPrototype {
  public:
   explicit WeakeningAura(const WeakeningAuraRow& row)
@@ -207,22 +213,24 @@ class WeakeningAura final : public AuraSkillPrototype {
     const Use use(skill, result);
     if (scope == kSelf) {
       use.Announce();
-      skill->inForce = true;
+      skill->settled.clear();
       Together(Where(use.card->Enemies(), &Card::canGainSkill), [&](Card* enemy) { Weaken(use, enemy); });
     } else if (scope == kEnemy && (!sparesWarded_ || entering->canGainSkill())) {
       use.Announce();
+      use.Unsettle(entering);
       Weaken(use, entering);
     }
   }
 
   void BeforeCardLeave(Skill* skill, Card*, ActionResult* result, EventTypes scope) const override {
     const Use use(skill, result);
-    if (scope != kSelf || !use.card->faceUp || !skill->inForce) return;
-    skill->inForce = false;
-    const CardList restored = Where(use.card->Enemies(), [&](const Card* enemy) {
-      return enemy->Attack() != 1 && (!sparesWarded_ || enemy->canGainSkill());
+    if (scope != kSelf || !use.card->faceUp) return;
+    const CardList enemies = use.card->Enemies();
+    const CardList restored = Where(enemies, [&](const Card* enemy) {
+      return !use.Settled(enemy) && enemy->Attack() != 1 && (!sparesWarded_ || enemy->canGainSkill());
     });
     Together(restored, [&](Card* enemy) { use.ChangeAttack(enemy, use.Val(0), kBuff); });
+    for (const Card* enemy : enemies) use.Settle(enemy);
   }
 
  private:
@@ -276,9 +284,9 @@ void OpeningShield(const Use& use, bool) {
   for (size_t i = 1; i <= Count; ++i) use.GiveStatus(use.card, use.Val(i), Sum(Turns(use.Val(0)), -1));
 }
 
+// Once for the card, however often it is revived; the skill shows only when it gives.
 void StrengthenOnce(const Use& use, int attack) {
-  use.Announce();
-  if (use.Lend(use.card, {.attack = attack})) use.ChangeAttack(use.card, attack, kBuff);
+  if (use.Lend(use.card, {.attack = attack})) use.Boost(attack, kBuff);
 }
 
 // val: attack.
@@ -291,10 +299,9 @@ void SuXing(const Use& use, bool) {
 
 // val: hit points.
 void JianRenZhiQu(const Use& use, bool applyHp) {
-  const bool first = use.Lend(use.card, {.maxHp = use.Val(0)});
-  if (!applyHp) return;
+  if (!use.Lend(use.card, {.maxHp = use.Val(0)}) || !applyHp) return;
   use.Announce();
-  if (first) RaiseMaxHP(use, use.card, use.Val(0));
+  RaiseMaxHP(use, use.card, use.Val(0));
 }
 
 // Turns a random face-down card of its side over.

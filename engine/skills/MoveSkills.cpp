@@ -64,31 +64,39 @@ class AdjacencySkill : public MoveSkillPrototype {
 
 // Changes its neighbours' attack by val[0] while they stand next to it. Taking back does not ask what was given: a
 // neighbour that was spared at the entry, or that came up face down, gets the reverse change all the same.
+//
+// But none gets it twice for one give, which would leave that card off its own attack for good. A card revived where
+// it fell, or on the cell of the ally whose life it took, does not give again to the neighbours its leaving took back
+// from; they are settled with, and neither their walking away, nor its own, nor its next leaving takes anything back
+// from them until it gives to them anew. Cards that come next to it after the revive are given to and taken back from
+// as ever.
 class AdjacentAttack : public AdjacencySkill {
  public:
   AdjacentAttack(const SkillTraits& traits, EventTypes affected, int sign, ExtraAttackTypes kind)
       : AdjacencySkill(traits, affected), sign_(sign), kind_(kind) {}
 
  protected:
-  void Meet(const Use& use, Card* card) const final { use.ChangeAttack(card, sign_ * use.Val(0), kind_); }
-  void MeetAll(const Use& use, const CardList& cards, bool entering) const override {
-    use.skill->inForce = true;
-    AdjacencySkill::MeetAll(use, cards, entering);
+  void Meet(const Use& use, Card* card) const final {
+    use.Unsettle(card);
+    use.ChangeAttack(card, sign_ * use.Val(0), kind_);
   }
   void Part(const Use& use, Card* card, bool wasAdjacent) const final {
-    if (wasAdjacent) use.ChangeAttack(card, -sign_ * use.Val(0), kind_);
+    if (wasAdjacent && !use.Unsettle(card)) TakeBack(use, card);
   }
   void PartFromAll(const Use& use, const CardList& neighbours) const final {
     // A card that stepped one cell is next to its old one, but gave itself nothing.
     AdjacencySkill::PartFromAll(use, Without(neighbours, use.card));
   }
   void Leave(const Use& use, const CardList& neighbours) const final {
-    if (!use.skill->inForce) return;
-    use.skill->inForce = false;
-    PartFromAll(use, neighbours);
+    Together(Where(neighbours, [&](const Card* card) { return !use.Settled(card); }), [&](Card* card) {
+      TakeBack(use, card);
+      use.Settle(card);
+    });
   }
 
  private:
+  void TakeBack(const Use& use, Card* card) const { use.ChangeAttack(card, -sign_ * use.Val(0), kind_); }
+
   const int sign_;
   const ExtraAttackTypes kind_;
 };

@@ -80,4 +80,12 @@ std::optional<Grant> Use::Reclaim(Card* target, const Card* reason) const {
   return grant;
 }
 
+bool Use::Settled(const Card* target) const { return Contains(skill->settled, target->id); }
+
+void Use::Settle(const Card* target) const {
+  if (!Settled(target)) skill->settled.push_back(target->id);
+}
+
+bool Use::Unsettle(const Card* target) const { return std::erase(skill->settled, target->id) > 0; }
+
 }  // namespace skills

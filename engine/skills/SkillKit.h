@@ -114,6 +114,12 @@ class Use {
   // Strikes the note out and answers it; nothing when there is none. The caller takes it back.
   std::optional<Grant> Reclaim(Card* target, const Card* reason = nullptr) const;
 
+  // The skill's list of cards it has settled with (Skill::settled).
+  bool Settled(const Card* target) const;
+  void Settle(const Card* target) const;
+  // Strikes the card out of the list; answers whether it was there.
+  bool Unsettle(const Card* target) const;
+
   Skill* const skill;
   Card* const card;
   Battle* const battle;

@@ -104,6 +104,28 @@ TEST(Auras, AllyAurasFollowTheirRaceFromSetUpToTheHoldersDeath) {
   }
 }
 
+// Where set-up raised nothing, the holder's leaving lowers the maximum all the same; it stops at 1 and the card lives.
+TEST(Auras, ALoweredMaximumStopsAt1) {
+  const struct {
+    SkillSID sid;
+    std::vector<int> val;
+  } kCases[] = {{42, {3, 10}}, {163, {10}}, {51, {10}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.sid);
+    Arena arena;
+    ClearEntryHp(arena);
+    arena.Place(0, {.skills = {arena.Skill(c.sid, c.val)}});
+    arena.Place(1, {.hp = 5, .tags = {kDragon}});
+    arena.Place(24, {.side = 2});
+    arena.Start();
+
+    EXPECT_EQ(arena.Kill(0).Only({"DeductHP", "Dead"}), "DeductHP(1,4) Dead(0,0)");
+    EXPECT_EQ(arena.card(1).maxHp, 1);
+    EXPECT_EQ(arena.card(1).hp, 1);
+    EXPECT_EQ(arena.at(1), &arena.card(1));
+  }
+}
+
 TEST(Auras, AHolderOfAnotherRaceGetsNothingAndAWoundedAllyKeepsItsHitPoints) {
   Arena arena;
   arena.Place(0, {.skills = {arena.Skill(42, {3, 10})}, .tags = {kHuman}});
@@ -224,6 +246,33 @@ TEST(Auras, SuXingStrengthensOnlyACardThatEntersAfterSetUp) {
 
   EXPECT_EQ(arena.Start(), "");
   EXPECT_EQ(arena.Open(1), "TurnOver(1,0) Qishou(1,87) ATKChanged(1,10,87) HandOff(0,0)");
+}
+
+// A revive that renews the auras finds these with nothing new to give: the holder keeps its bonus for each ally it
+// counted, its attack and its hit points, so nothing is shown.
+TEST(Auras, ARenewedAuraWithNothingNewToGiveIsNotAnnounced) {
+  constexpr SkillSID kSuXing = 87;
+  for (const SkillSID sid : {37, 34, 38, 35, 36, 87, 89, 88}) {
+    for (const SkillSID revive : {sid::FuHuo, sid::NiePan, sid::WuXianChongSheng}) {
+      SCOPED_TRACE(testing::Message() << sid << " renewed by " << revive);
+      Arena arena;
+      const std::vector<int> races = {1, 2, 3, 4, 5};
+      arena.Place(0, {.skills = {arena.Skill(sid, {50}), arena.Skill(revive, {102, 50, 1})},
+                      .tags = races,
+                      .faceUp = sid != kSuXing});
+      arena.Place(1, {.tags = races});
+      arena.Place(5, {.side = 2});
+      Units entry = arena.Start();
+      if (sid == kSuXing) entry = Reveal(arena, 0);
+      ASSERT_EQ(entry.Only({"Qishou"}), "Qishou(0," + std::to_string(sid) + ")");
+      const Card& holder = arena.card(0);
+      const std::pair before = {holder.Attack(), holder.maxHp};
+
+      EXPECT_EQ(arena.Kill(0).Only({"Qishou", "ATKChanged", "AddHP", "DeductHP"}),
+                "Qishou(0," + std::to_string(revive) + ")");
+      EXPECT_EQ(std::pair(holder.Attack(), holder.maxHp), before);
+    }
+  }
 }
 
 TEST(Auras, HuanXingTurnsOverTheHiddenAllyItDraws) {

@@ -134,6 +134,128 @@ TEST(LentTotals, AFinalDeathTakesNothingBackASecondTime) {
   }
 }
 
+// The revives that do not enter again: ChongSheng where the card fell, YiHun on the cell of the ally on 6.
+struct QuietRevive {
+  SkillSID sid;
+  std::vector<int> val;
+};
+const QuietRevive kQuietRevives[] = {{sid::ChongSheng, {kAlways, 50, 1}}, {93, {50, 1}}};
+
+Units Reveal(Arena& arena, int id) {
+  return arena.Run([&](ActionResult* result) { arena.card(id).TurnOver(result); });
+}
+
+// The units of a card's move events, outside the turn loop.
+Units Step(Arena& arena, int id, int cell) {
+  return arena.Run([&](ActionResult* result) {
+    Card& card = arena.card(id);
+    const Location from = card.GetLocation();
+    card.SetLocation(Location::FromIndex(cell));
+    card.RaiseMoved(from, result);
+  });
+}
+
+// The revived holder on 0 still weakens the enemy 24 that turns over later, and its final death gives that one back
+// what the leaving gives, but not the enemy 5 that its first death gave back to already.
+TEST(LentTotals, ARevivedWeakeningAuraGivesBackToTheEnemiesThatEnteredSinceAndToNoneTwice) {
+  for (const SkillSID sid : {kLongWei, SkillSID{184}, SkillSID{53}}) {
+    for (const QuietRevive& revive : kQuietRevives) {
+      SCOPED_TRACE(testing::Message() << sid << " revived by " << revive.sid);
+      const std::string aura = std::to_string(sid);
+      Arena arena;
+      arena.Place(0, {.skills = {arena.Skill(sid, {5}), arena.Skill(revive.sid, revive.val)}});
+      arena.Place(6, {.hp = 1});
+      arena.Place(5, {.side = 2});
+      arena.Place(24, {.side = 2, .faceUp = false});
+      arena.Start();
+
+      EXPECT_EQ(arena.Kill(0).Only({"ATKChanged"}), "ATKChanged(5,10," + aura + ")");
+      ASSERT_GT(arena.card(0).hp, 0);
+      EXPECT_EQ(Reveal(arena, 24), "TurnOver(24,0) Qishou(0," + aura + ") ATKChanged(24,5," + aura + ")");
+      EXPECT_EQ(arena.Kill(0).Only({"ATKChanged", "Dead"}), "ATKChanged(24,10," + aura + ") Dead(0,0)");
+      for (const int id : {5, 24}) EXPECT_EQ(TotalsOf(arena.card(id)), kUntouched) << id;
+    }
+  }
+}
+
+// The same for the attack changers next to the holder on 12 (revived there, or on 6): the neighbour 11 that its first
+// death took back from gets nothing back again when it walks away, and the card 7 that turns over next to it after the
+// revive is taken back from at the final death.
+TEST(LentTotals, ARevivedAdjacentAttackChangerTakesBackFromTheCardsItGaveToSinceAndFromNoneTwice) {
+  for (const SkillSID sid : {kXuRuo, kZhanDouLingXiu}) {
+    for (const QuietRevive& revive : kQuietRevives) {
+      SCOPED_TRACE(testing::Message() << sid << " revived by " << revive.sid);
+      const int affected = sid == kXuRuo ? 2 : 1;
+      const int lent = sid == kXuRuo ? 7 : 13;
+      const std::string skill = std::to_string(sid);
+      Arena arena;
+      arena.Place(12, {.skills = {arena.Skill(sid, {3}), arena.Skill(revive.sid, revive.val)}});
+      arena.Place(6, {.hp = 1});
+      arena.Place(11, {.side = affected});
+      arena.Place(7, {.side = affected, .faceUp = false});
+      arena.Place(24, {.side = 2});
+      arena.Start();
+
+      EXPECT_EQ(arena.Kill(12).Only({"ATKChanged"}), "ATKChanged(11,10," + skill + ")");
+      EXPECT_EQ(Reveal(arena, 7).Only({"ATKChanged"}), "ATKChanged(7," + std::to_string(lent) + "," + skill + ")");
+      EXPECT_EQ(Step(arena, 11, 10), "");
+      EXPECT_EQ(arena.Kill(12).Only({"ATKChanged", "Dead"}), "ATKChanged(7,10," + skill + ") Dead(12,0)");
+      for (const int id : {7, 11}) EXPECT_EQ(TotalsOf(arena.card(id)), kUntouched) << id;
+    }
+  }
+}
+
+// The status givers take back by code, which does nothing to a card without the status, so they need no settling: the
+// card that turns over next to the revived holder gets the status and loses it at the final death.
+TEST(LentTotals, ARevivedAdjacentStatusGiverTakesItsStatusBackFromTheCardsItGaveToSince) {
+  const struct {
+    SkillSID sid;
+    SkillSID status;
+    int affected;
+  } kCases[] = {{136, sid::JiXingJuZhuangTai, 1}, {137, sid::JuFengZhuangTai, 2}};
+  for (const auto& c : kCases) {
+    for (const QuietRevive& revive : kQuietRevives) {
+      SCOPED_TRACE(testing::Message() << c.sid << " revived by " << revive.sid);
+      Arena arena;
+      arena.Place(12,
+                  {.skills = {arena.Skill(c.sid, {arena.Skill(c.status, {1})}), arena.Skill(revive.sid, revive.val)}});
+      arena.Place(6, {.hp = 1});
+      arena.Place(11, {.side = c.affected});
+      arena.Place(7, {.side = c.affected, .faceUp = false});
+      arena.Place(24, {.side = 2});
+      arena.Start();
+
+      arena.Kill(12);
+      EXPECT_FALSE(arena.card(11).hasSkill(c.status));
+      Reveal(arena, 7);
+      EXPECT_TRUE(arena.card(7).hasSkill(c.status));
+      arena.Kill(12);
+      EXPECT_FALSE(arena.card(7).hasSkill(c.status));
+      for (const int id : {7, 11}) EXPECT_EQ(arena.card(id).MoveRange(), 2) << id;
+    }
+  }
+}
+
+// Nor does its own walking away, after which it gives and takes back as ever.
+TEST(LentTotals, ARevivedAdjacentAttackChangerThatWalksAwayTakesNothingBackFromTheNeighboursItSettledWith) {
+  for (const SkillSID sid : {kXuRuo, kZhanDouLingXiu}) {
+    SCOPED_TRACE(sid);
+    const int affected = sid == kXuRuo ? 2 : 1;
+    Arena arena;
+    arena.Place(12, {.skills = {arena.Skill(sid, {3}), arena.Skill(sid::ChongSheng, {kAlways, 50, 1})}});
+    arena.Place(11, {.side = affected});
+    arena.Place(18, {.side = affected});
+    arena.Place(0, {.side = 3 - affected});
+    arena.Start();
+
+    arena.Kill(12);
+    EXPECT_EQ(Step(arena, 12, 13).Only({"ATKChanged"}),
+              "ATKChanged(18," + std::to_string(10 + (sid == kXuRuo ? -3 : 3)) + "," + std::to_string(sid) + ")");
+    EXPECT_EQ(arena.Kill(12).Only({"ATKChanged", "Dead"}), "ATKChanged(18,10," + std::to_string(sid) + ") Dead(12,0)");
+    for (const int id : {11, 18}) EXPECT_EQ(TotalsOf(arena.card(id)), kUntouched) << id;
+  }
+}
+
 TEST(LentTotals, AnExpiredMirrorTakesBackWhatItLent) {
   Arena arena;
   arena.Place(0, {.skills = {arena.Skill(kDragonKing, {3, 7}), arena.Skill(kLongWei, {2}),

@@ -27,7 +27,8 @@ inline std::string BattleState(const Battle& battle) {
     for (const Skill* skill : card->Skills()) {
       out << "\n  skill " << skill->code << " from " << skill->source << " for " << skill->duration << " since "
           << skill->turnGained << " slot " << skill->slot << " stack " << skill->stack << " dead " << skill->dead
-          << " in force " << skill->inForce;
+          << " settled";
+      for (const int id : skill->settled) out << ' ' << id;
     }
   }
   for (const Terrain* terrain : battle.GetAllTerrains()) {
