@@ -11,7 +11,7 @@
 namespace {
 
 // Two claimable achievements in category 2 and one to count in category 1.
-const std::string kAchievements = R"([{"o":34000,"status":0,"data":[
+const std::string kAchievements = R"([{"o":34000,"data":[
   {"id":"a3","s":0,"p":4},{"id":"a2","s":1,"p":0},{"id":"a1","s":1,"p":0},{"id":"zz","s":1}]}])";
 
 class AchievementTest : public RankScreenTest {
@@ -111,7 +111,7 @@ TEST_F(AchievementTest, AFailedClaimChangesNothingAndCanBeTriedAgainAtOnce) {
 }
 
 TEST_F(AchievementTest, ClaimingTheOnlyClaimableOneOfATabHidesItsRedPoint) {
-  server.queueAnswer("34000", R"([{"o":34000,"status":0,"data":[{"id":"a1","s":1},{"id":"a3","s":0,"p":1}]}])");
+  server.queueAnswer("34000", R"([{"o":34000,"data":[{"id":"a1","s":1},{"id":"a3","s":0,"p":1}]}])");
   AchievementPanel* panel = AchievementPanel::create();
   mark();
   open(panel, kPanelAchievement);
