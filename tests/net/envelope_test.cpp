@@ -208,7 +208,10 @@ TEST_F(EnvelopeTest, AnAnswerReadWithoutStatusReachesItsHandlerWhenItIsReadable)
   // Neither an array nor an object, no JSON, nested too deep, too many values.
   std::string tooMany = "[0";
   for (std::size_t i = 0; i < AnswerCodec::kMaxValues; ++i) tooMany += ",0";
-  const Texts unusable = {"null", "7", R"("data")", R"([{"data":)", 
+  const Texts unusable = {"null",
+                          "7",
+                          R"("data")",
+                          R"([{"data":)",
                           std::string(AnswerCodec::kMaxDepth + 1, '[') + std::string(AnswerCodec::kMaxDepth + 1, ']'),
                           tooMany + "]"};
   for (const std::string& answer : unusable) {

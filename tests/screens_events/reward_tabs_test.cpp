@@ -194,8 +194,7 @@ TEST_F(RewardTabsGuideTest, TheWindowOpensTheLevelRewardsWhoseStepPointsAtTheFir
     std::vector<GuideStep> steps = {{"TargetRewardPanel", 1}};
     for (int i = 0; i < std::max(row.claims, 1); ++i) steps.push_back({"LevelRewardLayer", 1, "", "", firstRow});
     startSection(steps);
-    openAndAwait(panel.get(), kPanelTargetReward, "25005",
-                 R"([{"o":25005,"s":2,"list":)" + signInList() + "}]");
+    openAndAwait(panel.get(), kPanelTargetReward, "25005", R"([{"o":25005,"s":2,"list":)" + signInList() + "}]");
     settle();
     step();
     EXPECT_NE(dynamic_cast<LevelRewardLayer*>(panel->getViewStack()->getSelectedView()), nullptr);

@@ -70,6 +70,17 @@ TEST_F(AchievementTest, TabsFilterTheSortedListAndCarryTheRedPointsOfTheirClaima
   EXPECT_FALSE(shownIn(listRows(panel->getList())[0], "progressBarBG"));
 }
 
+TEST_F(AchievementTest, AnAnswerWithoutDataEmptiesTheListAndItsRedPoints) {
+  AchievementPanel* panel = openAchievements();
+  server.queueAnswer("34000", R"([{"o":34000}])");
+  mark();
+  panel->refresh();
+  ASSERT_TRUE(awaitOne());
+  EXPECT_EQ(panel->getData()->count(), 0);
+  EXPECT_EQ(reminds(panel), (std::vector<bool>{false, false, false, false}));
+  EXPECT_FALSE(RemindFunction::getInstance()->getFlag(kViewUpdateAchievement));
+}
+
 TEST_F(AchievementTest, AClaimSendsOnceAndMakesWayForTheFollowUp) {
   AchievementPanel* panel = openAchievements();
   selectTab(panel, 1);

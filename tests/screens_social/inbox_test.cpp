@@ -170,6 +170,22 @@ TEST_F(InboxTest, ARewardWhoseTimeIsUpLeavesTheList) {
   EXPECT_EQ(dynamic_cast<ObjectReward*>(rewards->getList()->getDataProvider()->at(0))->id, "r2");
 }
 
+TEST_F(InboxTest, ListsAnsweredWithoutDataOpenEmpty) {
+  RemindFunction::getInstance()->setMailRemind(true);
+  MailBoxLayer* box = open(MailBoxLayer::create(), "22000", R"([{"o":22000}])");
+  EXPECT_NE(showing<MailBoxLayer>(kPanelMailBox), nullptr);
+  EXPECT_EQ(rowCount(box->getList()), 0);
+  EXPECT_FALSE(RemindFunction::getInstance()->getMailRemind());
+  box->beforeHide();
+  step();
+
+  RemindFunction::getInstance()->setHasReward(true);
+  RewardLayer* rewards = open(RewardLayer::create(), "25000", "[]");
+  EXPECT_NE(showing<RewardLayer>(kPanelReward), nullptr);
+  EXPECT_EQ(rowCount(rewards->getList()), 0);
+  EXPECT_FALSE(RemindFunction::getInstance()->getHasReward());
+}
+
 TEST_F(InboxTest, AMailLeavesTheListOnlyWhenItsDeletionSucceeds) {
   MailBoxLayer* box = open(MailBoxLayer::create(), "22000",
                            R"([{"o":22000,"lastOpen":0,"data":[

@@ -82,4 +82,14 @@ TEST_F(RankBoardTest, TheBoardListsThePlayersAsSentAndOpensAProfileFromAHead) {
   takeProblems();
 }
 
+TEST_F(RankBoardTest, AnAnswerWithoutDataLeavesTheBoardEmpty) {
+  server.queueAnswer("20003", R"([{"o":20003}])");
+  RankBoardLayer* board = RankBoardLayer::create();
+  mark();
+  open(board, kPanelRankBoard);
+  ASSERT_TRUE(awaitOne());
+  EXPECT_TRUE(listRows(board->getList()).empty());
+  EXPECT_EQ(takeQueries(), Texts{"o=20003"});
+}
+
 }  // namespace
