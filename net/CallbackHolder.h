@@ -33,4 +33,6 @@ class CallbackHolder : public platform::Object {
   bool post = false;
   std::string url;  // Empty for the game server.
   bool zip = false;
+  // The sender reads the answer without looking at "status", so an answer without one is handed to it.
+  bool answerWithoutStatus = false;
 };

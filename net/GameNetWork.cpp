@@ -105,10 +105,13 @@ const rapidjson::Value* memberOf(const rapidjson::Value& object, const char* key
   return found == object.MemberEnd() || found->value.IsNull() ? nullptr : &found->value;
 }
 
-// Whether the answer is one a handler can read: its first element (a lone object standing for an answer of one) is
-// an object with an integer "status" (a number or a numeric text), or the envelope's own forced log-out or status
-// push. Anything else, an empty array or a null included, would leave the handler guessing at a status.
-bool isUsableAnswer(const rapidjson::Value& json) {
+// Whether the answer is one its handler can read. A handler that reads the answer without looking at "status" takes
+// any array or object: what it reads is missing or there. Any other handler needs the first element (a lone object
+// standing for an answer of one) to be an object with an integer "status" (a number or a numeric text), or the
+// envelope's own forced log-out or status push; anything else, an empty array or a null included, would leave it
+// guessing at a status.
+bool isUsableAnswer(const rapidjson::Value& json, bool withoutStatus) {
+  if (withoutStatus) return json.IsArray() || json.IsObject();
   const rapidjson::Value* first = &json;
   if (json.IsArray()) first = json.Empty() ? nullptr : &json[0];
   if (!first || !first->IsObject()) return false;
@@ -135,7 +138,7 @@ GameNetWork::GameNetWork() : transport_(NetConnection::getInstance()) {}
 
 void GameNetWork::send(const std::string& code, const std::string& params, const ResponseHandler& handler, bool silent,
                        const RequestErrorHandler& errorHandler, const RequestErrorHandler& jsonErrorHandler, bool post,
-                       const std::string& url, bool zip) {
+                       const std::string& url, bool zip, bool answerWithoutStatus) {
   std::string query = params;
   if (const std::string& key = player()->key; !key.empty()) {
     if (!query.empty()) query += '&';
@@ -145,6 +148,7 @@ void GameNetWork::send(const std::string& code, const std::string& params, const
   if (envelope->pending(code)) return;
   CallbackHolder* holder =
       CallbackHolder::create(handler, errorHandler, code, query, jsonErrorHandler, silent, post, url, zip);
+  holder->answerWithoutStatus = answerWithoutStatus;
   envelope->requestDic->set(code, holder);
   if (!silent) {
     envelope->requestQueue->add(holder);
@@ -183,7 +187,7 @@ void GameNetWork::httpResponseCallback(const rapidjson::Value& json, const std::
     onKickOff(holder.get());
     return;
   }
-  if (!isUsableAnswer(json)) {
+  if (!isUsableAnswer(json, holder->answerWithoutStatus)) {
     platform::logError("answer to request %s has no status", holder->code);
     refuseAnswer(holder.get());
     return;
@@ -323,7 +327,7 @@ void GameNetWork::request(std::string_view method, std::initializer_list<std::op
   if (row->options & kRequestMainServer) url = transport_->mainServerURL;
   if (row->options & kRequestBattleRecord) url = transport_->getBattleRecordURL();
   send(std::string(row->code), query, handler, row->options & kRequestSilent, errorHandler, jsonErrorHandler,
-       row->options & kRequestPost, url, row->options & kRequestZip);
+       row->options & kRequestPost, url, row->options & kRequestZip, row->options & kRequestAnswerWithoutStatus);
 }
 
 std::string GameNetWork::getParameter(std::string_view query, std::string_view key) {

@@ -18,7 +18,8 @@ class NetConnection;
 // busy bar one at a time in arrival order, turns transport failures into a retry alert, handles the forced log-out,
 // calls the sender's handler and then applies the status push the server adds to answers. An answer whose first
 // element holds no integer "status" (and is not one of the envelope's own forms) is a JSON failure like an unreadable
-// one: no handler has to guess at its outcome.
+// one, so that no handler has to guess at its outcome; only a request whose sender reads its answer without looking
+// at "status" takes any array or object.
 //
 // The pending requests and the counter are shared by every request class. The transport answers to one envelope
 // object that lives for the whole run, so a request whose sender has gone still frees its code and the queue.
@@ -32,10 +33,11 @@ class GameNetWork : public platform::Object {
 
   // The query is the request's own pairs; the envelope adds "key" and "opc". A second request of a code that is
   // still pending is dropped and its handlers are never called. An empty url means the game server.
+  // answerWithoutStatus: the handler reads the answer without looking at "status", so one without it reaches it.
   virtual void send(const std::string& code, const std::string& params, const ResponseHandler& handler,
                     bool silent = false, const RequestErrorHandler& errorHandler = {},
                     const RequestErrorHandler& jsonErrorHandler = {}, bool post = false, const std::string& url = "",
-                    bool zip = false);
+                    bool zip = false, bool answerWithoutStatus = false);
   virtual void httpErrorCallback(const std::string& code);
   virtual void httpResponseCallback(const rapidjson::Value& json, const std::string& params);
   virtual void jsonParseErrorCallback(const std::string& code);

@@ -8,6 +8,7 @@ constexpr std::string_view o = "o=";
 constexpr std::string_view ampO = "&o=";
 constexpr unsigned kSilent = kRequestSilent;
 constexpr unsigned kMain = kRequestMainServer;
+constexpr unsigned kNoStatus = kRequestAnswerWithoutStatus;
 
 const std::vector<RequestRow> kRows = {
     // Account and login.
@@ -87,11 +88,11 @@ const std::vector<RequestRow> kRows = {
     {"AcademyNetWork::buyMagic", "24011", ampO, {"gid"}},
 
     // Chat, friends, mail and arena.
-    {"ChatNetWork::downloadChatInfo", "19000", o, {}, kSilent},
+    {"ChatNetWork::downloadChatInfo", "19000", o, {}, kSilent | kNoStatus},
     {"ChatNetWork::sendChatInfo", "19001", o, {"m", "c", "u"}, kSilent},
-    {"FriendNetWork::getFriendInfo", "23000", o, {}},
-    {"FriendNetWork::getFriendNotification", "23001", o, {}},
-    {"FriendNetWork::searchFriend", "23002", o, {"s"}},
+    {"FriendNetWork::getFriendInfo", "23000", o, {}, kNoStatus},
+    {"FriendNetWork::getFriendNotification", "23001", o, {}, kNoStatus},
+    {"FriendNetWork::searchFriend", "23002", o, {"s"}, kNoStatus},
     {"FriendNetWork::sendFriendRequest", "23003", o, {"f"}},
     {"FriendNetWork::agreeFriendRequest", "23004", o, {"f"}},
     {"FriendNetWork::refuseFriendRequest", "23005", o, {"f"}},
@@ -99,15 +100,15 @@ const std::vector<RequestRow> kRows = {
     {"FriendNetWork::getGift", "23007", o, {"f"}},
     {"FriendNetWork::breakWithFriend", "23008", o, {"f"}},
     {"FriendNetWork::getFriendCard", "23009", o, {"f"}},
-    {"MenuNetWork::enterMail", "22000", ampO, {}},
-    {"MenuNetWork::deleteMail", "22001", ampO, {"id"}},
+    {"MenuNetWork::enterMail", "22000", ampO, {}, kNoStatus},
+    {"MenuNetWork::deleteMail", "22001", ampO, {"id"}, kNoStatus},
     {"MenuNetWork::sendUserAppeal", "22002", ampO, {"title", "text"}},
-    {"MenuNetWork::getCardIllustration", "26000", ampO, {}},
+    {"MenuNetWork::getCardIllustration", "26000", ampO, {}, kNoStatus},
     {"MenuNetWork::getSkillIllustration", "26001", ampO, {}},
     {"MenuNetWork::changeIcon", "10009", ampO, {"icon"}},
     {"PVPNetWork::enterRankBattle", "20000", ampO, {}},
-    {"PVPNetWork::enterBattleRecord", "20002", ampO, {}},
-    {"PVPNetWork::enterRankBoard", "20003", ampO, {}},
+    {"PVPNetWork::enterBattleRecord", "20002", ampO, {}, kNoStatus},
+    {"PVPNetWork::enterRankBoard", "20003", ampO, {}, kNoStatus},
     {"PVPNetWork::buyRankTimes", "20004", ampO, {"n"}},
     {"PVPNetWork::enterFreeChallenge", "21000", o, {}},
     {"PVPNetWork::refreshFreeChallenge", "21001", ampO, {}},
@@ -128,10 +129,10 @@ const std::vector<RequestRow> kRows = {
     {"StoreNetWork::getCardStoreInfo", "24009", o, {}},
     {"StoreNetWork::getPrice", "24012", o, {}},
     {"StoreNetWork::googlePay", "97000", o, {"od", "sn"}},
-    {"ActivityNetWork::getEventAnnouncement", "13000", o, {}},
-    {"ActivityNetWork::levelEnter", "25003", o, {}},
+    {"ActivityNetWork::getEventAnnouncement", "13000", o, {}, kNoStatus},
+    {"ActivityNetWork::levelEnter", "25003", o, {}, kNoStatus},
     {"ActivityNetWork::levelGet", "25004", o, {"l"}},
-    {"ActivityNetWork::signInEnter", "25005", o, {}},
+    {"ActivityNetWork::signInEnter", "25005", o, {}, kNoStatus},
     {"ActivityNetWork::signIn", "25006", o, {}},
     {"ActivityNetWork::chargeEnter", "27000", o, {}},
     {"ActivityNetWork::chargeGet", "27001", o, {"index"}},
@@ -141,12 +142,12 @@ const std::vector<RequestRow> kRows = {
     {"ExcitingActivitiesNetWork::enterDragon", "42000", o, {}},
     {"ExcitingActivitiesNetWork::hitDragon", "42001", o, {"f"}},
     {"ExcitingActivitiesNetWork::getGold", "42002", o, {}},
-    {"ExcitingActivitiesNetWork::enterSeven", "43000", o, {}},
+    {"ExcitingActivitiesNetWork::enterSeven", "43000", o, {}, kNoStatus},
     {"ExcitingActivitiesNetWork::getSeven", "43001", o, {"i"}},
-    {"ExcitingActivitiesNetWork::enterGrowing", "44000", o, {}},
+    {"ExcitingActivitiesNetWork::enterGrowing", "44000", o, {}, kNoStatus},
     {"ExcitingActivitiesNetWork::getGrowing", "44001", o, {"l"}},
     {"ExcitingActivitiesNetWork::buyGrowing", "44002", o, {}},
-    {"ExcitingActivitiesNetWork::enterShare", "45000", o, {}},
+    {"ExcitingActivitiesNetWork::enterShare", "45000", o, {}, kNoStatus},
     {"ExcitingActivitiesNetWork::completeShare", "45001", o, {"sid"}},
     {"ExcitingActivitiesNetWork::getShare", "45002", o, {"sid"}},
     {"ExcitingActivitiesNetWork::enterCardPackage", "47000", o, {}},
@@ -161,7 +162,7 @@ const std::vector<RequestRow> kRows = {
     {"MiningNetWork::mining", "33001", ampO, {}},
 
     // Game modes, tasks and rewards.
-    {"ExploreNetWork::enterHint", "17003", ampO, {"pid"}},
+    {"ExploreNetWork::enterHint", "17003", ampO, {"pid"}, kNoStatus},
     {"ExploreNetWork::sweep", "17005", ampO, {"tid", "t"}},
     {"ExploreNetWork::buyEnterTimes", "17006", ampO, {"tid", "t"}},
     {"ExploreNetWork::practice", "17007", ampO, {"tid", "ucid", "f"}},
@@ -174,7 +175,7 @@ const std::vector<RequestRow> kRows = {
     {"HeroTrainingNetWork::reset", "38002", o, {}},
     {"HeroTrainingNetWork::getReward", "38003", o, {"passID"}},
     {"TrainTowerNetWork::enter", "28000", o, {}},
-    {"TrainTowerNetWork::cancel", "28003", ampO, {}},
+    {"TrainTowerNetWork::cancel", "28003", ampO, {}, kNoStatus},
     {"TurnCardNetWork::enter", "39000", o, {}},
     {"TurnCardNetWork::turnCard", "39001", o, {"i"}},
     {"TurnCardNetWork::buyCnt", "39002", o, {}},
@@ -182,10 +183,10 @@ const std::vector<RequestRow> kRows = {
     {"TurnCardNetWork::reset", "39004", o, {}},
     {"TurnCardNetWork::getReward", "39005", o, {}},
     {"TurnCardNetWork::getRecord", "39006", o, {}},
-    {"RewardNetWork::enter", "25000", ampO, {}},
+    {"RewardNetWork::enter", "25000", ampO, {}, kNoStatus},
     {"RewardNetWork::getReward", "25001", ampO, {"p"}},
     {"RewardNetWork::getAllReward", "25002", ampO, {}},
-    {"AchievementNetWork::getAchievementInfo", "34000", o, {}},
+    {"AchievementNetWork::getAchievementInfo", "34000", o, {}, kNoStatus},
     {"AchievementNetWork::getAchievementReward", "34001", o, {"id"}},
 };
 

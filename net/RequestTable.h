@@ -5,12 +5,14 @@
 
 // Where a request goes and how it is sent.
 enum RequestOption : unsigned {
-  kRequestSilent = 1,        // no busy bar, never queued, transport failures go to the sender alone
-  kRequestPost = 2,          // the query is the body
-  kRequestZip = 4,           // the body is compressed
-  kRequestRawValues = 8,     // values go as they are, inside a compressed body the server reads by its keys
-  kRequestMainServer = 16,   // to the main server instead of the game server
-  kRequestBattleRecord = 32  // to the battle-record service
+  kRequestSilent = 1,         // no busy bar, never queued, transport failures go to the sender alone
+  kRequestPost = 2,           // the query is the body
+  kRequestZip = 4,            // the body is compressed
+  kRequestRawValues = 8,      // values go as they are, inside a compressed body the server reads by its keys
+  kRequestMainServer = 16,    // to the main server instead of the game server
+  kRequestBattleRecord = 32,  // to the battle-record service
+  // The sender reads the answer without looking at "status": an answer that carries none still reaches it.
+  kRequestAnswerWithoutStatus = 64
 };
 
 // One request of the game protocol: the code, how its query begins ("o=" or "&o="), the keys of its pairs in order

@@ -2,6 +2,7 @@
 #include "data/RemindFunction.h"
 #include "net/AnswerCodec.h"
 #include "net/BattleNetWork.h"
+#include "net/FriendNetWork.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(EnvelopeTest, AnAnswerWithoutAStatusIsAJsonFailure) {
                           "7",
                           "[null]",
                           "{}",
-                          R"([{"o":23000,"list":[]}])",
+                          R"([{"o":23009,"list":[]}])",
                           R"([[{"status":0}]])",
                           R"([{"status":null}])",
                           R"([{"status":"ok"}])",
@@ -171,20 +172,60 @@ TEST_F(EnvelopeTest, AnAnswerWithoutAStatusIsAJsonFailure) {
                           R"([{"status":1.5}])"};
   size_t sent = 0;
   for (const std::string& answer : unusable) {
-    server.queueAnswer("23000", answer);
-    request("23000", "o=23000");
+    server.queueAnswer("23009", answer);
+    request("23009", "o=23009");
     ASSERT_TRUE(awaitRequests(++sent));
-    EXPECT_EQ(takeEvents(), Texts({"busy", "idle", "json error 23000", "alert jasonParseError"})) << answer;
+    EXPECT_EQ(takeEvents(), Texts({"busy", "idle", "json error 23009", "alert jasonParseError"})) << answer;
     EXPECT_EQ(GameNetWork::getPendingCount(), 0) << answer;
   }
   takeProblems();
 
   for (const std::string& answer : Texts{R"({"status":"-2"})", R"([{"status":3},{"o":98000}])"}) {
-    server.queueAnswer("23000", answer);
-    request("23000", "o=23000");
+    server.queueAnswer("23009", answer);
+    request("23009", "o=23009");
     ASSERT_TRUE(awaitRequests(++sent));
-    EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "answer to o=23000&opc=0"})) << answer;
+    EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "answer to o=23009&opc=0"})) << answer;
   }
+}
+
+// A request whose handler reads the answer without looking at "status" says so in its row of the request table:
+// any array or object reaches that handler. What no handler can read is refused all the same, and so is an answer
+// without a status to a request whose handler needs one.
+TEST_F(EnvelopeTest, AnAnswerReadWithoutStatusReachesItsHandlerWhenItIsReadable) {
+  login("K");
+  size_t sent = 0;
+  const auto askFriends = [&](const std::string& answer) {
+    server.queueAnswer("23000", answer);
+    FriendNetWork::getInstance()->getFriendInfo(waiter->answer());
+    return awaitRequests(++sent);
+  };
+  for (const std::string& answer :
+       Texts{"[]", "{}", "[null]", "[7]", R"([{"o":23000,"data":[]}])", R"([{"status":"ok"}])", R"({"data":[]})"}) {
+    ASSERT_TRUE(askFriends(answer));
+    EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "answer to o=23000&key=K&opc=0"})) << answer;
+  }
+
+  // Neither an array nor an object, no JSON, nested too deep, too many values.
+  std::string tooMany = "[0";
+  for (std::size_t i = 0; i < AnswerCodec::kMaxValues; ++i) tooMany += ",0";
+  const Texts unusable = {"null",
+                          "7",
+                          R"("data")",
+                          R"([{"data":)",
+                          std::string(AnswerCodec::kMaxDepth + 1, '[') + std::string(AnswerCodec::kMaxDepth + 1, ']'),
+                          tooMany + "]"};
+  for (const std::string& answer : unusable) {
+    ASSERT_TRUE(askFriends(answer));
+    EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "alert jasonParseError"})) << answer.substr(0, 40);
+  }
+  takeProblems();
+
+  server.queueAnswer("23009", R"([{"o":23009,"data":[]}])");
+  FriendNetWork::getInstance()->getFriendCard("5", waiter->answer());
+  ASSERT_TRUE(awaitRequests(++sent));
+  EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "alert jasonParseError"}));
+  EXPECT_EQ(takeProblems(), Texts{"answer to request 23009 has no status"});
+  EXPECT_EQ(GameNetWork::getPendingCount(), 0);
 }
 
 TEST_F(EnvelopeTest, AForcedLogOutReturnsToTheLoginSceneAndDropsWhatWaits) {

@@ -88,28 +88,33 @@ class ChatTest : public EnvelopeTest, public ChatInfoFactory {
     return texts;
   }
 
-  static std::string messages(std::initializer_list<std::pair<const char*, const char*>> list) {
+  using Messages = std::initializer_list<std::pair<const char*, const char*>>;
+  static std::string messageList(Messages list) {
     std::string data;
     for (const auto& [sender, text] : list) {
       data += std::string(data.empty() ? "" : ",") + R"({"u":")" + sender + R"(","m":")" + text + R"("})";
     }
-    return R"([{"status":0,"data":[)" + data + "]}]";
+    return "[" + data + "]";
   }
+  static std::string messages(Messages list) { return R"([{"status":0,"data":)" + messageList(list) + "}]"; }
+  // A download's answer carries no status: its handler reads the messages alone.
+  static std::string downloaded(Messages list) { return R"([{"data":)" + messageList(list) + "}]"; }
 
   platform::Ref<ChatObserver> chatObserver;
   ChatNetWork* chat = nullptr;
 };
 
 TEST_F(ChatTest, DownloadsKeepTheNewestMessagesUpToTheCap) {
-  server.queueAnswer("19000", messages({{"5", "a"}, {"6", "b"}}));
-  server.queueAnswer("19000", messages({{"5", "c"}, {"6", "d"}, {"5", "e"}}));
-  server.queueAnswer("19000", messages({}));
-  for (size_t count = 1; count <= 3; ++count) {
+  server.queueAnswer("19000", downloaded({{"5", "a"}, {"6", "b"}}));
+  server.queueAnswer("19000", downloaded({{"5", "c"}, {"6", "d"}, {"5", "e"}}));
+  server.queueAnswer("19000", downloaded({}));
+  server.queueAnswer("19000", R"([{"o":19000}])");
+  for (size_t count = 1; count <= 4; ++count) {
     chat->downloadChatInfo();
     ASSERT_TRUE(awaitRequests(count));
   }
   EXPECT_EQ(kept(), Texts({"c", "d", "e"}));
-  // Silent: no busy bar; an empty download posts nothing.
+  // Silent: no busy bar; an empty download, or one without messages, posts nothing.
   EXPECT_EQ(takeEvents(), Texts({"new chat", "new chat"}));
 }
 
@@ -127,7 +132,7 @@ TEST_F(ChatTest, ASendAlwaysPostsWhetherThePlayersOwnMessageCameBack) {
 }
 
 TEST_F(ChatTest, TheAutomaticDownloadRunsAtItsIntervalUntilStopped) {
-  server.setAnswer("19000", messages({}));
+  server.setAnswer("19000", downloaded({}));
   chat->enableAutoDownload(true, 10);
   step(6);
   EXPECT_EQ(server.requests().size(), 0u);

@@ -40,8 +40,11 @@ class ActivitiesTest : public ActivityScreenTest {
                                                   .child(box("ImageView", "line", 0, 0, 600, 4))
                                                   .child(label("ContentTF", 0, 20)));
     // Each tab asks for its content when it is shown.
-    for (const char* code : {"41000", "42000", "43000", "44000", "45000", "47000", "13000"}) {
+    for (const char* code : {"41000", "42000", "47000"}) {
       server.setAnswer(code, std::string("[{\"o\":") + code + ",\"status\":0}]");
+    }
+    for (const char* code : {"43000", "44000", "45000", "13000"}) {
+      server.setAnswer(code, std::string("[{\"o\":") + code + "}]");  // read without looking at "status"
     }
     writeDragonLayout();
     writeVipPackageLayout();
@@ -116,6 +119,10 @@ class ActivitiesTest : public ActivityScreenTest {
 
   static std::string answer(int code, const std::string& fields) {
     return "[{\"o\":" + std::to_string(code) + ",\"status\":0" + (fields.empty() ? "" : "," + fields) + "}]";
+  }
+  // The answer of a tab's entry request, which its tab reads without looking at "status".
+  static std::string entered(int code, const std::string& fields) {
+    return "[{\"o\":" + std::to_string(code) + (fields.empty() ? "" : "," + fields) + "}]";
   }
   static std::string failed(int code, int status) {
     return "[{\"o\":" + std::to_string(code) + ",\"status\":" + std::to_string(status) + "}]";
@@ -270,7 +277,7 @@ TEST_F(DragonTest, RefusedHitsChangeNothingAndTheLocalChecksSendNothing) {
 TEST_F(ActivitiesTest, TheFirstDayNotYetReceivedIsSelectedAndClaimed) {
   loginShopper();
   auto* seven = openAndAwait(ExcitingActivitiesSevenLandingPanel::create(), kPanelExcitingActivities, "43000",
-                             answer(43000, R"("list":[2,1,0,0,0,0,0])"));
+                             entered(43000, R"("list":[2,1,0,0,0,0,0])"));
   takeQueries();
   EXPECT_EQ(seven->getSelectedDay(), 2);
   EXPECT_TRUE(find("ReceiveButton")->isTouchEnabled());
@@ -284,7 +291,7 @@ TEST_F(ActivitiesTest, TheFirstDayNotYetReceivedIsSelectedAndClaimed) {
   EXPECT_EQ(seven->getDayStates(), (std::vector<int>{2, 1, 0, 0, 0, 0, 0}));
 
   server.queueAnswer("43001", answer(43001, R"("get":{"addDiamond":20})"));
-  server.queueAnswer("43000", answer(43000, R"("list":[2,2,0,0,0,0,0])"));
+  server.queueAnswer("43000", entered(43000, R"("list":[2,2,0,0,0,0,0])"));
   const int diamonds = player()->getDiamond();
   const std::size_t before = server.requests().size();
   touch("ReceiveButton");
@@ -299,7 +306,7 @@ TEST_F(ActivitiesTest, TheFirstDayNotYetReceivedIsSelectedAndClaimed) {
 TEST_F(ActivitiesTest, EveryDayReceivedSelectsNothing) {
   loginShopper();
   auto* seven = openAndAwait(ExcitingActivitiesSevenLandingPanel::create(), kPanelExcitingActivities, "43000",
-                             answer(43000, R"("list":[2,2,2,2,2,2,2])"));
+                             entered(43000, R"("list":[2,2,2,2,2,2,2])"));
   EXPECT_EQ(seven->getSelectedDay(), 0);
   const std::size_t sent = server.requests().size();
   touch("ReceiveButton");
@@ -313,7 +320,7 @@ TEST_F(ActivitiesTest, TheFundIsBoughtAfterTheQuestionAndThenPaysPerLevel) {
   loginShopper(300, 2000);
   const std::string levels = R"("data":[{"l":10,"rd":1,"v":"6,100"},{"l":40,"rd":0,"v":"6,300"}])";
   auto* fund = openAndAwait(ExcitingActivitiesGrowingPanel::create(), kPanelExcitingActivities, "44000",
-                            answer(44000, "\"done\":0," + levels));
+                            entered(44000, "\"done\":0," + levels));
   takeQueries();
   for (int row = 0; row < 2; ++row) {
     auto* render = dynamic_cast<platform::ui::Widget*>(fund->getList()->getAllItemRenders()->at(row));
@@ -327,7 +334,7 @@ TEST_F(ActivitiesTest, TheFundIsBoughtAfterTheQuestionAndThenPaysPerLevel) {
   EXPECT_EQ(player()->getDiamond(), 2000);
 
   server.queueAnswer("44002", answer(44002, R"("diamond":1000)"));
-  server.queueAnswer("44000", answer(44000, "\"done\":1," + levels));
+  server.queueAnswer("44000", entered(44000, "\"done\":1," + levels));
   touch("BuyButton");
   const std::size_t before = server.requests().size();
   touch("AlertYesButton");
@@ -338,7 +345,7 @@ TEST_F(ActivitiesTest, TheFundIsBoughtAfterTheQuestionAndThenPaysPerLevel) {
   EXPECT_TRUE(first->getChildByName("GetRewardButton")->isTouchEnabled());
 
   server.queueAnswer("44001", answer(44001, R"("get":{"addDiamond":100})"));
-  server.queueAnswer("44000", answer(44000, "\"done\":1," + levels));
+  server.queueAnswer("44000", entered(44000, "\"done\":1," + levels));
   const std::size_t claimed = server.requests().size();
   touchInRow(fund->getList(), 0, "GetRewardButton");
   ASSERT_TRUE(awaitRequests(claimed + 2));
@@ -357,7 +364,7 @@ TEST_F(ActivitiesTest, TheFundAsksForAHigherVipOrMoreDiamondsBeforeSending) {
     SCOPED_TRACE(row.alert);
     loginShopper(row.vipEXP, row.diamonds);
     openAndAwait(ExcitingActivitiesGrowingPanel::create(), kPanelExcitingActivities, "44000",
-                 answer(44000, R"("done":0,"data":[])"));
+                 entered(44000, R"("done":0,"data":[])"));
     takeQueries();
     touch("BuyButton");
     auto* question = dynamic_cast<platform::ui::Label*>(root()->getChildByName("ContentTF"));
@@ -378,7 +385,7 @@ class ShareTest : public ActivitiesTest {
  protected:
   ExcitingActivitiesSharePanel* openShare() {
     return openAndAwait(ExcitingActivitiesSharePanel::create(), kPanelExcitingActivities, "45000",
-                        answer(45000, R"("list":[{"sid":1,"status":1},{"sid":2,"status":2}])"));
+                        entered(45000, R"("list":[{"sid":1,"status":1},{"sid":2,"status":2}])"));
   }
   static void reportShare(int status) {
     std::string text;
@@ -414,7 +421,7 @@ TEST_F(ShareTest, ASharedOfferIsCompletedWithTheServerOnlyWhenTheShareSucceeded)
 
   // 200: the server hears of it, then the list is asked for again.
   server.queueAnswer("45001", answer(45001, ""));
-  server.queueAnswer("45000", answer(45000, R"("list":[{"sid":1,"status":2},{"sid":2,"status":2}])"));
+  server.queueAnswer("45000", entered(45000, R"("list":[{"sid":1,"status":2},{"sid":2,"status":2}])"));
   const std::size_t before = server.requests().size();
   reportShare(200);
   ASSERT_TRUE(awaitRequests(before + 2));
@@ -434,7 +441,7 @@ TEST_F(ShareTest, AWaitingRewardIsCollectedAndARefusalChangesNothing) {
   EXPECT_EQ(player()->getDiamond(), diamonds);
 
   server.queueAnswer("45002", answer(45002, R"("get":{"addDiamond":80})"));
-  server.queueAnswer("45000", answer(45000, R"("list":[{"sid":1,"status":1},{"sid":2,"status":3}])"));
+  server.queueAnswer("45000", entered(45000, R"("list":[{"sid":1,"status":1},{"sid":2,"status":3}])"));
   const std::size_t again = server.requests().size();
   touchInRow(share->getList(), 1, "Button");
   ASSERT_TRUE(awaitRequests(again + 2));

@@ -487,7 +487,7 @@ TEST_F(AnnouncementsTest, EachAnnouncementIsARowAsTallAsItsTexts) {
   }
 
   // Asked again, the fresh list replaces the old one; an answer without a list empties it.
-  server.queueAnswer("13000", R"([{"o":13000,"status":0}])");
+  server.queueAnswer("13000", R"([{"o":13000}])");
   const std::size_t before = server.requests().size();
   news->HTTP_SEND_GetEventAnnouncement();
   ASSERT_TRUE(awaitRequests(before + 1));
@@ -524,7 +524,7 @@ TEST_F(ActivityShopsTest, TheHubAsksEachTabForItsContentWhenItIsShown) {
     const char* code;
     const char* answer;
   } tabs[] = {{"Button6", "47000", R"([{"o":47000,"status":0,"canBuy":[3,3,3]}])"},
-              {"Button7", "13000", R"([{"o":13000,"status":0,"list":[{"t":"News","c":"Text"}]}])"}};
+              {"Button7", "13000", R"([{"o":13000,"list":[{"t":"News","c":"Text"}]}])"}};
   for (const auto& tab : tabs) {
     SCOPED_TRACE(tab.button);
     server.queueAnswer(tab.code, tab.answer);

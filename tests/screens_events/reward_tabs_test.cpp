@@ -53,7 +53,7 @@ class RewardTabsTest : public ActivityScreenTest {
                     .child(box("Button", "getGift", 250, 200, 140, 80).touch())
                     .child(box("ImageView", "GiftCode", 100, 400, 440, 60).set("texture", "input.png")));
     writeImage("input.png", 440, 60);
-    server.setAnswer("25003", R"([{"o":25003,"status":0,"list":[{"l":10,"v":"2,500"},{"l":30,"v":"6,50"}]}])");
+    server.setAnswer("25003", R"([{"o":25003,"list":[{"l":10,"v":"2,500"},{"l":30,"v":"6,50"}]}])");
   }
 
   static std::string signInList() {
@@ -64,7 +64,7 @@ class RewardTabsTest : public ActivityScreenTest {
   }
   TargetRewardPanel* openRewards(int today) {
     return openAndAwait(TargetRewardPanel::create(), kPanelTargetReward, "25005",
-                        R"([{"o":25005,"status":0,"s":)" + std::to_string(today) + R"(,"list":)" + signInList() + "}]");
+                        R"([{"o":25005,"s":)" + std::to_string(today) + R"(,"list":)" + signInList() + "}]");
   }
   // Touches the calendar cell of that day index.
   static void touchInRowCell(SignInRewardLayer* signIn, int index) {
@@ -181,7 +181,7 @@ TEST_F(RewardTabsGuideTest, TheWindowOpensTheLevelRewardsWhoseStepPointsAtTheFir
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     loginShopper();
-    server.queueAnswer("25003", std::string(R"([{"o":25003,"status":0,"list":)") + row.levels + "}]");
+    server.queueAnswer("25003", std::string(R"([{"o":25003,"list":)") + row.levels + "}]");
     for (int i = 0; i < row.claims; ++i)
       server.queueAnswer("25004", R"([{"o":25004,"status":0,"get":{"addGold":500}}])");
     const platform::Ref<TargetRewardPanel> panel{TargetRewardPanel::create()};
@@ -194,8 +194,7 @@ TEST_F(RewardTabsGuideTest, TheWindowOpensTheLevelRewardsWhoseStepPointsAtTheFir
     std::vector<GuideStep> steps = {{"TargetRewardPanel", 1}};
     for (int i = 0; i < std::max(row.claims, 1); ++i) steps.push_back({"LevelRewardLayer", 1, "", "", firstRow});
     startSection(steps);
-    openAndAwait(panel.get(), kPanelTargetReward, "25005",
-                 R"([{"o":25005,"status":0,"s":2,"list":)" + signInList() + "}]");
+    openAndAwait(panel.get(), kPanelTargetReward, "25005", R"([{"o":25005,"s":2,"list":)" + signInList() + "}]");
     settle();
     step();
     EXPECT_NE(dynamic_cast<LevelRewardLayer*>(panel->getViewStack()->getSelectedView()), nullptr);

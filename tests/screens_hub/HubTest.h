@@ -52,7 +52,7 @@ class HubTest : public ScreenFixture {
                                               {"platform", "test"},
                                               {"chargeablePlatform", "test"}});
     StaticConfig::getInstance()->init("static_config.plist");
-    server.setAnswer("19000", R"([{"o":19000,"status":0,"data":[]}])");
+    server.setAnswer("19000", R"([{"o":19000,"data":[]}])");
     server.setAnswer("10010", R"([{"o":10010,"status":0,"systime":1709179200,"AP":40,"APRefreshTime":100}])");
     writeLayout(MainLayer::kLayoutFile, mainLayout());
     OvTimeManager::getInstance()->start();

@@ -63,7 +63,7 @@ class CatalogueTest : public HubPanelsTest {
 };
 
 TEST_F(CatalogueTest, CardsComeByRaceInRowsOfFiveWithTheCollectedOnesInColour) {
-  openCatalogue(R"([{"o":26000,"status":0,"data":["201","204","401",901]}])");
+  openCatalogue(R"([{"o":26000,"data":["201","204","401",901]}])");
   CardIllustrationsLayer* tab = catalogue->getTab(0);
   ASSERT_EQ(tab->getCategory(), 1);
   // Shown at five stars, the cards of category 1 come by template id.
@@ -95,8 +95,8 @@ TEST_F(CatalogueTest, CardsComeByRaceInRowsOfFiveWithTheCollectedOnesInColour) {
 }
 
 TEST_F(CatalogueTest, TheSecondTabListsTheOtherCategoryAndEachShowingAsksAgain) {
-  openCatalogue(R"([{"o":26000,"status":0,"data":["302"]}])");
-  server.queueAnswer("26000", R"([{"o":26000,"status":0,"data":["302"]}])");
+  openCatalogue(R"([{"o":26000,"data":["302"]}])");
+  server.queueAnswer("26000", R"([{"o":26000,"data":["302"]}])");
   const std::size_t before = server.requests().size();
   touch("magicButton");
   ASSERT_TRUE(awaitRequests(before + 1));
@@ -109,13 +109,13 @@ TEST_F(CatalogueTest, TheSecondTabListsTheOtherCategoryAndEachShowingAsksAgain) 
   // Closed and shown again, the shown tab asks for the collected list afresh.
   catalogue->beforeHide();
   step();
-  openCatalogue(R"([{"o":26000,"status":0}])");
+  openCatalogue(R"([{"o":26000}])");
   EXPECT_EQ(rowsOf(tab), (Texts{"race 1", "302", "race 2", "race 3", "301", "race 4", "race 5"}))
       << "without a list every card is grey";
 }
 
 TEST_F(CatalogueTest, ARefusedAnswerLeavesTheCatalogueAsItWas) {
-  openCatalogue(R"([{"o":26000,"status":0,"data":["401"]}])");
+  openCatalogue(R"([{"o":26000,"data":["401"]}])");
   CardIllustrationsLayer* tab = catalogue->getTab(0);
   const Texts before = rowsOf(tab);
   catalogue->beforeHide();

@@ -12,7 +12,7 @@ class HubAfterBattleTest : public BattleSceneFixture {
     BattleSceneFixture::SetUp();
     writeLayout(MainLayer::kLayoutFile, client_layouts::hubLayout());
     for (const auto& [name, content] : client_layouts::battleLayouts()) writeResource(name, content);
-    server.setAnswer("19000", R"([{"o":19000,"status":0,"data":[]}])");
+    server.setAnswer("19000", R"([{"o":19000,"data":[]}])");
     server.setAnswer("10010", R"([{"o":10010,"status":0,"systime":1709179200,"AP":40,"APRefreshTime":100}])");
     server.setAnswer("15010", R"([{"status":0,"addGold":10}])");
     RemindFunction::getInstance()->setHasSignedIn(true);

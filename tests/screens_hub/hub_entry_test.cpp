@@ -224,6 +224,10 @@ TEST_F(HubEntryTest, TheTracePanelsCommandsSaveTheProgressAndWatchAReplay) {
   commands->saveGuideStep("1111", {});
   settle();
   EXPECT_EQ(player()->guide, "11") << "a refused save keeps the player's progress";
+  server.queueAnswer("29000", R"([{"status":2}])");
+  commands->saveGuideStep("111", {});
+  settle();
+  EXPECT_EQ(player()->guide, "11") << "so does a refusal that names no request";
 
   server.queueAnswer("15003", R"([{"status":7}])");
   commands->watchBattleReplay(5, 7);
@@ -232,7 +236,7 @@ TEST_F(HubEntryTest, TheTracePanelsCommandsSaveTheProgressAndWatchAReplay) {
   for (const std::string& query : takeQueries()) {
     if (query.rfind("o=10010", 0) != 0 && query.rfind("o=19000", 0) != 0) queries.push_back(query);
   }
-  EXPECT_EQ(queries, (Texts{"o=29000&t=11", "o=29000&t=1111", "o=15003&bid=5&btype=7"}));
+  EXPECT_EQ(queries, (Texts{"o=29000&t=11", "o=29000&t=1111", "o=29000&t=111", "o=15003&bid=5&btype=7"}));
   show(OvLayer::create(), kSceneLogin);
   step();
   EXPECT_EQ(TraceCommands::get(), nullptr) << "the hub that went no longer answers them";

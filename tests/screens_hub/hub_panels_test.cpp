@@ -140,7 +140,7 @@ TEST_F(PlayerPanelsTest, TheIconListHoldsTheCollectedCardsAndTheOwnFigureByRaceA
             {"41", 0, 3, 1},
             {"50", 0, 1, 1, false},  // collected once, but not collectable
             {"60", 0, 1, 1}});       // not collected
-  ModifyIconLayer* panel = openHeadIcons(R"([{"o":26000,"status":0,"data":["30","12","11","20",40,"41","50"]}])");
+  ModifyIconLayer* panel = openHeadIcons(R"([{"o":26000,"data":["30","12","11","20",40,"41","50"]}])");
   // Six icons: four empty cells complete the second row.
   EXPECT_EQ(iconPictures(panel), (Texts{"10000", "p11", "p12", "q20", "p30", "p41", "p40", "-", "-", "-"}));
   EXPECT_EQ(imageOf("headicon"), "cards/95x95/head3.jpg");
@@ -154,7 +154,7 @@ TEST_F(PlayerPanelsTest, TheIconListHoldsTheCollectedCardsAndTheOwnFigureByRaceA
 
 TEST_F(PlayerPanelsTest, ChoosingAnIconChangesTheHeadOnlyWhenTheServerAgrees) {
   useCards({{"11", 0, 1, 4}});
-  ModifyIconLayer* panel = openHeadIcons(R"([{"o":26000,"status":0,"data":["11"]}])");
+  ModifyIconLayer* panel = openHeadIcons(R"([{"o":26000,"data":["11"]}])");
   ASSERT_EQ(iconPictures(panel), (Texts{"10000", "p11", "-", "-", "-"}));
 
   struct Case {

@@ -28,7 +28,7 @@ class MainLayerTest : public HubTest {
 // A tap on every button of the table opens its window, and closing that window leaves no object behind.
 TEST_F(MainLayerTest, EveryButtonOpensItsWindowAndItsWindowClosesAgain) {
   server.setAnswer("32000", R"([{"o":32000,"status":0,"tasks":[]}])");
-  server.setAnswer("22000", R"([{"o":22000,"status":0,"mails":[]}])");
+  server.setAnswer("22000", R"([{"o":22000,"mails":[]}])");
   showHub();
   // A player every function is open to: the windows' own gates are their suites' concern.
   GameModel::getInstance()->getPlayer()->setLevel(99);
@@ -326,7 +326,7 @@ TEST_F(UnfinishedBattleTest, CancelChangesTheModelOnlyWhenTheServerAgrees) {
   EXPECT_TRUE(BattleFunction::getInstance()->HasUnfinishedBattle()) << "a refused cancel keeps the battle";
   EXPECT_EQ(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
 
-  server.queueAnswer("28003", R"([{"o":28003,"status":0,"addGold":5}])");
+  server.queueAnswer("28003", R"([{"o":28003,"addGold":5}])");
   const int gold = player()->getGold();
   sent = server.requests().size();
   hub()->GoOnBattle(2, nullptr);

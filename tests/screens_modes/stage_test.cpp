@@ -188,7 +188,7 @@ TEST_F(StageTest, ARefusedSweepChangesNothing) {
 TEST_F(StageTest, ClearHintsListOtherPlayersAndOpenTheirProfiles) {
   loginCampaign({});
   SmallPointLayer* stage = openStage(105);
-  server.queueAnswer("17003", R"([{"o":17003,"status":0,"data":[
+  server.queueAnswer("17003", R"([{"o":17003,"data":[
       {"userID":"501","userlevel":12,"userName":"Bo","battleID":9,"battleRound":4,"deadCardNumber":1,"passlevel":3}]}])");
   const std::size_t before = server.requests().size();
   touch("HintButton");

@@ -11,7 +11,7 @@
 namespace {
 
 // Two claimable achievements in category 2 and one to count in category 1.
-const std::string kAchievements = R"([{"o":34000,"status":0,"data":[
+const std::string kAchievements = R"([{"o":34000,"data":[
   {"id":"a3","s":0,"p":4},{"id":"a2","s":1,"p":0},{"id":"a1","s":1,"p":0},{"id":"zz","s":1}]}])";
 
 class AchievementTest : public RankScreenTest {
@@ -70,6 +70,17 @@ TEST_F(AchievementTest, TabsFilterTheSortedListAndCarryTheRedPointsOfTheirClaima
   EXPECT_FALSE(shownIn(listRows(panel->getList())[0], "progressBarBG"));
 }
 
+TEST_F(AchievementTest, AnAnswerWithoutDataEmptiesTheListAndItsRedPoints) {
+  AchievementPanel* panel = openAchievements();
+  server.queueAnswer("34000", R"([{"o":34000}])");
+  mark();
+  panel->refresh();
+  ASSERT_TRUE(awaitOne());
+  EXPECT_EQ(panel->getData()->count(), 0);
+  EXPECT_EQ(reminds(panel), (std::vector<bool>{false, false, false, false}));
+  EXPECT_FALSE(RemindFunction::getInstance()->getFlag(kViewUpdateAchievement));
+}
+
 TEST_F(AchievementTest, AClaimSendsOnceAndMakesWayForTheFollowUp) {
   AchievementPanel* panel = openAchievements();
   selectTab(panel, 1);
@@ -111,7 +122,7 @@ TEST_F(AchievementTest, AFailedClaimChangesNothingAndCanBeTriedAgainAtOnce) {
 }
 
 TEST_F(AchievementTest, ClaimingTheOnlyClaimableOneOfATabHidesItsRedPoint) {
-  server.queueAnswer("34000", R"([{"o":34000,"status":0,"data":[{"id":"a1","s":1},{"id":"a3","s":0,"p":1}]}])");
+  server.queueAnswer("34000", R"([{"o":34000,"data":[{"id":"a1","s":1},{"id":"a3","s":0,"p":1}]}])");
   AchievementPanel* panel = AchievementPanel::create();
   mark();
   open(panel, kPanelAchievement);

@@ -10,7 +10,7 @@
 namespace {
 
 // Three records: a win the player started, a loss from a challenger, and a battle against uid "0".
-const std::string kRecords = R"([{"o":20002,"status":0,"data":[
+const std::string kRecords = R"([{"o":20002,"data":[
   {"uid":"31","bid":501,"t":1709179200,"name":"Bo","bt":1,"isWin":1,"r":2},
   {"uid":"32","bid":502,"t":1709179200,"name":"Cy","bt":2,"isWin":0,"r":-3},
   {"uid":"0","bid":503,"t":1709179200,"name":"Dee","bt":2,"isWin":0,"r":0}]}])";

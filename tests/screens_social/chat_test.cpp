@@ -24,7 +24,7 @@ class ChatTest : public SocialScreenTest {
   void SetUp() override {
     SocialScreenTest::SetUp();
     // The open window downloads every few seconds.
-    server.setAnswer("19000", R"([{"o":19000,"status":0,"data":[]}])");
+    server.setAnswer("19000", R"([{"o":19000,"data":[]}])");
   }
   std::size_t sends() const {
     std::size_t count = 0;

@@ -86,8 +86,8 @@ class FriendsTest : public SocialScreenTest {
                     .child(button("InformationButton", 300, 100)));
     showHub();
     // Every search in these tests meets an empty result unless the test answers otherwise.
-    server.setAnswer("23002", R"([{"o":23002,"status":0,"data":[]}])");
-    server.setAnswer("23001", R"([{"o":23001,"status":0,"data":[]}])");
+    server.setAnswer("23002", R"([{"o":23002,"data":[]}])");
+    server.setAnswer("23001", R"([{"o":23001,"data":[]}])");
   }
 
   // The window over the friend list the answer gives.
@@ -103,7 +103,7 @@ class FriendsTest : public SocialScreenTest {
     return window;
   }
   static std::string friendList(int receive, int send, const std::string& friends) {
-    return R"([{"o":23000,"status":0,"receive":)" + std::to_string(receive) + R"(,"send":)" + std::to_string(send) +
+    return R"([{"o":23000,"receive":)" + std::to_string(receive) + R"(,"send":)" + std::to_string(send) +
            R"(,"data":)" + friends + "}]";
   }
   static std::string threeFriends() {
@@ -234,7 +234,7 @@ TEST_F(FriendsTest, SearchingSendsTheTypedTextAndARequestNamesTheStranger) {
 
   FriendSearchLayer* search = window->getSearchTab();
   search->getInput()->setText("Zed & co=1");
-  server.queueAnswer("23002", R"([{"o":23002,"status":0,"data":[
+  server.queueAnswer("23002", R"([{"o":23002,"data":[
       {"p":"hero2","u":"501","n":"Zed","l":3,"vip":1,"r":90,"ra":4},
       {"p":"hero3","u":"502","n":"Zoe","l":4,"vip":0,"r":95,"ra":2}]}])");
   const std::size_t before = server.requests().size();
@@ -261,7 +261,7 @@ TEST_F(FriendsTest, SearchingSendsTheTypedTextAndARequestNamesTheStranger) {
 }
 
 TEST_F(FriendsTest, AcceptingAndRefusingRequestsFollowTheAnswer) {
-  const std::string requests = R"([{"o":23001,"status":0,"data":[
+  const std::string requests = R"([{"o":23001,"data":[
       {"p":"hero4","u":"601","n":"Ivy","l":2,"r":70,"ra":1,"vip":0},
       {"p":"hero5","u":"602","n":"Jo","l":3,"r":80,"ra":1,"vip":1}]}])";
   const struct {
@@ -301,6 +301,60 @@ TEST_F(FriendsTest, AcceptingAndRefusingRequestsFollowTheAnswer) {
     window->beforeHide();
     step();
   }
+}
+
+TEST_F(FriendsTest, ListAnswersWithoutDataEmptyTheirLists) {
+  FriendLayer* window = openFriends(friendList(2, 2, threeFriends()));
+  FriendListPanel* list = window->getListTab();
+  server.queueAnswer("23000", R"([{"o":23000}])");
+  const std::size_t before = server.requests().size();
+  list->refresh();
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(list->getList()->getDataProvider()->count(), 0);
+  EXPECT_EQ(list->getFriendCount(), 0);
+  EXPECT_TRUE(isShown("noFriend"));
+  EXPECT_FALSE(RemindFunction::getInstance()->getFlag(kViewUpdateFriendGift));
+
+  server.queueAnswer("23002",
+                     R"([{"o":23002,"data":[{"p":"hero2","u":"501","n":"Zed","l":3,"vip":1,"r":90,"ra":4}]}])");
+  touch("noFriend");  // to the search, which first asks for anyone
+  ASSERT_TRUE(awaitRequests(before + 2));
+  ASSERT_EQ(window->getSearchTab()->getList()->getDataProvider()->count(), 1);
+  server.queueAnswer("23002", R"([{"o":23002}])");
+  touchWidget(window->getSearchTab()->getChildByName("RefreshButton"));
+  ASSERT_TRUE(awaitRequests(before + 3));
+  EXPECT_EQ(window->getSearchTab()->getList()->getDataProvider()->count(), 0);
+
+  RemindFunction::getInstance()->setFriendRequestRemind(true);
+  server.queueAnswer("23001", "[{}]");
+  touch("NotificationButton");
+  ASSERT_TRUE(awaitRequests(before + 4));
+  EXPECT_EQ(window->getApplyTab()->getList()->getDataProvider()->count(), 0);
+  EXPECT_FALSE(RemindFunction::getInstance()->getFlag(kViewUpdateFriendRequest));
+  EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "busy", "idle", "busy", "idle", "busy", "idle"}));
+}
+
+// Only the lists are read without a status: an answer to an acceptance must say how it went.
+TEST_F(FriendsTest, AnAcceptanceAnsweredWithoutAStatusEndsInTheAlertAndChangesNothing) {
+  FriendLayer* window = openFriends(friendList(0, 0, threeFriends()));
+  server.queueAnswer("23001",
+                     R"([{"o":23001,"data":[{"p":"hero4","u":"601","n":"Ivy","l":2,"r":70,"ra":1,"vip":0}]}])");
+  const std::size_t before = server.requests().size();
+  touch("NotificationButton");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  FriendApplyLayer* apply = window->getApplyTab();
+  ASSERT_EQ(apply->getList()->getDataProvider()->count(), 1);
+  takeQueries();
+  takeShownByEnvelope();
+
+  const Outcome answered = touchWidgetAndAwait(
+      rowAt<FriendApplyItemRender>(apply->getList(), 0)->getChildByName("AgreeButton"), "23004", R"([{"o":23004}])");
+  EXPECT_EQ(answered.queries, Texts{"o=23004&f=601"});
+  EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "alert jasonParseError"}));
+  EXPECT_EQ(apply->getList()->getDataProvider()->count(), 1);
+  EXPECT_EQ(textOf("friendNumTF").substr(0, 2), "3/");
+  EXPECT_TRUE(RemindFunction::getInstance()->getFlag(kViewUpdateFriendRequest));
+  takeProblems();
 }
 
 TEST_F(FriendsTest, EndingAFriendshipRefreshesTheListWhenTheDetailsClose) {

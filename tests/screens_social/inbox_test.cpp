@@ -68,7 +68,7 @@ class InboxTest : public SocialScreenTest {
     return panel;
   }
   RewardLayer* openRewards(const std::string& data) {
-    return open(RewardLayer::create(), "25000", R"([{"o":25000,"status":0,"data":)" + data + "}]");
+    return open(RewardLayer::create(), "25000", R"([{"o":25000,"data":)" + data + "}]");
   }
   static int rowCount(OvList* list) { return list->getDataProvider()->count(); }
   // Touches the child of the list's row showing that record.
@@ -170,9 +170,25 @@ TEST_F(InboxTest, ARewardWhoseTimeIsUpLeavesTheList) {
   EXPECT_EQ(dynamic_cast<ObjectReward*>(rewards->getList()->getDataProvider()->at(0))->id, "r2");
 }
 
+TEST_F(InboxTest, ListsAnsweredWithoutDataOpenEmpty) {
+  RemindFunction::getInstance()->setMailRemind(true);
+  MailBoxLayer* box = open(MailBoxLayer::create(), "22000", R"([{"o":22000}])");
+  EXPECT_NE(showing<MailBoxLayer>(kPanelMailBox), nullptr);
+  EXPECT_EQ(rowCount(box->getList()), 0);
+  EXPECT_FALSE(RemindFunction::getInstance()->getMailRemind());
+  box->beforeHide();
+  step();
+
+  RemindFunction::getInstance()->setHasReward(true);
+  RewardLayer* rewards = open(RewardLayer::create(), "25000", "[]");
+  EXPECT_NE(showing<RewardLayer>(kPanelReward), nullptr);
+  EXPECT_EQ(rowCount(rewards->getList()), 0);
+  EXPECT_FALSE(RemindFunction::getInstance()->getHasReward());
+}
+
 TEST_F(InboxTest, AMailLeavesTheListOnlyWhenItsDeletionSucceeds) {
   MailBoxLayer* box = open(MailBoxLayer::create(), "22000",
-                           R"([{"o":22000,"status":0,"lastOpen":0,"data":[
+                           R"([{"o":22000,"lastOpen":0,"data":[
                                {"id":4,"title":"Hello","addtime":1709179200,"content":"Welcome"},
                                {"id":7,"title":"Prize","addtime":1709179200,"content":"Gold"}]}])");
   EXPECT_FALSE(RemindFunction::getInstance()->getMailRemind());
@@ -193,7 +209,7 @@ TEST_F(InboxTest, AMailLeavesTheListOnlyWhenItsDeletionSucceeds) {
   EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 22001 5"}));
 
   touch("Button_17");
-  const Outcome deleted = touchAndAwait("AlertYesButton", "22001", R"([{"o":22001,"status":0}])");
+  const Outcome deleted = touchAndAwait("AlertYesButton", "22001", R"([{"o":22001}])");
   EXPECT_EQ(deleted.queries, Texts{"o=22001&id=7"});
   ASSERT_EQ(rowCount(box->getList()), 1);
   EXPECT_EQ(dynamic_cast<ObjectMail*>(box->getList()->getDataProvider()->at(0))->id, 4);

@@ -62,7 +62,7 @@ TEST_F(OtherPlayerTest, AFriendRequestNamesTheShownPlayer) {
 
 TEST_F(OtherPlayerTest, ChattingFromTheProfileAddressesThePlayer) {
   // Over an open chat window: the window takes the prefix and the popup closes.
-  server.setAnswer("19000", R"([{"o":19000,"status":0,"data":[]}])");
+  server.setAnswer("19000", R"([{"o":19000,"data":[]}])");
   ChatPanel* chat = ChatPanel::create();
   PopupManager::getInstance()->addPopup(chat, nullptr, kPanelChat);
   step();

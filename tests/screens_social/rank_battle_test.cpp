@@ -200,7 +200,7 @@ TEST_F(RankBattleTest, PrivilegeLevelZeroNeverOpensThePurchase) {
 
 TEST_F(RankBattleTest, SubWindowsOpenThroughTheHubWithTheArenasFigures) {
   openArena();
-  server.queueAnswer("20003", R"([{"o":20003,"status":0,"data":[]}])");
+  server.queueAnswer("20003", R"([{"o":20003,"data":[]}])");
   mark();
   touch("rankBoardButton");
   ASSERT_TRUE(awaitOne());
@@ -210,7 +210,7 @@ TEST_F(RankBattleTest, SubWindowsOpenThroughTheHubWithTheArenasFigures) {
   EXPECT_EQ(takeQueries(), Texts{"o=20003"});
   touch("BackButton");
 
-  server.queueAnswer("20002", R"([{"o":20002,"status":0,"data":[]}])");
+  server.queueAnswer("20002", R"([{"o":20002,"data":[]}])");
   mark();
   touch("battleRecordButton");
   ASSERT_TRUE(awaitOne());

@@ -55,7 +55,7 @@ TEST_F(RankBoardTest, TheRewardRowsAreRanksOneToTenByTheFirstBoundThatCoversThem
 }
 
 TEST_F(RankBoardTest, TheBoardListsThePlayersAsSentAndOpensAProfileFromAHead) {
-  server.queueAnswer("20003", R"([{"o":20003,"status":0,"data":[
+  server.queueAnswer("20003", R"([{"o":20003,"data":[
     {"uid":"31","userIcon":"knight_1","name":"Bo","level":20,"rate":57,"rank":1,"times":9},
     {"uid":"32","userIcon":"x","name":"Cy","level":8,"rate":12,"rank":2,"times":3}]}])");
   RankBoardLayer* board = RankBoardLayer::create();
@@ -80,6 +80,16 @@ TEST_F(RankBoardTest, TheBoardListsThePlayersAsSentAndOpensAProfileFromAHead) {
   EXPECT_EQ(takeQueries(), Texts{"o=23009&f=32"});
   takeShownByEnvelope();
   takeProblems();
+}
+
+TEST_F(RankBoardTest, AnAnswerWithoutDataLeavesTheBoardEmpty) {
+  server.queueAnswer("20003", R"([{"o":20003}])");
+  RankBoardLayer* board = RankBoardLayer::create();
+  mark();
+  open(board, kPanelRankBoard);
+  ASSERT_TRUE(awaitOne());
+  EXPECT_TRUE(listRows(board->getList()).empty());
+  EXPECT_EQ(takeQueries(), Texts{"o=20003"});
 }
 
 }  // namespace

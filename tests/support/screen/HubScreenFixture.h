@@ -18,7 +18,7 @@ class HubScreenFixture : public ScreenFixture {
   // nothing new and forgotten; the layouts of its kept panels are their suites' concern.
   MainLayer* showHub() {
     writeLayout(MainLayer::kLayoutFile, client_layouts::hubLayout());
-    server.setAnswer("19000", R"([{"o":19000,"status":0,"data":[]}])");
+    server.setAnswer("19000", R"([{"o":19000,"data":[]}])");
     server.setAnswer("10010", R"([{"o":10010,"status":0}])");
     RemindFunction::getInstance()->setHasSignedIn(true);
     MainLayer* created = MainLayer::create();
