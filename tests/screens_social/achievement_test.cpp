@@ -189,12 +189,13 @@ TEST_F(AchievementTest, TheClaimAnimationPlaysOnTheClaimedAchievementsRowOnly) {
   open(panel, kPanelAchievement);
   ASSERT_TRUE(awaitOne());
   selectTab(panel, 2);
-  OvListItemRender* tapped = listRows(panel->getList())[0];
+  // Held: the rows are made again once the claim is over.
+  const platform::Ref<OvListItemRender> tapped{listRows(panel->getList())[0]};
   ASSERT_EQ(static_cast<AchievementVO*>(tapped->getData())->tid, "b01");
   server.injectFault("34001", testserver::Fault::kHold);
   server.queueAnswer("34001", R"([{"o":34001,"status":0}])");
   const std::size_t before = server.requests().size();
-  touchIn(tapped, "GetRewardBtn");
+  touchIn(tapped.get(), "GetRewardBtn");
   ASSERT_TRUE(pumpUntil([&] { return server.requests().size() > before; }));
 
   panel->getList()->scrollToLast();
