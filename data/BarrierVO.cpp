@@ -28,7 +28,7 @@ std::string BarrierVO::getImageByCrtHP(bool useCurrent) const {
   return platform::format(config->stringFromKey("barrierCanBeDestoryImage"), animate, useCurrent ? hp : maxHp);
 }
 
-int BarrierVO::Count() { return EngineRow::count(EngineRow::kBarrierKeys); }
+int BarrierVO::Count() { return EngineRow::kBarrierCount; }
 
 bool BarrierVO::Contains(const std::string& key) { return EngineRow::indexOf(EngineRow::kBarrierKeys, key) >= 0; }
 

@@ -234,7 +234,7 @@ void CardVO::onCardPowerChange() {
   maxHp_ = computedMaxHp_ = static_cast<int>(hp);
 }
 
-int CardVO::Count() { return EngineRow::count(EngineRow::kCardKeys); }
+int CardVO::Count() { return EngineRow::kCardCount; }
 
 bool CardVO::Contains(const std::string& key) { return EngineRow::indexOf(EngineRow::kCardKeys, key) >= 0; }
 

@@ -83,7 +83,8 @@ class CardVO : public BindableVO, public IDataItem, public ICardInfo {
   static int GetMaxLevel() { return 30; }
   static int GetCost() { return 0; }
 
-  // Levels up while the EXP reaches the current level's limit, up to the highest level the level table knows.
+  // Levels up while the EXP reaches the current level's limit. The level stops at GetMaxLevel(), however far the
+  // level table goes, and at a level the table has no row for.
   void addExp(int exp);
   int getRelativeExp() const;
   int getRelativeExpMaximum() const;

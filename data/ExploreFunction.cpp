@@ -103,7 +103,14 @@ void ExploreFunction::InitData(const rapidjson::Value& data) {
     ChapterVO* chapter = ChapterVO::create(number);
     chapters_->add(chapter);
     for (int i = 1; i <= tables->getPointNumOfChapter(number); ++i) {
-      SmallPoint* point = SmallPoint::create(tables->getSmallPointInfo(number, i)->passID);
+      // A point is found by its id's chapter. One whose id names another chapter (a row without "passID", or a table
+      // whose chapters are not numbered 1 to n) could not be found, and its chapter might not exist: left out.
+      const int id = tables->getSmallPointInfo(number, i)->passID;
+      if (id / 100 != number) {
+        platform::logError("ExploreFunction: campaign point %d is not of chapter %d, left out", id, number);
+        continue;
+      }
+      SmallPoint* point = SmallPoint::create(id);
       chapter->addSmallPoint(point);
       if (previous) previous->next = point;
       previous = point;
@@ -116,7 +123,7 @@ void ExploreFunction::InitData(const rapidjson::Value& data) {
   rapidjson::SizeType visited = 0;
   for (SmallPoint* point = firstPoint(); point; point = point->next) {
     point->open = true;
-    getChapterInfo(point->getChapter())->opened = true;
+    if (ChapterVO* chapter = getChapterInfo(point->getChapter())) chapter->opened = true;
     if (explore.IsArray() && visited < explore.Size()) {
       point->setStar(GameUtils::binaryToDecimal(GameUtils::SafeGetInt(explore[visited]), true));
     }
@@ -194,9 +201,10 @@ bool ExploreFunction::FinishPoint(int id, int starBits) {
     return false;
   }
   if (next->getChapter() != point->getChapter() && CanOpenBigPoint(next->getChapter())) {
-    ChapterVO* chapter = getChapterInfo(next->getChapter());
-    chapter->opened = true;
-    post(kNewChapterOpenNotification, chapter);
+    if (ChapterVO* chapter = getChapterInfo(next->getChapter())) {
+      chapter->opened = true;
+      post(kNewChapterOpenNotification, chapter);
+    }
   }
   next->open = true;
   current_ = next;

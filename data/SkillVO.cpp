@@ -57,7 +57,7 @@ void SkillVO::copyProperty(const SkillVO* other) {
   setSkillBase(other->getSkillBase());
 }
 
-int SkillVO::Count() { return EngineRow::count(EngineRow::kSkillKeys); }
+int SkillVO::Count() { return EngineRow::kSkillCount; }
 
 bool SkillVO::Contains(const std::string& key) { return EngineRow::indexOf(EngineRow::kSkillKeys, key) >= 0; }
 

@@ -9,13 +9,13 @@ using EngineRow::toInt;
 
 int SkillRow::getLevel() const { return platform::parseInt(subid) % 100; }
 
-int SkillRow::Count() { return EngineRow::count(EngineRow::kSkillKeys); }
+int SkillRow::Count() { return EngineRow::kSkillCount; }
 
 bool SkillRow::Contains(const std::string& key) { return EngineRow::indexOf(EngineRow::kSkillKeys, key) >= 0; }
 
 std::string SkillRow::getPropertyStr(const std::string& key) { return EngineRow::skillProperty(*this, key); }
 
-int BarrierRow::Count() { return EngineRow::count(EngineRow::kBarrierKeys); }
+int BarrierRow::Count() { return EngineRow::kBarrierCount; }
 
 bool BarrierRow::Contains(const std::string& key) { return EngineRow::indexOf(EngineRow::kBarrierKeys, key) >= 0; }
 
@@ -44,7 +44,7 @@ const SkillRow* CardTemplate::skillAtSlot(int slot) const {
   return nullptr;
 }
 
-int CardTemplate::Count() { return EngineRow::count(EngineRow::kCardKeys); }
+int CardTemplate::Count() { return EngineRow::kCardCount; }
 
 bool CardTemplate::Contains(const std::string& key) { return EngineRow::indexOf(EngineRow::kCardKeys, key) >= 0; }
 

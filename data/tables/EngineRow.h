@@ -28,10 +28,11 @@ int indexOf(const std::string_view (&names)[N], std::string_view name) {
   return found == std::end(names) ? -1 : static_cast<int>(found - std::begin(names));
 }
 
-template <std::size_t N>
-int count(const std::string_view (&)[N]) {
-  return static_cast<int>(N);
-}
+// What Count() answers the engine for each kind of row. These are the figures the engine has always been given; the
+// skill and barrier rows answer more names than they count.
+inline constexpr int kCardCount = 18;
+inline constexpr int kSkillCount = 4;
+inline constexpr int kBarrierCount = 9;
 
 // Data files can hold any number; what does not fit an int is limited to it, and the fraction is dropped.
 inline int toInt(double value) {

@@ -20,15 +20,16 @@ OvEditBox* replaceInput(platform::ui::Widget* layout, const char* name, const ch
   return box;
 }
 
-// Matched against the whole text: a search would pass any text that merely contains a valid run.
+// Both rules are searches, not anchored at the ends: a text passes when it contains a valid run. The server
+// has the last word on what it takes.
 bool isValidAccount(const std::string& account) {
   static const std::regex rule("[a-zA-Z0-9]{5,20}", std::regex::extended);
-  return std::regex_match(account, rule);
+  return std::regex_search(account, rule);
 }
 
 bool isValidPassword(const std::string& password) {
   static const std::regex rule(".{6,10}", std::regex::extended);
-  return std::regex_match(password, rule);
+  return std::regex_search(password, rule);
 }
 
 }  // namespace AccountInputs

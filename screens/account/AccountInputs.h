@@ -13,9 +13,9 @@ OvEditBox* replaceInput(platform::ui::Widget* layout, const char* name, const ch
                         bool password);
 inline std::string textOf(const OvEditBox* box) { return box ? box->getText() : std::string(); }
 
-// The whole account is 5 to 20 letters or digits.
+// The account holds a run of 5 to 20 letters or digits.
 bool isValidAccount(const std::string& account);
-// The whole password is 6 to 10 characters.
+// The password holds a run of 6 to 10 characters (so any longer one passes too).
 bool isValidPassword(const std::string& password);
 
 }  // namespace AccountInputs

@@ -105,31 +105,25 @@ void MagicStore::updateInfo() {
   if (refreshButton_) refreshButton_->setVisible(canRefresh);
 }
 
-// A free refresh goes at once; only with none left is the player asked to pay, and with no paid one left either the
-// store says so and sends nothing.
+// With no paid refresh left, or no free one, the player is asked first (the alert names the price, the privilege
+// level and the paid refreshes left); otherwise the refresh goes at once.
 void MagicStore::onClickRefreshBtn(platform::Object*, TouchEventType event) {
   if (event != TouchEventType::kEnded) return;
-  if (freeTimes_ > 0) {
-    refreshStore(false);
+  if (feeCnt_ < 1 || freeTimes_ < 1) {
+    std::string text = card_screens::languageText("magicStoreNot");
+    GameUtils::stringReplace(text, "%A", std::to_string(feeDiamond_));
+    GameUtils::stringReplace(text, "%B", std::to_string(player()->getVIPLevel()));
+    GameUtils::stringReplace(text, "%C", std::to_string(feeCnt_));
+    AlertManager::getInstance()->show(text, Alert::kYes | Alert::kCancel, {this, &MagicStore::configRefresh});
     return;
   }
-  if (feeCnt_ < 1) {
-    card_screens::toast(card_screens::languageText("noMoreRefreshChances"));
-    return;
-  }
-  std::string text = card_screens::languageText("magicStoreNot");
-  GameUtils::stringReplace(text, "%A", std::to_string(feeDiamond_));
-  GameUtils::stringReplace(text, "%B", std::to_string(player()->getVIPLevel()));
-  GameUtils::stringReplace(text, "%C", std::to_string(feeCnt_));
-  AlertManager::getInstance()->show(text, Alert::kYes | Alert::kCancel, {this, &MagicStore::configRefresh});
+  configRefresh(Alert::kYes, nullptr);
 }
 
 void MagicStore::configRefresh(int button, platform::Object*) {
-  if (button == Alert::kYes) refreshStore(true);
-}
-
-void MagicStore::refreshStore(bool paid) {
-  if (paid && player()->getDiamond() < feeDiamond_) {
+  if (button != Alert::kYes) return;
+  // A free refresh costs nothing, so it never asks for diamonds, though the alert before it named the price.
+  if (freeTimes_ < 1 && player()->getDiamond() < feeDiamond_) {
     StoreFunction::getInstance()->showDiamondNotEnoughAlert();
     return;
   }

@@ -33,7 +33,7 @@ class MagicStore : public OvPanel {
   void onClickBuyBtn(OvListItemRender* cell);
   void onShowGoodsIntroduce(OvListItemRender* cell);
   void onClickRefreshBtn(platform::Object* sender, platform::ui::TouchEventType event);
-  // The paid refresh's alert: button 1 confirms.
+  // Refreshes, paying when no free refresh is left; the refresh alert calls it with its button (1 confirms).
   void configRefresh(int button, platform::Object* data);
 
   int getFreeTimes() const { return freeTimes_; }
@@ -45,7 +45,6 @@ class MagicStore : public OvPanel {
 
  private:
   void showGoods(const rapidjson::Value& answer);
-  void refreshStore(bool paid);
 
   int freeTimes_ = 0;
   int feeDiamond_ = 0;

@@ -300,6 +300,7 @@ void MainLayer::openFooter(const HubButton& button, OvPanel* panel, int tab) {
     panel->beforeHide();
     return;
   }
+  // The window request switches the button on (onFooterPanelShown).
   ShowWindowNotificationData::post(panel, button.queue, true);
   if (!panel->isShowing()) return;
   // After the opening: the event window starts at its first tab each time it enters the scene.
@@ -308,8 +309,16 @@ void MainLayer::openFooter(const HubButton& button, OvPanel* panel, int tab) {
     if (auto* magic = dynamic_cast<MagicPanel*>(panel)) magic->setShowingPanelIndex(tab);
     if (auto* events = dynamic_cast<HuodongLayer*>(panel)) events->setShowingPanelIndex(tab);
   }
-  panel->addHideHandler({this, &MainLayer::onFooterPanelHidden});
-  if (auto* toggle = dynamic_cast<OvButton*>(getButtonWidget(button.widget))) toggle->setToggle(true);
+}
+
+// Whenever the hub shows a footer's window, by its button or by a later request of another screen, the button shows
+// its toggle state until the window hides.
+void MainLayer::onFooterPanelShown(OvPanel* panel) {
+  for (const HubButton& button : hubButtons()) {
+    if (button.open != HubOpen::kFooter || panel->getPanelName() != button.queue) continue;
+    panel->addHideHandler({this, &MainLayer::onFooterPanelHidden});
+    if (auto* toggle = dynamic_cast<OvButton*>(getButtonWidget(button.widget))) toggle->setToggle(true);
+  }
 }
 
 void MainLayer::onFooterPanelHidden(OvPanel* panel) {
@@ -354,6 +363,7 @@ void MainLayer::onShowWindowToMain(platform::Object* payload) {
     return;
   }
   closeOrAdd(data->queue, data->panel, mainPanel_);
+  if (data->panel->isShowing()) onFooterPanelShown(data->panel);
 }
 
 void MainLayer::onShowWindowToChat(platform::Object* payload) {

@@ -106,6 +106,7 @@ class MainLayer : public OvLayer, public GuideComponent, public TraceCommands {
   void onAPTimerTouched(platform::Object* sender, platform::ui::TouchEventType event);
   OvPanel* panelFor(const HubButton& button);
   void openFooter(const HubButton& button, OvPanel* panel, int tab);
+  void onFooterPanelShown(OvPanel* panel);
   void onFooterPanelHidden(OvPanel* panel);
   void onHeldPanelHidden(OvPanel* panel);
   void closeOrAdd(PanelName queue, OvPanel* panel, platform::ui::Widget* parent);

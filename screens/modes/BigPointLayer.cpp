@@ -250,8 +250,8 @@ void BigPointLayer::guideProcess(GuideData* step) {
     SmallPointButtonProxy* button = page ? page->getSmallPointButtonByData(id) : nullptr;
     return button ? button->getImage() : nullptr;
   };
-  const auto latestThreeStars = [&]() -> Widget* {
-    const int id = ExploreFunction::getInstance()->getLatest3StarPID();
+  // Id 0 names no point: the section is over.
+  const auto leadToPoint = [&](int id) -> Widget* {
     if (id == 0) {
       guide->finishCrtSection(true);
       return nullptr;
@@ -266,7 +266,8 @@ void BigPointLayer::guideProcess(GuideData* step) {
         guide->nextStep(-1);
         return;
       }
-      target = pointButton(n);
+      target = leadToPoint(n);
+      if (!target) return;
       break;
     }
     case 2: pendingDramaId_ = step->extraData; return;
@@ -299,10 +300,17 @@ void BigPointLayer::guideProcess(GuideData* step) {
       break;
     }
     case 8:
-      target = latestThreeStars();
+      target = leadToPoint(ExploreFunction::getInstance()->getLatest3StarPID());
       if (!target) return;
       break;
-    default: break;
+    default: {
+      // A step of no known kind lays the mask, without a hole, and the indicator on the cleared target.
+      guide->showScreenMask(platform::Rect(), nullptr);
+      const platform::Rect hole = guide->getMaskedArea();
+      guide->showClickIndicator({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2}, step->text,
+                                step->textPos);
+      return;
+    }
   }
   guide->setTargetWidget(target);
   if (!target) return;

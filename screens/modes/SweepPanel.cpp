@@ -172,8 +172,9 @@ void SweepPanel::showResult() {
   shownIndex_ = 0;
   playing_ = true;
   if (word_) word_->setVisible(false);
-  showNextResult();
+  // Off before the first result plays: a list without rows ends the playback at once, giving the touches back.
   OvSceneManager::sharedManager()->setCrtLayerTouchEnabled(false);
+  showNextResult();
 }
 
 void SweepPanel::showNextResult() {

@@ -247,7 +247,6 @@ void AchievementPanel::getReward(OvListItemRender* row) {
   if (claiming_ || !achievement) return;
   claiming_ = true;
   claimed_ = achievement;
-  claimedRow_ = dynamic_cast<AchievementListItemRender*>(row);
   netWork_->getAchievementReward(achievement->tid, {this, &AchievementPanel::onReceiveReward});
 }
 
@@ -262,6 +261,9 @@ void AchievementPanel::onReceiveReward(const rapidjson::Value& answer, const std
     return;
   }
   GameModel::getInstance()->getPlayer()->getThingsByJson(element, false, true);
+  // The list recycles its rows: the row tapped may show another achievement by now, so the claimed one's row, if it
+  // is on the screen, is looked for again.
+  claimedRow_ = rowShowing(claimed_.get());
   if (claimed_) data_->remove(claimed_);
   const rapidjson::Value& next = GameUtils::SafeGetValue(element, "next");
   if (next.IsObject()) {
@@ -275,6 +277,16 @@ void AchievementPanel::onReceiveReward(const rapidjson::Value& answer, const std
   } else {
     finishClaim(true);
   }
+}
+
+AchievementListItemRender* AchievementPanel::rowShowing(const AchievementVO* achievement) const {
+  platform::Array* rows = list_ && achievement ? list_->getAllItemRenders() : nullptr;
+  if (!rows) return nullptr;
+  for (const auto& object : *rows) {
+    auto* row = dynamic_cast<AchievementListItemRender*>(object.get());
+    if (row && row->getParent() && row->isVisible() && row->getData() == achievement) return row;
+  }
+  return nullptr;
 }
 
 void AchievementPanel::playDone() {

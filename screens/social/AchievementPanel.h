@@ -91,6 +91,8 @@ class AchievementPanel : public OvPanel {
 
  private:
   void sortData();
+  // The row on the screen that shows that achievement, or null.
+  AchievementListItemRender* rowShowing(const AchievementVO* achievement) const;
   // The claim is over: the next may go; the data is sorted again and shown when asked.
   void finishClaim(bool showData);
 

@@ -103,6 +103,21 @@ TEST_F(CardVOTest, ExperienceStopsAtAMissingLevelRowAndAtTheCap) {
   EXPECT_EQ(card->getLevel(), CardVO::GetMaxLevel());
 }
 
+TEST_F(CardVOTest, ExperienceStopsAtLevelThirtyThoughTheLevelTableGoesOn) {
+  platform::Singleton<DataManager>::destroy();
+  std::vector<std::string> levels;
+  for (int level = 1; level <= 40; ++level) {
+    levels.push_back("<level>" + std::to_string(level) + "</level><EXPlimit>" + std::to_string(level * 100) +
+                     "</EXPlimit>");
+  }
+  DataManager::getInstance()->loadTableFromText("cardLvUpExpXMLPath", rows("l", levels));
+  loadTables();  // the other tables; the level table above stays
+  CardVO* card = CardVO::create("100");
+  card->addExp(100000);
+  EXPECT_EQ(card->getLevel(), CardVO::GetMaxLevel());
+  EXPECT_EQ(CardVO::GetMaxLevel(), 30);
+}
+
 TEST_F(CardVOTest, SkillsNamesAndBuffs) {
   CardVO* card = CardVO::create("100");  // star 3: Slash, Fire and the gift skill Slash2
   platform::Array* skills = card->getSkills();

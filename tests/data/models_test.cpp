@@ -141,6 +141,58 @@ TEST_F(ModelsTest, CampaignFollowsLastPassAndFinishedPoints) {
   EXPECT_EQ(takeEvents(), (Texts{"guide 6 2147483647", "finishSection 6"}));
 }
 
+// A campaign table whose rows do not sit in the chapter their id names (a row without "passID", a chapter missing
+// from the numbering) logs each such row and leaves it out; the login and a won point go on with the others.
+TEST_F(ModelsTest, OddCampaignRowsAreLoggedAndLeftOut) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    Texts kept;
+    Texts problems;
+  };
+  const Case cases[] = {
+      {"a row without passID",
+       {"<passID>101</passID>", "<pName>odd</pName>", "<passID>102</passID>"},
+       {"101", "102"},
+       {"ExploreFunction: campaign point 0 is not of chapter 1, left out"}},
+      {"chapter 2 missing",
+       {"<passID>101</passID>", "<passID>102</passID>", "<passID>301</passID>"},
+       {"101", "102"},
+       {"ExploreFunction: campaign point 301 is not of chapter 2, left out"}},
+      {"chapters from 2",
+       {"<passID>201</passID>"},
+       {},
+       {"ExploreFunction: campaign point 201 is not of chapter 1, left out"}},
+  };
+  ExploreFunction* explore = ExploreFunction::getInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Singleton<DataManager>::destroy();
+    DataManager::getInstance()->loadTableFromText("exploreXMLPath", rows("p", c.rows));
+    loadTables();  // the other tables; the campaign table above stays
+    const auto kept = [explore] {
+      Texts ids;
+      for (int chapter = 1; chapter <= explore->GetTotalBigPointNumber(); ++chapter) {
+        for (const auto& point : *explore->getChapterInfo(chapter)->getPoints()) {
+          ids.push_back(std::to_string(static_cast<SmallPoint*>(point.get())->getPID()));
+        }
+      }
+      return ids;
+    };
+    // Up to 102, the last point left: winning it opens nothing.
+    explore->InitData(parseJson(R"({"explore":[],"lastPass":[102,0]})"));
+    EXPECT_EQ(kept(), c.kept);
+    EXPECT_EQ(takeProblems(), c.problems);
+    EXPECT_FALSE(explore->FinishPoint(102, 7));
+    EXPECT_EQ(explore->getCurrentPoint(), nullptr);
+    // Every point won.
+    explore->InitData(parseJson(R"({"explore":[],"lastPass":[999,0]})"));
+    EXPECT_EQ(kept(), c.kept);
+    EXPECT_EQ(takeProblems(), c.problems);
+    takeEvents();
+  }
+}
+
 TEST_F(ModelsTest, EnergyPricesAndTheirFallback) {
   StoreFunction* store = StoreFunction::getInstance();
   struct Case {

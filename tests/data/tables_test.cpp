@@ -54,7 +54,7 @@ TEST_F(DataTest, CardsTakeTheirSkillsBySlotAndAnswerTheEngineAsTemplates) {
 
   IDataItem* skill = data.Read(DataTypes::kSkill, 7001);
   ASSERT_NE(skill, nullptr);
-  EXPECT_EQ(skill->Count(), 6);
+  EXPECT_EQ(skill->Count(), 4);
   EXPECT_EQ(skill->getPropertyStr("aicalc"), "1");
   EXPECT_EQ(data.Read(DataTypes::kSkill, 9001)->getPropertyStr("aicalc"), "0");
   EXPECT_EQ(skill->getPropertyStr("val"), "1,,2");
@@ -104,7 +104,7 @@ TEST_F(DataTest, BarriersAnswerTheEngineAsTerrain) {
   const std::vector<IDataItem*> rows = data.Read(static_cast<DataTypes>(7));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0], data.Read(DataTypes::kTerrain, 4));
-  EXPECT_EQ(rows[0]->Count(), 10);
+  EXPECT_EQ(rows[0]->Count(), 9);
   EXPECT_EQ(rows[0]->getPropertyStr("isblock"), "1");
   EXPECT_EQ(rows[0]->getPropertyStr("disappear"), "100");
   EXPECT_EQ(rows[0]->getPropertyStr("hp"), "-1");

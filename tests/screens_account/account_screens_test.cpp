@@ -239,17 +239,19 @@ TEST_F(AccountScreensTest, AFailedLoginShowsItsErrorAndStays) {
   EXPECT_FALSE(GlobalManager::getInstance()->getIsLogin());
 }
 
-TEST_F(AccountScreensTest, TheAccountRulesMatchTheWholeText) {
+TEST_F(AccountScreensTest, TheAccountRulesSearchTheText) {
   struct Case {
     const char* text;
     bool account;
     bool password;
   };
   const Case cases[] = {
-      {"abcd", false, false},        {"abcde", true, false},
-      {"ab&c_12345", false, true},   {"abcdef", true, true},
-      {"abcdefghij", true, true},    {"abcdefghijk", true, false},
-      {"abcdefghijkl", true, false}, {"a1234567890123456789x", false, false},
+      {"abcd", false, false},       {"abcde", true, false},
+      {"ab&c_1234", false, true},   {"ab_cdefgh", true, true},
+      {"ab&c_12345", true, true},   {"abcdef", true, true},
+      {"abcdefghij", true, true},   {"abcdefghijk", true, true},
+      {"abcdefghijkl", true, true}, {"a1234567890123456789x", true, true},
+      {"&&&&_", false, false},
   };
   for (const Case& row : cases) {
     EXPECT_EQ(AccountInputs::isValidAccount(row.text), row.account) << row.text;
@@ -275,9 +277,8 @@ TEST_F(AccountScreensTest, RegistrationRefusesBadInputThenRegistersAndLogsIn) {
     const char* toast;
   };
   const Case cases[] = {
-      {"ab&c_12345", "secret1", "secret1", true, "bad account"},
+      {"ab&c_1234", "secret1", "secret1", true, "bad account"},
       {"alice", "12345", "12345", true, "bad password"},
-      {"alice", "123456789012", "123456789012", true, "bad password"},
       {"alice", "secret1", "secret2", true, "passwords differ"},
       {"alice", "secret1", "secret1", false, "agree first"},
   };
@@ -299,8 +300,9 @@ TEST_F(AccountScreensTest, RegistrationRefusesBadInputThenRegistersAndLogsIn) {
     EXPECT_EQ(takeQueries(), Texts());
   }
 
-  const std::string password = "p&s%w0+";
-  type("accountInput", "alice");
+  // Nine characters with an underscore third, and a password of 12: both rules find a valid run.
+  const std::string password = "p&s%w0+12345";
+  type("accountInput", "al_ice123");
   type("passwordInput", password);
   type("passwordRepeatInput", password);
   agreement->setSelectedState(true);
@@ -310,10 +312,10 @@ TEST_F(AccountScreensTest, RegistrationRefusesBadInputThenRegistersAndLogsIn) {
   ASSERT_TRUE(awaitRequests(2));
   const Texts queries = takeQueries();
   ASSERT_EQ(queries.size(), 2u);
-  EXPECT_THAT(queries[0], HasSubstr("o=10000&plat=test&account=alice&psw="));
+  EXPECT_THAT(queries[0], HasSubstr("o=10000&plat=test&account=al_ice123&psw="));
   EXPECT_THAT(queries[1], HasSubstr("o=10001"));
   EXPECT_EQ(platform::ProtectedStore::getInstance()->getString("password"), password);
-  EXPECT_EQ(setting("account"), "alice");
+  EXPECT_EQ(setting("account"), "al_ice123");
   EXPECT_EQ(setting("loginStep"), "3");
   EXPECT_EQ(sceneTag(), kSceneMain);
   const std::string settings = *files()->readFile(files()->getWritablePath() + "settings.json");

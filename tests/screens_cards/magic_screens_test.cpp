@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "app/Alert.h"
 #include "data/GoodsVO.h"
 #include "data/RemindFunction.h"
 #include "data/SkillFunction.h"
@@ -12,6 +15,7 @@
 #include "screens/cards/MagicPanel.h"
 #include "screens/cards/MagicStore.h"
 #include "screens/cards/OvListElementStore.h"
+#include "support/client/NotificationLayouts.h"
 #include "tests/screens_cards/CardScreenTest.h"
 
 namespace {
@@ -24,7 +28,7 @@ class MagicScreensTest : public CardScreenTest {
               {"magicComposite", "Up to %d stars"},
               {"reFreshCntLast", "%d free"},
               {"magicStoreNot", "Pay %A (VIP%B, %C left)?"},
-              {"noMoreRefreshChances", "No refresh left"},
+              {"diamondNotEnoughAskIfBuy", "Top up?"},
               {"MoneyNotEnough", "Not enough gold"}});
     // Tables load once: these spells replace the card screens' ones.
     platform::Singleton<DataManager>::destroy();
@@ -209,38 +213,73 @@ TEST_F(MagicScreensTest, TheRefreshIsForPrivilegeLevelsAboveEight) {
   }
 }
 
-TEST_F(MagicScreensTest, OnlyARefreshWithNoFreeOneLeftAsksToPay) {
-  loginMage(9, 50);
-  server.queueAnswer("24009", R"([{"o":24009,"status":0,"freeTimes":1,"feeDiamond":10,"feeCnt":0,"data":[]}])");
-  MagicStore* store = open(MagicStore::create(), kPanelQueue75);
-  ASSERT_TRUE(awaitRequests(1));
-  takeQueries();
+// With no paid refresh left, or no free one, the refresh asks first; otherwise it goes at once. A free refresh never
+// asks for diamonds.
+TEST_F(MagicScreensTest, TheRefreshAsksWhenNoFreeOrNoPaidOneIsLeft) {
+  for (const auto& [name, layout] : notificationLayouts()) writeResource(name, layout);
+  struct Case {
+    const char* name;
+    int freeTimes, feeCnt, diamonds;
+    const char* asked;  // "" when the refresh goes at once
+    int button;         // the alert's button touched
+    bool sent;
+    const char* thenAsked = "";
+  };
+  const Case cases[] = {
+      {"free, paid ones left: at once, without diamonds", 1, 2, 0, "", 0, true},
+      {"free, no paid one left: asked, and free", 1, 0, 0, "Pay 10 (VIP9, 0 left)?", Alert::kYes, true},
+      {"none free: asked, then paid", 0, 2, 50, "Pay 10 (VIP9, 2 left)?", Alert::kYes, true},
+      {"none free, a cancel", 0, 2, 50, "Pay 10 (VIP9, 2 left)?", Alert::kCancel, false},
+      {"none free, too few diamonds", 0, 2, 5, "Pay 10 (VIP9, 2 left)?", Alert::kYes, false, "Top up?"},
+      {"neither free nor paid left: asked all the same", 0, 0, 50, "Pay 10 (VIP9, 0 left)?", Alert::kYes, true},
+  };
+  const auto shownAlerts = [] {
+    Texts shown;
+    for (const auto& child : root()->getChildren()) {
+      if (auto* alert = dynamic_cast<Alert*>(child.get())) shown.push_back(alert->getContentText()->getText());
+    }
+    return shown;
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    loginMage(9, row.diamonds);
+    server.queueAnswer("24009", "[{\"o\":24009,\"status\":0,\"freeTimes\":" + std::to_string(row.freeTimes) +
+                                    ",\"feeDiamond\":10,\"feeCnt\":" + std::to_string(row.feeCnt) + ",\"data\":[]}]");
+    server.queueAnswer("24010", R"([{"o":24010,"status":0,"diamond":40,"feeDiamond":10,"feeCnt":1,
+      "data":[{"id":"2","content":"4,3001,1","amt":1}]}])");
+    const std::size_t before = server.requests().size();
+    MagicStore* store = open(MagicStore::create(), kPanelQueue75);
+    ASSERT_TRUE(awaitRequests(before + 1));
+    takeQueries();
 
-  // A free refresh goes at once, even with no paid one left.
-  server.queueAnswer("24010", R"([{"o":24010,"status":0,"diamond":50,"feeDiamond":10,"feeCnt":2,
-    "data":[{"id":"2","content":"4,3001,1","amt":1}]}])");
-  touch("RefreshButton");
-  ASSERT_TRUE(awaitRequests(2));
-  EXPECT_EQ(takeQueries(), Texts{"o=24010"});
-  EXPECT_EQ(takeProblems(), Texts{}) << "no alert";
-  EXPECT_EQ(store->getFreeTimes(), 0);
-  EXPECT_EQ(textOf("Word"), "0 free");
-  EXPECT_EQ(store->getList()->getAvailableData()->count(), 1);
-
-  // None free: the player is asked, and only a yes sends.
-  touch("RefreshButton");
-  EXPECT_EQ(takeProblems(), Texts{"layout _alertWindow.json is missing"}) << "the fee is asked about";
-  EXPECT_TRUE(takeQueries().empty());
-  server.queueAnswer("24010", R"([{"o":24010,"status":0,"diamond":40,"feeDiamond":20,"feeCnt":0,"data":[]}])");
-  store->configRefresh(1, nullptr);
-  ASSERT_TRUE(awaitRequests(3));
-  EXPECT_EQ(player()->getDiamond(), 40);
-  EXPECT_EQ(store->getFeeCnt(), 0);
-
-  // Neither free nor paid left: nothing to ask.
-  touch("RefreshButton");
-  EXPECT_EQ(toasts(), Texts{"No refresh left"});
-  EXPECT_TRUE(takeQueries().size() == 1);  // the paid refresh above
+    touch("RefreshButton");
+    if (*row.asked) {
+      EXPECT_EQ(shownAlerts(), Texts{row.asked});
+      EXPECT_TRUE(takeQueries().empty()) << "nothing goes before the answer";
+      touch(row.button == Alert::kYes ? "AlertYesButton" : "AlertCancelButton");
+    } else {
+      EXPECT_EQ(shownAlerts(), Texts{});
+    }
+    if (row.sent) {
+      ASSERT_TRUE(awaitRequests(before + 2));
+      EXPECT_EQ(takeQueries(), Texts{"o=24010"});
+      EXPECT_EQ(store->getFreeTimes(), std::max(0, row.freeTimes - 1));
+      EXPECT_EQ(textOf("Word"), std::to_string(std::max(0, row.freeTimes - 1)) + " free");
+      EXPECT_EQ(store->getList()->getAvailableData()->count(), 1);
+      EXPECT_EQ(player()->getDiamond(), 40);
+    } else {
+      for (int i = 0; i < 3; ++i) step();
+      EXPECT_EQ(server.requests().size(), before + 1);
+    }
+    EXPECT_EQ(shownAlerts(), *row.thenAsked ? Texts{row.thenAsked} : Texts{});
+    for (const auto& child : root()->getChildren()) {
+      if (auto* alert = dynamic_cast<Alert*>(child.get())) alert->removeFromParent();
+    }
+    store->beforeHide();
+    step();
+    takeShownByEnvelope();
+  }
+  EXPECT_EQ(takeProblems(), Texts{});
 }
 
 TEST_F(MagicScreensTest, BuyingASpellAddsItAndSellsOutItsCell) {

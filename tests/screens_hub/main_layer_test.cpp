@@ -154,6 +154,30 @@ TEST_F(MainLayerTest, AFooterWindowClosedByItselfSwitchesItsButtonOff) {
   takeProblems();  // the windows' layouts are their suites'
 }
 
+// A footer's window shown later by a window request of another screen, not by a press of its button, switches the
+// button on all the same, and off again when it closes.
+TEST_F(MainLayerTest, AFooterWindowShownByALaterRequestSwitchesItsButtonOn) {
+  showHub();
+  PopupManager* popups = PopupManager::getInstance();
+  for (const HubButton& row : hubButtons()) {
+    if (row.open != HubOpen::kFooter) continue;
+    SCOPED_TRACE(row.widget);
+    auto* button = dynamic_cast<OvButton*>(hubButton(row.widget));
+    ASSERT_NE(button, nullptr);
+    OvPanel* panel = hub()->getKeptPanel(row.queue);
+    const platform::Ref<OvPanel> made{panel ? nullptr : row.create()};
+    if (!panel) panel = made.get();
+    ASSERT_NE(panel, nullptr);
+    ShowWindowNotificationData::post(panel, row.queue, true);
+    ASSERT_EQ(popups->getShowingPanel(row.queue), panel);
+    EXPECT_TRUE(button->getToggle());
+    panel->beforeHide();
+    settle();
+    EXPECT_FALSE(button->getToggle());
+  }
+  takeProblems();  // the windows' layouts are their suites'
+}
+
 TEST_F(MainLayerTest, TheFirstChargeButtonPressedAgainClosesTheOffer) {
   showHub();
   includeEveryButton();

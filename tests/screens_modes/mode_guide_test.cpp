@@ -159,6 +159,32 @@ TEST_F(CampaignGuideTest, TheMapWaitsForItsStagePanelToCloseAndForAPageTurn) {
   expectSavedOnce();
 }
 
+// A point step whose id names no point (id 0) ends its section, as the latest-three-stars step does without such a
+// point, rather than waiting for ever.
+TEST_F(CampaignGuideTest, APointStepWithoutAPointEndsItsSection) {
+  loginCampaign({});
+  startSection({{"BigPointLayer", 1, ""}});
+  openMap();
+  expectPointsAtNothing();
+  expectSavedOnce();
+}
+
+// A step of no known kind lays the mask, without a hole, and the indicator with its text.
+TEST_F(CampaignGuideTest, AnUnknownStepMasksTheWholeScreen) {
+  loginCampaign({});
+  startSection({{"BigPointLayer", 9, "105"}});
+  openMap();
+  EXPECT_EQ(stepIndex(), 0);
+  EXPECT_EQ(guide()->getTargetWidget(), nullptr);
+  const UIScreenMask* mask = guide()->getScreenMask();
+  ASSERT_TRUE(mask && mask->getParent()) << "no mask";
+  EXPECT_EQ(guide()->getMaskedArea(), platform::Rect());
+  const Widget* indicator = guide()->getClickIndicator();
+  ASSERT_TRUE(indicator && indicator->getParent()) << "no click indicator";
+  const auto* text = dynamic_cast<const platform::ui::Label*>(indicator->getChildByName("GuideText"));
+  EXPECT_EQ(text ? text->getText() : "", stepText(0));
+}
+
 // The map's story step only holds its drama: the next point touched plays it, and its end moves the tutorial on and
 // opens the point's stage panel, whose step then shows.
 TEST_F(CampaignGuideTest, TheStoryStepPlaysItsDramaBeforeTheTouchedPointOpens) {

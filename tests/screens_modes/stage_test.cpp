@@ -132,6 +132,32 @@ TEST_F(StageTest, TenSweepsAddUpToTheAnswerAndPlayBackWithTouchesHeld) {
   EXPECT_EQ(CardFunction::getInstance()->GetCardByInstanceID("11")->cEXP, 290);
 }
 
+// A result list that shows no row (the panel's layout has no list here) ends the playback as it starts: the touches
+// the playback held come back.
+TEST_F(StageTest, ASweepWithoutResultRowsGivesTheTouchesBack) {
+  writeLayout("_sweepPanel.json", LayoutBuilder("Layout", "Sweep")
+                                      .size(600, 800)
+                                      .child(button("CloseButton", 520, 740))
+                                      .child(label("N_1", 60, 100))
+                                      .child(label("N_2", 260, 100))
+                                      .child(image("Word", 0, 150, 100, 30))
+                                      .child(check("DanCi", 0, 100))
+                                      .child(check("ShiCi", 200, 100))
+                                      .child(button("SweepBtn", 400, 20)));
+  loginCampaign({});
+  const int exp = player()->getEXP();
+  SmallPointLayer* stage = openStage(105);
+  touch("SweepButton");
+  server.queueAnswer("17005", R"([{"o":17005,"status":0,"EXP":10,"gold":100}])");
+  const std::size_t before = server.requests().size();
+  touch("SweepBtn");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_FALSE(stage->getSweepPanel()->isPlaying());
+  EXPECT_TRUE(layer()->isTouchEnabled());
+  EXPECT_EQ(player()->getEXP(), exp + 10);
+  EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("List")));
+}
+
 // The answer is read for the count that was sent: a touch on the one-sweep box while the ten sweeps are out is not
 // taken, neither by the boxes nor by the answer's records and energy.
 TEST_F(StageTest, TheChoiceHoldsWhileASweepIsOut) {

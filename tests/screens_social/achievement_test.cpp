@@ -25,7 +25,10 @@ class AchievementTest : public RankScreenTest {
     };
     DataManager::getInstance()->loadTableFromText(
         "achievementXMLPath",
-        rows("a", {row("a1", 2, 2, "6,5"), row("a2", 2, 1, "2,100"), row("a3", 1, 2, "2,50"), row("a4", 2, 6, "6,9")}));
+        rows("a", {row("a1", 2, 2, "6,5"), row("a2", 2, 1, "2,100"), row("a3", 1, 2, "2,50"), row("a4", 2, 6, "6,9"),
+                   row("b01", 3, 1, "2,1"), row("b02", 3, 2, "2,1"), row("b03", 3, 3, "2,1"), row("b04", 3, 4, "2,1"),
+                   row("b05", 3, 5, "2,1"), row("b06", 3, 6, "2,1"), row("b07", 3, 7, "2,1"), row("b08", 3, 8, "2,1"),
+                   row("b09", 3, 9, "2,1"), row("b10", 3, 10, "2,1")}));
   }
 
   AchievementPanel* openAchievements() {
@@ -174,6 +177,49 @@ TEST_F(AchievementTest, AClaimWhoseRowLeavesDuringItsAnimationLetsTheNextClaimGo
   for (int i = 0; i < 12; ++i) step(0.1f);
   EXPECT_FALSE(panel->isClaiming());
   EXPECT_EQ(reminds(panel), (std::vector<bool>{false, false, false, false}));
+  takeShownByEnvelope();
+  takeProblems();
+}
+
+// The list recycles its rows: while the claim is out the player scrolls, and the tapped row comes to show another
+// achievement. The claim animation is for the claimed achievement's row, found again when the answer comes; with
+// that achievement scrolled off the screen nothing plays and the claim ends at once.
+TEST_F(AchievementTest, TheClaimAnimationPlaysOnTheClaimedAchievementsRowOnly) {
+  std::vector<platform::Ref<platform::SpriteFrame>> frames;
+  for (int i = 0; i < 10; ++i) frames.emplace_back(platform::SpriteFrame::create(nullptr, {{0, 0}, {10, 10}}));
+  platform::AnimationCache::getInstance()->addAnimation(
+      platform::Animation::create(frames, 0.1f),
+      StaticConfig::getInstance()->stringFromKey("defaultAnimateFolder") + "/claim.plist");
+  std::string answer = R"([{"o":34000,"status":0,"data":[)";
+  for (int i = 1; i <= 10; ++i) {
+    answer += std::string(i > 1 ? "," : "") + R"({"id":"b)" + (i < 10 ? "0" : "") + std::to_string(i) + R"(","s":1})";
+  }
+  server.queueAnswer("34000", answer + "]}]");
+  AchievementPanel* panel = AchievementPanel::create();
+  mark();
+  open(panel, kPanelAchievement);
+  ASSERT_TRUE(awaitOne());
+  selectTab(panel, 2);
+  // Held: the rows are made again once the claim is over.
+  const platform::Ref<OvListItemRender> tapped{listRows(panel->getList())[0]};
+  ASSERT_EQ(static_cast<AchievementVO*>(tapped->getData())->tid, "b01");
+  server.injectFault("34001", testserver::Fault::kHold);
+  server.queueAnswer("34001", R"([{"o":34001,"status":0}])");
+  const std::size_t before = server.requests().size();
+  touchIn(tapped.get(), "GetRewardBtn");
+  ASSERT_TRUE(pumpUntil([&] { return server.requests().size() > before; }));
+
+  panel->getList()->scrollToLast();
+  step();
+  ASSERT_NE(tapped->getParent(), nullptr) << "the row is reused";
+  ASSERT_NE(static_cast<AchievementVO*>(tapped->getData())->tid, "b01");
+  server.release();
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries().back(), "o=34001&id=b01");
+  EXPECT_EQ(tapped->getChildByTag(AchievementListItemRender::kGetActionTag), nullptr) << "another's row plays nothing";
+  EXPECT_FALSE(panel->isClaiming());
+  EXPECT_TRUE(layer()->isTouchEnabled());
+  EXPECT_EQ(panel->getData()->count(), 9);
   takeShownByEnvelope();
   takeProblems();
 }
