@@ -349,8 +349,9 @@ TEST_F(BattleEnd, AReplayWhoseStartDataDoesNotFitTheBoardIsNotPlayed) {
       {"a card past the board", R"({"bid":8,"btype":1,"data":[
         {"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80},
         {"ucid":201,"uid":2,"cid":12,"index":31,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100}]})"},
-      {"one side alone", R"({"bid":8,"btype":1,"data":[
-        {"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80}]})"},
+      {"two cards on one cell", R"({"bid":8,"btype":1,"data":[
+        {"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80},
+        {"ucid":201,"uid":2,"cid":12,"index":21,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100}]})"},
       {"no start data", "7"},
   };
   for (const auto& [name, start] : rows) {
