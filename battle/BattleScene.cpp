@@ -248,6 +248,8 @@ void BattleScene::request4BeginCopy(const std::string& id, BattleType type, int 
   storeCallbacks(success, failure);
   noFormation_ = true;
   formation_.clear();
+  // A price asked for an earlier start and declined is not this battle's to pay: it would come off the diamonds once
+  // the copy starts.
   price_ = 0;
   targetId_ = id;
   battleType_ = type;
@@ -358,7 +360,8 @@ void BattleScene::onCostDiamondConfirm(int button, platform::Object*) {
     failStart(priceStatus_);
     return;
   }
-  // The same battle again, with the caller's formation and callbacks.
+  // The same battle again, with the caller's formation and callbacks: sent without them, the battle the player pays
+  // for would drop the formation arranged for it, and the formation screen would stay open behind it.
   const SuccessCallback success = success_;
   const FailureCallback failure = failure_;
   const bool continuing = continuing_;

@@ -1,6 +1,8 @@
 // Starting a battle: the begin answer by status, the price confirmation and what the battle's set-up derives from
 // its type and ids.
 
+#include <functional>
+
 #include "battle/BattleSceneHud.h"
 #include "data/ExploreFunction.h"
 #include "engine/Battle.h"
@@ -182,6 +184,32 @@ TEST_F(BattleStart, TheCancelledPriceFailsTheStart) {
   battleScene()->onCostDiamondConfirm(4, nullptr);
   EXPECT_EQ(takeEvents(), Texts({"failure 4"}));
   takeLog();
+}
+
+// A price the player declined belongs to that start: a daily copy or a hero training started next pays nothing.
+TEST_F(BattleStart, ADeclinedPriceIsNotPaidByTheNextCopyOrTraining) {
+  const std::pair<const char*, std::function<void()>> rows[] = {
+      {"daily copy", [] { battleScene()->request4BeginCopy("7", BATTLE_TYPE_DAILY_COPY, 2); }},
+      {"hero training", [] { battleScene()->request4BeginHeroTraining("7", "11,12"); }},
+  };
+  for (const auto& [name, start] : rows) {
+    SCOPED_TRACE(name);
+    player()->setDiamond(80);
+    begin(R"([{"status":123,"price":50}])");
+    battleScene()->onCostDiamondConfirm(4, nullptr);
+    EXPECT_EQ(takeEvents(), Texts({"failure 123"}));
+
+    server.queueAnswer("15009", battleAnswer(kLesson));
+    const std::size_t sent = server.requests().size();
+    start();
+    awaitRequests(sent + 1);
+    EXPECT_EQ(OvSceneManager::sharedManager()->getCurrentLayer(), battleScene());
+    EXPECT_EQ(player()->getDiamond(), 80);
+    battleScene()->endFighting();
+    OvSceneManager::sharedManager()->PopScene();
+    step();
+    takeLog();
+  }
 }
 
 // What the set-up makes of the battle type and the ids.
