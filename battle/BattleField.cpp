@@ -492,8 +492,8 @@ void BattleField::onCardSelected(CardViewBase* view) {
     const bool target = targets_->contains(view);
     const bool ghost = view == ghost_.get();
     if (!ghost && !target && !isOwn(view)) return;
-    // The shield keeps a card from being attacked; the ghost and the selected card copy the selection's buffs, and
-    // refusing them for it would keep a shielded card from ever moving.
+    // The shield keeps a card from being attacked, and neither of these is a target: the ghost is a copy of the
+    // selected card, buffs and all, and refusing it would keep a shielded card from ever moving.
     if (!ghost && view != selected_.get() && view->getVO()->hasBuff(kHolyShieldBuff)) {
       toast("cantSelectShenShengHuDun");
       deselect();
