@@ -379,11 +379,17 @@ TEST_F(BattleEnd, ATurnCardMonsterIsComputedAndUploadedBeforeItPlays) {
   startBattle(withType(kLesson, 9, R"("duid":"3",)"), BATTLE_TYPE_TURN_CARD_MONSTER, "3", "21:101");
   step();
   step();
-  // The whole battle is in the queue and went up before the board played a unit of it.
+  // The whole battle is in the queue, its opening units first, and went up before the board played a unit of it.
   EXPECT_EQ(queriesOf("15010").size(), uploads + 1);
   EXPECT_EQ(battleScene()->getBattleResult(), 0);
   const int queued = battleScene()->getPlayQueue()->count();
-  EXPECT_GT(queued, 0);
+  platform::Array* opening = battleScene()->getBattleStartActions();
+  ASSERT_NE(opening, nullptr);
+  ASSERT_GT(opening->count(), 0);
+  ASSERT_GT(queued, opening->count());
+  for (int i = 0; i < opening->count(); ++i) {
+    EXPECT_EQ(battleScene()->getPlayQueue()->at(i), opening->at(i)) << i;
+  }
   EXPECT_EQ(battleScene()->getPlayQueue()->at<BattleActionVO>(queued - 1)->act, BATTLE_ACTION_CODE_FINISH);
   settle();
   for (int i = 0; i < 600 && battleScene()->getBattleResult() == 0; ++i) play(0.1f);
