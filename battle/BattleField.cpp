@@ -131,7 +131,8 @@ void BattleField::enterBattleFiled(const std::string& backgroundId, platform::Ar
     for (const auto& object : *cardViews) {
       auto* view = dynamic_cast<CardView*>(object.get());
       if (!view || !view->getVO()) continue;
-      // Only the armies' entry shows every card face up first and turns each to its own face later.
+      // Only the armies' entry shows every card face up first and turns each to its own face later. The waves' entries
+      // turn nothing back, so a hidden card shown face up there would stay revealed and could not be turned over.
       addCard(view, true, effect != PLAY_EFFECT_SHOW_ARMIES);
       if (effect == PLAY_EFFECT_SHOW_ARMIES) view->setStatus(CARD_STATUS_FACE, false);
       if (effect != PLAY_EFFECT_NONE) (view->getVO()->owner == 1 ? side1 : side2).push_back(view);
