@@ -317,7 +317,8 @@ void BattleScene::beginBattleHandler(const rapidjson::Value& answer, const std::
     return;
   }
   if (continuing_) {
-    // A next wave that cannot start leaves the battle screen for the mode screen, which then shows why.
+    // A next wave that cannot start leaves the battle screen for the mode screen, which then shows why: staying, the
+    // player would be left on a board with no battle and no way off it.
     leaveBattleScene();
     failedStatus_ = status;
     battleScheduler()->scheduleOnce({this, &BattleScene::showStartFailure}, 0);
