@@ -131,7 +131,8 @@ void BattleField::enterBattleFiled(const std::string& backgroundId, platform::Ar
     for (const auto& object : *cardViews) {
       auto* view = dynamic_cast<CardView*>(object.get());
       if (!view || !view->getVO()) continue;
-      // Only the armies' entry shows every card face up first and turns each to its own face later.
+      // Only the armies' entry shows every card face up first and turns each to its own face later. The waves' entries
+      // turn nothing back, so a hidden card shown face up there would stay revealed and could not be turned over.
       addCard(view, true, effect != PLAY_EFFECT_SHOW_ARMIES);
       if (effect == PLAY_EFFECT_SHOW_ARMIES) view->setStatus(CARD_STATUS_FACE, false);
       if (effect != PLAY_EFFECT_NONE) (view->getVO()->owner == 1 ? side1 : side2).push_back(view);
@@ -492,6 +493,8 @@ void BattleField::onCardSelected(CardViewBase* view) {
     const bool target = targets_->contains(view);
     const bool ghost = view == ghost_.get();
     if (!ghost && !target && !isOwn(view)) return;
+    // The shield keeps a card from being attacked, and neither of these is a target: the ghost is a copy of the
+    // selected card, buffs and all, and refusing it would keep a shielded card from ever moving.
     if (!ghost && view != selected_.get() && view->getVO()->hasBuff(kHolyShieldBuff)) {
       toast("cantSelectShenShengHuDun");
       deselect();

@@ -73,9 +73,9 @@ const rapidjson::Value& statusElement(const rapidjson::Value& answer) {
 }  // namespace
 
 // Whether a battle description can be played on the board: an object whose cards ("data") stand each on a cell of the
-// board that no other card takes, of side 1 or 2 with both sides present, with counts that are not negative; a
-// terrain map no larger than the board; a spell list of a few pairs. Anything else would be built card by card and
-// view by view before the engine refuses it, or be played: one side alone wins at once.
+// board that no other card takes, of side 1 or 2, with counts that are not negative; a terrain map no larger than the
+// board; a spell list of a few pairs. Anything else would be built card by card and view by view before the engine
+// refuses it. An army facing no one is played: the engine ends that battle at the first command.
 bool BattleScene::isPlayableBattle(const rapidjson::Value& data) {
   constexpr long long kMostValue = 1'000'000'000;
   constexpr rapidjson::SizeType kMostSpells = 64;
@@ -83,7 +83,6 @@ bool BattleScene::isPlayableBattle(const rapidjson::Value& data) {
   const rapidjson::Value& cards = GameUtils::SafeGetValue(data, "data");
   if (!cards.IsArray() || cards.Size() > static_cast<rapidjson::SizeType>(kCellCount)) return false;
   std::bitset<kCellCount> taken;
-  std::bitset<3> sides;
   for (const rapidjson::Value& card : cards.GetArray()) {
     if (!card.IsObject()) return false;
     const auto within = [&](const char* key, long long low, long long high) {
@@ -97,9 +96,7 @@ bool BattleScene::isPlayableBattle(const rapidjson::Value& data) {
     const auto cell = static_cast<std::size_t>(GameUtils::SafeGetInt(card["index"]));
     if (taken.test(cell)) return false;
     taken.set(cell);
-    sides.set(static_cast<std::size_t>(GameUtils::SafeGetInt(GameUtils::SafeGetValue(card, "uid"))));
   }
-  if (!sides.test(1) || !sides.test(2)) return false;
   const rapidjson::Value& spells = GameUtils::SafeGetValue(data, "askill");
   if (!spells.IsNull() && (!spells.IsArray() || spells.Size() > kMostSpells)) return false;
   const rapidjson::Value& map = GameUtils::SafeGetValue(data, "map");
@@ -251,6 +248,8 @@ void BattleScene::request4BeginCopy(const std::string& id, BattleType type, int 
   storeCallbacks(success, failure);
   noFormation_ = true;
   formation_.clear();
+  // A price asked for an earlier start and declined is not this battle's to pay: it would come off the diamonds once
+  // the copy starts.
   price_ = 0;
   targetId_ = id;
   battleType_ = type;
@@ -318,7 +317,8 @@ void BattleScene::beginBattleHandler(const rapidjson::Value& answer, const std::
     return;
   }
   if (continuing_) {
-    // A next wave that cannot start leaves the battle screen for the mode screen, which then shows why.
+    // A next wave that cannot start leaves the battle screen for the mode screen, which then shows why: staying, the
+    // player would be left on a board with no battle and no way off it.
     leaveBattleScene();
     failedStatus_ = status;
     battleScheduler()->scheduleOnce({this, &BattleScene::showStartFailure}, 0);
@@ -361,7 +361,8 @@ void BattleScene::onCostDiamondConfirm(int button, platform::Object*) {
     failStart(priceStatus_);
     return;
   }
-  // The same battle again, with the caller's formation and callbacks.
+  // The same battle again, with the caller's formation and callbacks: sent without them, the battle the player pays
+  // for would drop the formation arranged for it, and the formation screen would stay open behind it.
   const SuccessCallback success = success_;
   const FailureCallback failure = failure_;
   const bool continuing = continuing_;

@@ -263,7 +263,8 @@ void BattleScene::time2GetBattleResult(float) {
 }
 
 bool BattleScene::getBattleResultImmediately() {
-  // An instant battle keeps its opening units to play them before the rest.
+  // An instant battle keeps the opening units its start queued, to play them before the rest: emptied here, they
+  // would never be shown, and the later units would act on cards and terrain the board never got.
   if (!instantResult_) playQueue_->clear();
   if (!battle_) return false;
   // The engine ends every battle by its turn limit; the bound only guards against a fault of its own.

@@ -349,8 +349,9 @@ TEST_F(BattleEnd, AReplayWhoseStartDataDoesNotFitTheBoardIsNotPlayed) {
       {"a card past the board", R"({"bid":8,"btype":1,"data":[
         {"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80},
         {"ucid":201,"uid":2,"cid":12,"index":31,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100}]})"},
-      {"one side alone", R"({"bid":8,"btype":1,"data":[
-        {"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80}]})"},
+      {"two cards on one cell", R"({"bid":8,"btype":1,"data":[
+        {"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80},
+        {"ucid":201,"uid":2,"cid":12,"index":21,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100}]})"},
       {"no start data", "7"},
   };
   for (const auto& [name, start] : rows) {
@@ -376,6 +377,10 @@ namespace {
 TEST_F(BattleEnd, ATurnCardMonsterIsComputedAndUploadedBeforeItPlays) {
   const std::size_t uploads = queriesOf("15010").size();
   startBattle(withType(kLesson, 9, R"("duid":"3",)"), BATTLE_TYPE_TURN_CARD_MONSTER, "3", "21:101");
+  platform::Array* opening = battleScene()->getBattleStartActions();
+  ASSERT_TRUE(opening && opening->count() > 0);
+  const auto* first = opening->at<BattleActionVO>(0);
+  const std::string firstPlayed = "playingAction:(n:" + std::to_string(first->n) + ",act:" + std::to_string(first->act);
   step();
   step();
   // The whole battle is in the queue and went up before the board played a unit of it.
@@ -390,7 +395,9 @@ TEST_F(BattleEnd, ATurnCardMonsterIsComputedAndUploadedBeforeItPlays) {
   play(0.5f);
   EXPECT_NE(PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults), nullptr);
   EXPECT_EQ(queriesOf("15010").size(), uploads + 1);
-  takeLog();
+  // The opening units were played too, before the rest.
+  const auto log = takeLog();
+  EXPECT_TRUE(std::ranges::any_of(log, [&](const auto& entry) { return entry.message.starts_with(firstPlayed); }));
 }
 
 TEST_F(BattleEnd, SkippingToTheResultComputesTheRestAndShowsThePanelAtOnce) {

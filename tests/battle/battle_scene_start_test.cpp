@@ -1,6 +1,8 @@
 // Starting a battle: the begin answer by status, the price confirmation and what the battle's set-up derives from
 // its type and ids.
 
+#include <functional>
+
 #include "battle/BattleSceneHud.h"
 #include "data/ExploreFunction.h"
 #include "engine/Battle.h"
@@ -58,9 +60,8 @@ TEST_F(BattleStart, EachStatusCallsOneCallbackOnceAndShowsItsMessage) {
   takeLog();
 }
 
-// A description the board cannot hold would be built card by card, view by view, before the engine refused it, and
-// one with a side alone would be won or lost at once: it is refused at once, with the alert of an unreadable answer,
-// and the start fails.
+// A description the board cannot hold would be built card by card, view by view, before the engine refused it: it is
+// refused at once, with the alert of an unreadable answer, and the start fails.
 TEST_F(BattleStart, ADescriptionBeyondTheBoardIsRefusedWithTheFailureAlert) {
   const std::string own =
       R"({"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80})";
@@ -91,9 +92,7 @@ TEST_F(BattleStart, ADescriptionBeyondTheBoardIsRefusedWithTheFailureAlert) {
       {"a map larger than the board", battle(card, R"("map":")" + bigMap + R"(",)")},
       {"two cards on one cell", battle(with(R"("index":2)", R"("index":21)"))},
       {"two cards on one cell, one cell written as text", battle(with(R"("index":2)", R"("index":"21")"))},
-      {"one side alone", R"({"bid":8,"btype":1,"data":[)" + own + "]}"},
       {"25 copies of a card on one cell", R"({"bid":8,"btype":1,"data":[)" + copies + "]}"},
-      {"no card", R"({"bid":8,"btype":1,"data":[]})"},
       {"cards that are no list", R"({"bid":8,"btype":1,"data":{"a":1}})"},
       {"no description", "[]"},
   };
@@ -114,6 +113,44 @@ TEST_F(BattleStart, ADescriptionBeyondTheBoardIsRefusedWithTheFailureAlert) {
   EXPECT_EQ(takeEvents(), Texts({"success"}));
   EXPECT_EQ(OvSceneManager::sharedManager()->getCurrentLayer(), battleScene());
   takeLog();
+}
+
+// An army facing no one, or no army at all, is a battle the board can hold: it starts, and the rules engine ends it
+// at the first command, won by the side that stands (by the defender when none does).
+TEST_F(BattleStart, ABattleOfOneSideOrNoneStartsAndEndsAtTheFirstCommand) {
+  const std::string own =
+      R"({"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80})";
+  const std::string enemy =
+      R"({"ucid":201,"uid":2,"cid":12,"index":2,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100})";
+  struct Row {
+    const char* name;
+    std::string cards;
+    int result;
+  };
+  const Row rows[] = {
+      {"the player's side alone", own, 1},
+      {"the enemy alone", enemy, 2},
+      {"no card", "", 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    server.queueAnswer("15010", R"([{"status":0}])");
+    const std::size_t sent = server.requests().size();
+    begin(battleAnswer(R"({"bid":8,"btype":1,"data":[)" + row.cards + "]}"));
+    EXPECT_EQ(takeEvents(), Texts({"success"}));
+    EXPECT_EQ(OvSceneManager::sharedManager()->getCurrentLayer(), battleScene());
+    platform::NotificationCenter::getInstance()->postNotification("autoFightNotification");
+    EXPECT_TRUE(playUntilResult(30));
+    EXPECT_EQ(battleScene()->getBattleResult(), row.result);
+    EXPECT_TRUE(awaitRequests(sent + 2));
+    EXPECT_EQ(server.requests().back().code, "15010") << "the record went up";
+    PopupManager::getInstance()->removeAllPopup();
+    battleScene()->endFighting();
+    OvSceneManager::sharedManager()->PopScene();
+    step();
+    takeToasts();
+    takeLog();
+  }
 }
 
 TEST_F(BattleStart, APriceIsAskedForConfirmedAndPaidOnceTheBattleStarts) {
@@ -147,6 +184,32 @@ TEST_F(BattleStart, TheCancelledPriceFailsTheStart) {
   battleScene()->onCostDiamondConfirm(4, nullptr);
   EXPECT_EQ(takeEvents(), Texts({"failure 4"}));
   takeLog();
+}
+
+// A price the player declined belongs to that start: a daily copy or a hero training started next pays nothing.
+TEST_F(BattleStart, ADeclinedPriceIsNotPaidByTheNextCopyOrTraining) {
+  const std::pair<const char*, std::function<void()>> rows[] = {
+      {"daily copy", [] { battleScene()->request4BeginCopy("7", BATTLE_TYPE_DAILY_COPY, 2); }},
+      {"hero training", [] { battleScene()->request4BeginHeroTraining("7", "11,12"); }},
+  };
+  for (const auto& [name, start] : rows) {
+    SCOPED_TRACE(name);
+    player()->setDiamond(80);
+    begin(R"([{"status":123,"price":50}])");
+    battleScene()->onCostDiamondConfirm(4, nullptr);
+    EXPECT_EQ(takeEvents(), Texts({"failure 123"}));
+
+    server.queueAnswer("15009", battleAnswer(kLesson));
+    const std::size_t sent = server.requests().size();
+    start();
+    awaitRequests(sent + 1);
+    EXPECT_EQ(OvSceneManager::sharedManager()->getCurrentLayer(), battleScene());
+    EXPECT_EQ(player()->getDiamond(), 80);
+    battleScene()->endFighting();
+    OvSceneManager::sharedManager()->PopScene();
+    step();
+    takeLog();
+  }
 }
 
 // What the set-up makes of the battle type and the ids.

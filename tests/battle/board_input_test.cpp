@@ -40,6 +40,13 @@ TEST_F(BoardInputTest, AShieldedTargetAndACardWithoutMovesAreRefused) {
   tap(7);
   tap(0);
   EXPECT_EQ(takeEvents(), (Texts{"toast Shielded", "toast Cannot act"}));
+
+  // The shield keeps a card from being attacked, not from moving: its ghost takes it to the chosen cell.
+  CardView* own = card("a", 12);
+  own->getVO()->addBuff(kHolyShieldBuff, 2);
+  setUp({own, card("b", 7, 2)});
+  for (const int index : {12, 17, 17}) tap(index);
+  EXPECT_EQ(takeEvents(), (Texts{"command 3 12 17 -2"}));
 }
 
 TEST_F(BoardInputTest, MovableCellsGoAroundBarriersWithinTheSteps) {
