@@ -125,13 +125,31 @@ void Card::Treat(int amount, ActionResult* result) {
   if (amount > 0) ChangeHP(amount, result);
 }
 
-SkillList Card::Skills() const {
+namespace {
+
+template <class List>
+void SortByPriority(List& skills) {
+  std::ranges::stable_sort(skills, {}, [](const auto& skill) { return skill->Priority(); });
+}
+
+}  // namespace
+
+SkillList Card::Skills() {
+  SortByPriority(skills_);
+  return HeldSkills();
+}
+
+SkillList Card::HeldSkills() const {
   SkillList list;
   for (const auto& skill : skills_) list.push_back(skill.get());
   return list;
 }
 
-SkillList Card::SkillUnFriendly() const { return Where(Skills(), &Skill::Harmful); }
+SkillList Card::SkillUnFriendly() const {
+  SkillList harmful = Where(HeldSkills(), &Skill::Harmful);
+  SortByPriority(harmful);
+  return harmful;
+}
 
 Skill* Card::FindSkill(SkillSID sid) const {
   const auto found = std::ranges::find(skills_, sid, &Skill::SID);
@@ -173,8 +191,7 @@ void Card::Summarize() {
 }
 
 void Card::AddSkill(std::unique_ptr<Skill> skill) {
-  const auto place = std::ranges::upper_bound(skills_, skill->Priority(), {}, &Skill::Priority);
-  skills_.insert(place, std::move(skill));
+  skills_.push_back(std::move(skill));
   Summarize();
 }
 
