@@ -84,6 +84,8 @@ void Card::ClearExtraAttack(ExtraAttackTypes kind, ActionResult* result) {
 
 int Card::ChangeHP(int delta, ActionResult* result) {
   if (Simulating()) return delta;
+  // A card may start above its maximum. Capping a heal there would take hit points away and report the loss as a gain,
+  // so a heal above the maximum changes nothing.
   const int change = std::clamp(delta, -hp, std::max(Sum(maxHp, -hp), 0));
   if (change == 0) return 0;
   hp += change;
@@ -235,6 +237,7 @@ void Card::ShrugOff(const Skill& status, ActionResult* result) {
 
 void Card::LoseSkill(Skill* skill, ActionResult* result) {
   const auto held = std::ranges::find(skills_, skill, &std::unique_ptr<Skill>::get);
+  // The look-ahead gains nothing, so it loses nothing either: a skill lost there would be gone for the real battle.
   if (held == skills_.end() || Simulating()) return;
   GetBattle()->Retire(std::move(*held));
   skills_.erase(held);

@@ -28,6 +28,7 @@ int indexOf(const std::string_view (&names)[N], std::string_view name) {
   return found == std::end(names) ? -1 : static_cast<int>(found - std::begin(names));
 }
 
+// The number of keys a row answers, every one of them counted: 18 for a card, 6 for a skill, 10 for a barrier.
 template <std::size_t N>
 int count(const std::string_view (&)[N]) {
   return static_cast<int>(N);
