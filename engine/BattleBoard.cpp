@@ -146,7 +146,12 @@ uint32_t Battle::BlockedCells() const {
   return blocked;
 }
 
-bool Battle::LocationCanPass(const Location& cell) const { return !(BlockedCells() & CellBit(cell)); }
+bool Battle::LocationCanPass(const Location& cell) const {
+  if (cell.Valid()) return !(BlockedCells() & CellBit(cell));
+  // The cell index knows no cell off the board, where only a faulty description puts anything.
+  const auto blocks = [&](const auto* element) { return element->GetLocation() == cell && !element->Passable(); };
+  return std::ranges::none_of(cards_, blocks) && std::ranges::none_of(terrains_, blocks);
+}
 
 CardList Battle::FindCards(OwnerSidesParam side, DiscoverParam face) const {
   if (side != OwnerSidesParam::kAny) return FindCards(static_cast<OwnerSides>(side), face);

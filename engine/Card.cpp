@@ -84,6 +84,8 @@ void Card::ClearExtraAttack(ExtraAttackTypes kind, ActionResult* result) {
 
 int Card::ChangeHP(int delta, ActionResult* result) {
   if (Simulating()) return delta;
+  // A card may start above its maximum. Capping a heal there would take hit points away and report the loss as a gain,
+  // so a heal above the maximum changes nothing.
   const int change = std::clamp(delta, -hp, std::max(Sum(maxHp, -hp), 0));
   if (change == 0) return 0;
   hp += change;
@@ -125,13 +127,31 @@ void Card::Treat(int amount, ActionResult* result) {
   if (amount > 0) ChangeHP(amount, result);
 }
 
-SkillList Card::Skills() const {
+namespace {
+
+template <class List>
+void SortByPriority(List& skills) {
+  std::ranges::stable_sort(skills, {}, [](const auto& skill) { return skill->Priority(); });
+}
+
+}  // namespace
+
+SkillList Card::Skills() {
+  SortByPriority(skills_);
+  return HeldSkills();
+}
+
+SkillList Card::HeldSkills() const {
   SkillList list;
   for (const auto& skill : skills_) list.push_back(skill.get());
   return list;
 }
 
-SkillList Card::SkillUnFriendly() const { return Where(Skills(), &Skill::Harmful); }
+SkillList Card::SkillUnFriendly() const {
+  SkillList harmful = Where(HeldSkills(), &Skill::Harmful);
+  SortByPriority(harmful);
+  return harmful;
+}
 
 Skill* Card::FindSkill(SkillSID sid) const {
   const auto found = std::ranges::find(skills_, sid, &Skill::SID);
@@ -173,8 +193,7 @@ void Card::Summarize() {
 }
 
 void Card::AddSkill(std::unique_ptr<Skill> skill) {
-  const auto place = std::ranges::upper_bound(skills_, skill->Priority(), {}, &Skill::Priority);
-  skills_.insert(place, std::move(skill));
+  skills_.push_back(std::move(skill));
   Summarize();
 }
 
@@ -218,6 +237,7 @@ void Card::ShrugOff(const Skill& status, ActionResult* result) {
 
 void Card::LoseSkill(Skill* skill, ActionResult* result) {
   const auto held = std::ranges::find(skills_, skill, &std::unique_ptr<Skill>::get);
+  // The look-ahead gains nothing, so it loses nothing either: a skill lost there would be gone for the real battle.
   if (held == skills_.end() || Simulating()) return;
   GetBattle()->Retire(std::move(*held));
   skills_.erase(held);

@@ -108,8 +108,12 @@ class Card final : public BattleElement, public CardAttributes {
   int AttackRange() const { return summary_.attack.Apply(attackRange); }
   bool Ranged() const { return attackRange > 1; }
 
-  // In ascending priority, and in the order gained within one priority.
-  SkillList Skills() const;
+  // Puts the card's list in ascending priority, keeping the order gained within one priority, and answers it. A skill
+  // gained later joins the end of the list until the next call.
+  SkillList Skills();
+  // The list as it stands.
+  SkillList HeldSkills() const;
+  // The harmful skills in ascending priority; the list itself is left as it stands.
   SkillList SkillUnFriendly() const;
   Skill* FindSkill(SkillSID sid) const;
   bool hasSkill(SkillSID sid) const { return FindSkill(sid) != nullptr; }

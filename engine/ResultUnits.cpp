@@ -20,7 +20,7 @@ void DeadUnit::WriteValues(JsonObjectText& json) const { json.Add("v", Value()).
 
 AddCardUnit::AddCardUnit(const Card& card) : BaseActionResultUnit(card.camp, kAction, 0) {
   std::vector<int> sids;
-  for (const Skill* skill : card.Skills()) sids.push_back(skill->SID());
+  for (const Skill* skill : card.HeldSkills()) sids.push_back(skill->SID());
   cardJson_ = JsonObjectText()
                   .Add("ucid", card.id)
                   .Add("uid", card.side)

@@ -4,6 +4,8 @@
 
 namespace {
 
+// The drop text comes from the server's description. Written as it stands, a quote or a control character in it would
+// break the whole array the screen parses, so it is escaped as JSON requires; digits and commas come out unchanged.
 std::string Quoted(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out = "\"";
@@ -23,6 +25,8 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
+// Leading white space is passed over, as the client reads the same table values, so that " 4" is 4 in both. A number
+// too large for an int stops at its limit instead of overflowing.
 int LeadingInt(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
   const bool negative = text.starts_with('-');

@@ -164,6 +164,8 @@ TEST(Board, ACardOffTheBoardIsFoundOnlyOnItsOwnCell) {
   Card& card = arena.card(12);
   card.SetLocation({0, kBoardSize});
   EXPECT_EQ(arena.battle().FindCardByLocation({0, kBoardSize}), &card);
+  EXPECT_FALSE(arena.battle().LocationCanPass({0, kBoardSize}));
+  EXPECT_TRUE(arena.battle().LocationCanPass({1, kBoardSize}));
   for (int cell = 0; cell < kCellCount; ++cell) EXPECT_EQ(arena.at(cell), nullptr) << cell;
   EXPECT_TRUE(arena.battle().LocationCanPass({0, 0}));
 }

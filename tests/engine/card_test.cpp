@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProbeArena.h"
+#include "engine/JsonExtend.h"
 #include "engine/Text.h"
 
 namespace probes {
@@ -277,10 +278,37 @@ TEST(EngineCard, AMirrorJoinsTheBoardWithLastingCopiesOfTheSkillsAndNoEntryEffec
   EXPECT_EQ(Inherited(*mirror), std::tuple(10000005, 2, 5, 3, 2, true, "", 1, 0));
   EXPECT_EQ(std::tuple(mirror->cid, mirror->hp, mirror->maxHp, mirror->Attack()),
             std::tuple(arena.card(12).cid, 30, 40, 6));
-  EXPECT_EQ(Sids(mirror->Skills()), "901,902");
+  EXPECT_EQ(Sids(mirror->HeldSkills()), "901,902");
   EXPECT_FALSE(mirror->FindSkill(902)->ExpiredAt(Battle::kLastTurn));
   EXPECT_FALSE(mirror->hasTag(kHuman));
   EXPECT_EQ(arena.TakeLog(), "");
+}
+
+// The screen lists a new card's skills as the unit that brings it names them.
+std::string ShownSkills(const Card& card) {
+  return JsonExtend::ParseObject(AddCardUnit(card).Serialize())["bo"]["skills"].asString();
+}
+
+TEST(EngineCard, ASkillJoinsTheEndOfTheListUntilSkillsSortsIt) {
+  ProbeArena arena;
+  const int late = arena.Add({.priority = 5});
+  const int early = arena.Add({});
+  const int status = arena.Add({.priority = -1});
+  const int cid = arena.Template({.skills = {late, early}});
+  arena.Put(12, {});
+  arena.Begin();
+
+  auto summoned = arena.card(12).Summon(cid, 1, 30, 40, 6, {3, 2});
+  EXPECT_EQ(ShownSkills(*summoned), "901,902") << "in the template's slot order";
+  EXPECT_EQ(Sids(summoned->Skills()), "902,901");
+  EXPECT_EQ(Sids(summoned->HeldSkills()), "902,901");
+
+  Card* model = arena.battle().AddCard(std::move(summoned));
+  arena.Run([&](ActionResult* result) { model->GainSkill(SidOfCode(status), result, 0, true, status, 0); });
+  EXPECT_EQ(Sids(model->HeldSkills()), "902,901,903");
+  const Card* mirror = model->CreateMirror(30, 40, 6, {4, 4}, 9);
+  EXPECT_EQ(ShownSkills(*mirror), "902,901,903") << "copied in the model's list order";
+  EXPECT_EQ(mirror->FindSkill(903)->slot, 2);
 }
 
 }  // namespace

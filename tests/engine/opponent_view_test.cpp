@@ -176,7 +176,7 @@ std::string State(Battle& battle, SkillSID counted) {
     out << "\ncard " << card->id << " cell " << card->GetLocation().Index() << " up " << card->faceUp << " hp "
         << card->hp << "/" << card->maxHp << " attack " << card->extraAttacks << "+" << card->bonus1 << "+"
         << card->bonus2 << "+" << card->bonus3 << " canGain " << card->canGain << " uses " << card->counter.Get(counted)
-        << " skills " << card->Skills().size();
+        << " skills " << card->HeldSkills().size();
   }
   return out.str();
 }

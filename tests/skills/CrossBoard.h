@@ -81,7 +81,7 @@ inline std::vector<std::vector<int>> Snapshot(Arena& arena, SkillSID sid) {
   std::vector<std::vector<int>> cards;
   for (const Card* card : arena.battle().AIGetAllCards()) {
     cards.push_back({card->id, card->hp, card->Attack(), card->GetLocation().Index(), card->faceUp, card->canGain,
-                     static_cast<int>(card->Skills().size()), card->counter.Get(sid)});
+                     static_cast<int>(card->HeldSkills().size()), card->counter.Get(sid)});
   }
   return cards;
 }

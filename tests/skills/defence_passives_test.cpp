@@ -100,7 +100,7 @@ Result Land(Arena& arena, const Hit& given) {
 std::vector<int> Snapshot(Arena& arena) {
   std::vector<int> values;
   for (const Card* card : arena.battle().AIGetAllCards()) {
-    values.insert(values.end(), {card->hp, card->bonus1, card->bonus2, static_cast<int>(card->Skills().size())});
+    values.insert(values.end(), {card->hp, card->bonus1, card->bonus2, static_cast<int>(card->HeldSkills().size())});
   }
   return values;
 }

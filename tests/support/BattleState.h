@@ -1,12 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
 #include "engine/Battle.h"
 
 // Everything a command can change in a battle, as text, so that two states compare and a difference prints. The
-// engine's sync-code counter is included: a look-ahead must not use codes up either.
+// engine's sync-code counter is included: a look-ahead must not use codes up either. A card's skills are listed as
+// Card::Skills() orders them: any pass over them, the look-ahead's too, puts the card's own list in that order.
 inline std::string BattleState(const Battle& battle) {
   std::ostringstream out;
   out << "turn " << battle.turn << " cast " << battle.spellCastThisTurn << " sync " << ActionResult::GetMaxSyncCode()
@@ -24,7 +26,9 @@ inline std::string BattleState(const Battle& battle) {
       out << "\n  grant " << grant.giver << ' ' << grant.reason << ' ' << static_cast<int>(grant.kind) << ' '
           << grant.attack << ' ' << grant.maxHp;
     }
-    for (const Skill* skill : card->Skills()) {
+    SkillList skills = card->HeldSkills();
+    std::ranges::stable_sort(skills, {}, &Skill::Priority);
+    for (const Skill* skill : skills) {
       out << "\n  skill " << skill->code << " from " << skill->source << " for " << skill->duration << " since "
           << skill->turnGained << " slot " << skill->slot << " stack " << skill->stack << " dead " << skill->dead
           << " settled";

@@ -18,7 +18,7 @@ IDataItem* SkillRow(int code) { return BattleGlobal::DataReader()->Read(DataType
 struct Usage {
   void AddBattle(const Battle& battle) {
     for (const Card* card : battle.AIGetAllCards()) {
-      for (const Skill* skill : card->Skills()) AddCode(skill->code);
+      for (const Skill* skill : card->HeldSkills()) AddCode(skill->code);
     }
     for (const Terrain* terrain : battle.GetAllTerrains()) {
       for (const Parameters& effect : terrain->Prototype()->effects) {
