@@ -11,6 +11,8 @@ enum class ActionTypes { kAuto = 0, kSkip = 1, kMove = 2, kAttack = 3, kConjure 
 // battle refuses what the rules forbid.
 class IAction {
  public:
+  // Commands are made and deleted through this base by the screen and the opponent's decisions, which a plain
+  // destructor would leave half destroyed.
   virtual ~IAction() = default;
 
   virtual ActionTypes Type() const = 0;

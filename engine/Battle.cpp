@@ -45,12 +45,17 @@ void Battle::MoveAndAssault(Card* card, const Location& to, const Location& targ
 
   CellList path;
   if (to != kNoCell) {
+    // The path search accepts any destination it reaches; a card or a blocking terrain there would end up sharing its
+    // cell with the mover, so such a move is refused like an unreachable one.
     if (LocationCanPass(to)) path = FindPath(card->GetLocation(), to).value_or(CellList());
     if (path.empty() || std::cmp_greater(path.size(), card->MoveRange())) return Refuse(kBadPath, result);
   }
   Terrain* terrain = nullptr;
   Card* defender = nullptr;
   if (target != kNoCell) {
+    // The assault's own refusals (an exposed card of the mover's side, a hidden card out of a melee card's reach) are
+    // judged here, before the move: a refused command then changes nothing and keeps the turn, where judging them in
+    // the assault would move the card, change its attack and end the turn on a command the screen drops.
     if (const auto refusal = TargetRefusal(card, path.empty() ? card->GetLocation() : to, target)) {
       return Refuse(*refusal, result);
     }
@@ -96,8 +101,10 @@ void Battle::Walk(Card* card, const CellList& path, ActionResult* result) {
 }
 
 void Battle::StrikeTerrain(Card* card, Terrain* terrain, ActionResult* result) {
-  // Stepping on or off a terrain may have used it up.
+  // Stepping on or off a terrain may have used it up; what has left the board is not struck.
   if (!Contains(terrains_, terrain)) return;
+  // A row may give an attackable terrain 0 or fewer hit points: it falls at the first blow rather than stand for ever
+  // below 0.
   terrain->SetHP(std::max(terrain->HP() - 1, 0));
   result->Append<AttackTerrainUnit>(card->id, terrain->GetLocation().Index(), terrain->HP());
   terrain->AfterBeAttacked(card, result);

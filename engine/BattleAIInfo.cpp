@@ -3,7 +3,7 @@
 namespace {
 
 // Puts a battle into AI-simulation mode and, at the end of the scope, takes back all that an assault can still change
-// in that mode.
+// in that mode, the cells and magic flags that acting hooks may touch included: a look-ahead leaves no trace.
 class Simulation {
  public:
   Simulation(Battle* battle, const std::vector<Card*>& cards) : battle_(battle) {
@@ -119,6 +119,7 @@ CellList Battle::AIGetCardMoveRange(const Card* card, const Location& from) cons
   return GetMoveRange(from, card->MoveRange());
 }
 
+// A question about the spells: it uses none of them up.
 bool Battle::AICanConjureSpell(OwnerSides side) const { return !AIGetAllSpells(side).empty(); }
 
 std::vector<Spell*> Battle::AIGetAllSpells(OwnerSides side) const { return AIGetAllSpells(side, false); }

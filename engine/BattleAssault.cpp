@@ -183,7 +183,8 @@ void Battle::ExchangeBlows(Card* attacker, Card* defender, int cellsMoved, Actio
   AssaultContext assault = CreateAssultContext(attacker, defender, false, cellsMoved);
   ExcuteAssult(&assault, result);
   if (attacker->hp == 0 || defender->hp == 0 || !StrikesBack(assault)) return;
-  // An attacker that is still face down is out of reach for some cards.
+  // An attacker that is still face down is out of reach for a melee card with lent range. Such a counter-attack would
+  // only append a refusal, and the screen drops a result that holds one, with the whole attack in it.
   if (AssaultRefusal(defender, defender->GetLocation(), attacker)) return;
 
   AssaultContext counter = CreateAssultContext(defender, attacker, true, 0);

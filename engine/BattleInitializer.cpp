@@ -75,6 +75,8 @@ std::unique_ptr<Battle> BattleInitializer::Initialize() const { return std::make
 
 std::unique_ptr<Battle> BattleInitializer::InitializeFromJson(const std::string& text, ActionResult* result) const {
   if (text.empty()) throw std::logic_error("The JSON source can't be Empty");
+  // Text that is no JSON object throws as well, saying why: read as an empty battle, it would pass for a battle that
+  // ends at its first command and is signed as battle 0.
   JsonForBattle json;
   json.Deserilize(text);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Battle.h"
 
 namespace {
@@ -51,11 +53,20 @@ void Battle::ExpireTerrain(ActionResult* result) {
 
 void Battle::RunTurnEndSkills(ActionResult* result) {
   const CardList cards = FindCards(SideToMove(), DiscoverParam::kFaceUp);
+  // Unlike cards entering together, a pass starts where the last card of the pass before left the counter, so it may
+  // play alongside the longer effects of that pass; only the longest effect of the fifth pass holds back what follows.
+  int longest = ActionResult::GetMaxSyncCode();
   for (int pass = 0; pass < kSimultaneousPasses; ++pass) {
-    Together(cards, [&](Card* card) {
-      if (!Disabled(card)) card->OnTurnEnd(result, true, pass);
-    });
+    const int base = ActionResult::GetMaxSyncCode();
+    longest = base;
+    for (Card* card : cards) {
+      if (Disabled(card)) continue;
+      ActionResult::SetMaxSyncCode(base);
+      card->OnTurnEnd(result, true, pass);
+      longest = std::max(longest, ActionResult::GetMaxSyncCode());
+    }
   }
+  ActionResult::SetMaxSyncCode(longest);
   for (Card* card : cards) {
     if (!Disabled(card) || card->hp != 0) card->OnTurnEnd(result, false, 0);
   }

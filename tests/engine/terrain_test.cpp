@@ -122,6 +122,16 @@ TEST(TerrainRules, AWallLosesOnePointABlowAndBlocksUntilItFalls) {
   EXPECT_EQ(arena.Move(12, 14), "Move(12,13,14) HandOff(0,0)");
 }
 
+// Rows may give an attackable terrain no hit points; such a wall neither shows fewer than 0 nor stands for ever.
+TEST(TerrainRules, AWallWithoutHitPointsFallsAtTheFirstBlow) {
+  for (const int hp : {0, -2}) {
+    ProbeArena arena;
+    arena.Lay(13, {.hp = hp, .blocks = true});
+    StartWith(arena);
+    EXPECT_EQ(Round(arena, AttackAction(12, 13)), "AttackTerrain(12,13,0) RemoveTerrain(0,13)") << hp;
+  }
+}
+
 TEST(TerrainRules, OnlyAnAttackableTerrainTakesTheBlowForItsCard) {
   for (const auto& [hp, units] : {std::pair{3, "AttackTerrain(12,13,2)"}, {-1, "DeductHP(13,10)"}}) {
     ProbeArena arena;

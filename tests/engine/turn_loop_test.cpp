@@ -126,8 +126,10 @@ TEST(TurnLoop, SimultaneousTurnSkillsPlayInPassesBeforeTheOthers) {
   arena.Put(3, {.faceUp = false}, {skill(kSimulcast, 1), skill(0, 1)});
   arena.Put(20, {.side = 2});
   arena.Start();
+  // The second pass starts where card 2 ended the first, beside card 1's longer effect, and the sequential pass where
+  // the fifth pass began.
   EXPECT_EQ(arena.Skip().playback,
-            "Qishou(1,1)+Qishou(2,1) Qishou(1,2) Qishou(1,1) Qishou(1,1) Qishou(2,1) HandOff(0,0)");
+            "Qishou(1,1)+Qishou(2,1) Qishou(1,2)+Qishou(1,1)+Qishou(1,1) Qishou(2,1) HandOff(0,0)");
 }
 
 TEST(TurnLoop, SilenceStopsEvenHarmfulSkillsAtTurnBeginAndInTheSimultaneousPasses) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
+#include "engine/Text.h"
 #include "support/Arena.h"
 
 namespace {
@@ -24,12 +28,29 @@ void Stage(Arena& arena, const std::vector<int>& skills, const Board& others) {
   arena.Start();
 }
 
-// Plays a round and answers what happened at the end of side 1's turn, as the screen plays it.
+// Plays a round and answers what happened at the end of side 1's turn, as the screen plays it: the units appended
+// before the hand-off, which may share a sync code with them.
 std::string PlayRound(Arena& arena) {
-  const std::string playback = arena.Skip().playback;
+  const Units units = arena.Skip();
   arena.Skip();
-  const size_t handOff = playback.find("HandOff");
-  return playback.substr(0, handOff == 0 ? 0 : handOff - 1);
+  std::multiset<std::string> turnEnd;
+  std::istringstream appended(units.appended);
+  for (std::string unit; appended >> unit && !unit.starts_with("HandOff");) turnEnd.insert(unit);
+  std::string played;
+  std::istringstream groups(units.playback);
+  for (std::string group; groups >> group;) {
+    std::vector<std::string> members;
+    SplitString(group, members, "+");
+    std::string kept;
+    for (const std::string& unit : members) {
+      const auto found = turnEnd.find(unit);
+      if (found == turnEnd.end()) continue;
+      turnEnd.erase(found);
+      kept.append(kept.empty() ? "" : "+").append(unit);
+    }
+    if (!kept.empty()) played.append(played.empty() ? "" : " ").append(kept);
+  }
+  return played;
 }
 
 struct Case {
@@ -181,9 +202,10 @@ TEST(TurnSkills, SimultaneousSkillsPlayPassByPassBeforeTheRest) {
   const auto wounded = [](const std::vector<int>& skills) { return Fighter{.skills = skills, .hp = 50, .maxHp = 100}; };
   Stage(arena, {arena.Skill(2019, {1}), mend, grow},
         {{0, wounded({mend})}, {1, wounded({mend, kFrozen})}, {2, wounded({mend, kSealed})}, {24, kEnemy}});
+  // Card 0 ends the first pass, so the second starts beside the first's effects, and the rest where the fifth began.
   EXPECT_EQ(PlayRound(arena),
-            "Qishou(12,115)+Qishou(0,117) ATKChanged(12,13,115)+AddHP(0,5) Qishou(12,117) AddHP(12,5) "
-            "Qishou(12,2019) AddHP(12,1)");
+            "Qishou(12,115)+Qishou(0,117) ATKChanged(12,13,115)+AddHP(0,5) Qishou(12,117)+Qishou(12,2019) "
+            "AddHP(12,5)+AddHP(12,1)");
 }
 
 TEST(TurnSkills, QuSanRollsOnceForEachAfflictedAlly) {
