@@ -353,8 +353,9 @@ TEST_F(MainLayerTest, TheChatWindowOpensOverTheChatAreaAndAnotherRequestClosesIt
   OvPanel* chat = PopupManager::getInstance()->getShowingPanel(kPanelChat);
   ASSERT_NE(chat, nullptr);
   EXPECT_EQ(chat->getParent(), hub()->getChatPanel());
+  const platform::Weak<OvPanel> shown{chat};
   ShowWindowNotificationData::post(ChatPanel::create(), kPanelChat, false, kShowWindowInChatPanelNotification);
-  EXPECT_FALSE(chat->isShowing());
+  EXPECT_EQ(shown.get(), nullptr) << "closed and let go";
   EXPECT_EQ(PopupManager::getInstance()->getShowingPanel(kPanelChat), nullptr);
   settle();
   takeProblems();  // the chat window's layout is the social suite's
