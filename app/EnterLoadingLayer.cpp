@@ -133,22 +133,20 @@ void EnterLoadingLayer::HTTP_RECEIVE_GetServer(const rapidjson::Value& answer, c
     return;
   }
   const rapidjson::Value& list = GameUtils::SafeGetValue(first, "list");
-  if (list.IsArray()) {
-    // A server without an address could only become the current one by matching an empty stored "server".
-    for (const rapidjson::Value& entry : list.GetArray()) {
-      const rapidjson::Value& url = GameUtils::SafeGetValue(entry, "url");
-      if (url.IsString() && url.GetStringLength() > 0) continue;
-      platform::logError("the server list has a server without an url");
-      AlertManager::getInstance()->show(GameNetWork::jasonParseErrorMsg, Alert::kYes,
-                                        {this, &EnterLoadingLayer::ignoreAlert});
-      return;
-    }
-  }
   const std::string stored = settings()->getString("server");
   platform::Array* servers = platform::Array::create();
   GameServerVO* current = nullptr;
+  bool leftOut = false;
   if (list.IsArray()) {
     for (const rapidjson::Value& entry : list.GetArray()) {
+      // A server without an address cannot be played on, and could only become the current one by matching an
+      // empty stored "server": it is left out, and the others stay usable.
+      const rapidjson::Value& url = GameUtils::SafeGetValue(entry, "url");
+      if (!url.IsString() || url.GetStringLength() == 0) {
+        platform::logError("the server list has a server without an url");
+        leftOut = true;
+        continue;
+      }
       GameServerVO* server = GameServerVO::create(entry);
       if (!current && server->getUrl() == stored) {
         server->setCurrent(true);
@@ -156,6 +154,12 @@ void EnterLoadingLayer::HTTP_RECEIVE_GetServer(const rapidjson::Value& answer, c
       }
       servers->add(server);
     }
+  }
+  if (leftOut && servers->empty()) {
+    // Not one server to play on: the list is asked for again, which the alert's button does.
+    AlertManager::getInstance()->show(GameNetWork::jasonParseErrorMsg, Alert::kYes,
+                                      {this, &EnterLoadingLayer::askForServersAgain});
+    return;
   }
   platform::Array* notices = platform::Array::create();
   const rapidjson::Value& notes = GameUtils::SafeGetValue(first, "notice");
@@ -273,9 +277,13 @@ void EnterLoadingLayer::onError(int code) {
 }
 
 void EnterLoadingLayer::showPatchError() {
-  AlertManager::getInstance()->show(config()->stringFromKey("patchError"), Alert::kYes,
+  // A patch that cannot be checked or installed would leave the player on this screen for good without a word. The
+  // configuration's text of a failed patch download says what happened, and its button quits as that one does.
+  AlertManager::getInstance()->show(config()->stringFromKey("networkError"), Alert::kYes,
                                     {this, &EnterLoadingLayer::exitGame});
 }
+
+void EnterLoadingLayer::askForServersAgain(int, platform::Object*) { HTTP_SEND_GetServer(); }
 
 void EnterLoadingLayer::onProgress(int percent) {
   if (!progressBar_) return;

@@ -40,6 +40,7 @@ class EnterLoadingLayer : public OvLayer, public AssetsUpdaterDelegate {
   void onSuccess() override;
   void exitGame(int button, platform::Object* data);
   void ignoreAlert(int, platform::Object*) {}
+  void askForServersAgain(int button, platform::Object* data);
 
   const std::string& getPatchFolder() const { return patchFolder_; }
   int getPatchesDone() const { return patchesDone_; }

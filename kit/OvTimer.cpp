@@ -73,6 +73,7 @@ void OvTimer::startTimer(bool run, TIMER_TYPE mode, const ZeroHandler& zeroHandl
   zeroHandler_ = zeroHandler;
   restartTime_ = restartSeconds;
   if (run) {
+    ++starts_;
     OvTimeManager::getInstance()->addTimerHandler({this, &OvTimer::onTimer});
   } else {
     OvTimeManager::getInstance()->removeTimerHandler({this, &OvTimer::onTimer});
@@ -86,8 +87,10 @@ void OvTimer::onTimer() {
   }
   setTime(time_ - 1);
   if (time_ > 0) return;
+  const unsigned startsBefore = starts_;
   zeroHandler_(this);
-  if (!running_) return;  // The handler has stopped the count itself.
+  // The handler has stopped the count itself, or stopped it and started a new one, which stands as it started it.
+  if (!running_ || starts_ != startsBefore) return;
   if (restartTime_ < 1) {
     running_ = false;
     OvTimeManager::getInstance()->removeTimerHandler({this, &OvTimer::onTimer});

@@ -39,7 +39,7 @@ class OvTimer : public platform::ui::Widget {
 
   // Starts (run) or stops the count; when it already runs or stands as asked, nothing changes, the arguments
   // included. Counting down, the zero handler runs when the time reaches 0; then the count goes on from the restart
-  // time, or stops when that is below 1.
+  // time, or stops when that is below 1. A zero handler that stops the count and starts a new one keeps the new one.
   void startTimer(bool run, TIMER_TYPE mode = kTimerCountDown, const ZeroHandler& zeroHandler = {},
                   int restartSeconds = -1);
 
@@ -59,6 +59,7 @@ class OvTimer : public platform::ui::Widget {
   int time_ = 0;
   TIMER_TYPE mode_ = kTimerCountDown;
   bool running_ = false;
+  unsigned starts_ = 0;
   int restartTime_ = -1;
   int displayType_ = kDisplayHMS;
   ZeroHandler zeroHandler_;

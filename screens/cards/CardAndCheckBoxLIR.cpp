@@ -50,8 +50,9 @@ bool CardAndCheckBoxLIR::init(bool deselectOnClick) {
   attack_ = layout->requireChild<OvText>("ATK");
   hp_ = layout->requireChild<OvText>("HP");
   checkBox_ = layout->requireChild<platform::ui::CheckBox>("CheckBox");
-  // The cell takes the touch; the box only shows the state.
-  if (checkBox_) checkBox_->setTouchEnabled(false);
+  // A touch on the box is a touch on the cell; the box shows the card's state, not one of its own. It stays the
+  // widget touched, which a tutorial step pointing at it waits for.
+  if (checkBox_) checkBox_->addTouchEventListener({this, &CardAndCheckBoxLIR::onThisClicked});
   attackIcon_ = layout->requireChild<platform::ui::ImageView>("AttackIcon");
   category_ = layout->requireChild<platform::ui::ImageView>("monster_type");
   setTouchEnabled(true);
@@ -94,16 +95,20 @@ void CardAndCheckBoxLIR::setData(platform::Object* data) {
 }
 
 void CardAndCheckBoxLIR::onThisClicked(platform::Object*, TouchEventType event) {
-  if (event != TouchEventType::kEnded) return;
-  CardAndCheckBoxLIRVO* vo = getVO();
+  if (event != TouchEventType::kEnded && event != TouchEventType::kCanceled) return;
+  // A selection may close the list's panel, and the cell with it.
+  const platform::Ref<CardAndCheckBoxLIR> keepAlive{this};
+  const platform::Ref<CardAndCheckBoxLIRVO> vo{getVO()};
   auto* list = dynamic_cast<OvListBase*>(getOwnerList());
-  if (!vo || !list) return;
-  if (!vo->getSelected()) {
-    if (filter_ && !filter_(vo)) return;
-    list->setSelectedItem(vo);
-  } else if (deselectOnClick_) {
-    list->disselectItem(vo);
+  if (event == TouchEventType::kEnded && vo && list) {
+    if (!vo->getSelected()) {
+      if (!filter_ || filter_(vo.get())) list->setSelectedItem(vo.get());
+    } else if (deselectOnClick_) {
+      list->disselectItem(vo.get());
+    }
   }
+  // The box toggles itself when it is touched: it shows the card's state again, whatever the touch did.
+  if (vo && checkBox_) checkBox_->setSelectedState(vo->getSelected());
 }
 
 void CardAndCheckBoxLIR::onSelectedChanged(const std::string& property) {
@@ -112,6 +117,22 @@ void CardAndCheckBoxLIR::onSelectedChanged(const std::string& property) {
 }
 
 // CardConfigLIR
+
+bool CardConfigLIR::init(bool deselectOnClick) {
+  if (!CardAndCheckBoxLIR::init(deselectOnClick)) return false;
+  // A card held down on the cell or on its box is a long press, which the tutorial may wait for; it selects nothing.
+  setLongTouchEnabled(true);
+  if (getCheckBox()) getCheckBox()->setLongTouchEnabled(true);
+  return true;
+}
+
+void CardConfigLIR::onThisClicked(platform::Object* sender, TouchEventType event) {
+  if (event == TouchEventType::kLongTouch) {
+    excuteListElemEvent(kLongPressEvent);
+    return;
+  }
+  CardAndCheckBoxLIR::onThisClicked(sender, event);
+}
 
 void CardConfigLIR::setData(platform::Object* data) {
   CardAndCheckBoxLIR::setData(data);

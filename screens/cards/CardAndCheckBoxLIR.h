@@ -80,12 +80,18 @@ class CardAndCheckBoxLIR : public OvListItemRender {
 // The team editor's cell: the thumbnail carries the in-battle mark exactly while its card is checked.
 class CardConfigLIR : public CardAndCheckBoxLIR {
  public:
+  // The row event of a card held down.
+  static constexpr char kLongPressEvent[] = "longPress";
+
   static CardConfigLIR* create() { return platform::makeInitialized<CardConfigLIR>(true); }
 
+  bool init(bool deselectOnClick) override;
   void setData(platform::Object* data) override;
+  void onThisClicked(platform::Object* sender, platform::ui::TouchEventType event) override;
   void onSelectedChanged(const std::string& property) override;
 
  protected:
+  using CardAndCheckBoxLIR::init;
   using OvListItemRender::createCloneInstance;
   platform::ui::Widget* createCloneInstance() override { return create(); }
 };

@@ -80,6 +80,7 @@ void CardConfigLayer::initPanel() {
       list_->setMultipleSelection(true);
       list_->setSelectHandler({this, &CardConfigLayer::onCardSelected});
       list_->setDisselectHandler({this, &CardConfigLayer::onCardDisselected});
+      list_->setListElemEventHandler({this, &CardConfigLayer::onCardListLongPress}, CardConfigLIR::kLongPressEvent);
     }
   }
   if (Widget* bar = layout->getChildByName("ResourceBar")) ResourceBar2::create(bar);
@@ -235,7 +236,10 @@ void CardConfigLayer::onSaveConfig(const rapidjson::Value& answer, const std::st
                                              GameUtils::SafeGetStringVector(GameUtils::SafeGetValue(group, "ucids")));
 }
 
-void CardConfigLayer::onCardListLongPress(platform::Object*) { GuideManager::getInstance()->nextStep(-1); }
+void CardConfigLayer::onCardListLongPress(OvListItemRender*) {
+  GuideManager* guide = GuideManager::getInstance();
+  if (guide->isSetup()) guide->nextStep(-1);
+}
 
 void CardConfigLayer::insertItemToFirst(const std::string& ucid) {
   if (!list_ || !list_->getDataProvider()) return;

@@ -40,7 +40,8 @@ class CardConfigLayer : public OvPanel, public GuideComponent {
   void ClickCardInTeam(platform::Object* sender, platform::ui::TouchEventType event);
   bool selectableFilter(platform::Object* vo);
   void onSaveConfig(const rapidjson::Value& answer, const std::string& query);
-  void onCardListLongPress(platform::Object* vo);
+  // A card of the list held down: the tutorial goes on.
+  void onCardListLongPress(OvListItemRender* row);
 
   void insertItemToFirst(const std::string& ucid);
   OvListItemRender* getItemRenderByIndex(int index) const;

@@ -41,6 +41,8 @@ class CardEvolutionPanel : public CardPowerUpSubPanel, public GuideComponent {
 
   bool hasEnoughItems() const { return itemsEnough_; }
   bool hasEnoughGold() const { return goldEnough_; }
+  // The icon of the first evolution item.
+  ItemView* getFirstItem() const { return item1_; }
 
  protected:
   void onEnter() override;

@@ -177,7 +177,12 @@ void maskAndIndicate(platform::ui::Widget* target, const GuideData* step) {
 }
 
 void pointAt(platform::ui::Widget* target, const GuideData* step) {
-  if (target && step) GuideManager::getInstance()->showPointer(centreOf(target), step->text, step->textPos);
+  if (!target || !step) return;
+  // The centre of the widget's rectangle in the tutorial's parent, as the mask and the click indicator take it.
+  GuideManager* guide = GuideManager::getInstance();
+  const platform::Rect box = guide->getTargetAreaInGuideParent(target, nullptr);
+  guide->showPointer({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2}, step->text,
+                     step->textPos);
 }
 
 void showCardSkills(CardVO* card, platform::Array* views, platform::Array* names) {

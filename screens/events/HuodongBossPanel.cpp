@@ -176,6 +176,8 @@ void HuodongBossPanel::onBossInfoResponse(const rapidjson::Value& answer, const 
   const rapidjson::Value& list = GameUtils::SafeGetValue(answer, "list");
   if (list.IsArray()) {
     for (const rapidjson::Value& row : list.GetArray()) {
+      // The popup shows the top ten: rows beyond the tenth are left out (a kept ruling; the padding below only
+      // fills a shorter list up to ten).
       if (ranking->count() >= kRankingRows) break;
       ranking->add(BossScoreVO::create(ranking->count(), GameUtils::SafeGetString(GameUtils::SafeGetValue(row, "uid")),
                                        GameUtils::SafeGetString(GameUtils::SafeGetValue(row, "nickname")),

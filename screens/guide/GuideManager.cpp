@@ -396,6 +396,12 @@ Rect GuideManager::getTargetAreaInGuideParent(platform::Node* node, Widget* pare
   return GameUtils::getNodeRect(node, into);
 }
 
+Rect GuideManager::getTargetAreaInGuideParent(Widget* widget, Widget* parent) {
+  Widget* into = guideParent(parent);
+  if (!widget) return Rect();
+  return GameUtils::getNodeRect(widget, into);
+}
+
 void GuideManager::showScreenMask(Rect rect, Widget* parent) {
   removeScreenMask();
   Widget* into = guideParent(parent);

@@ -128,6 +128,8 @@ class GuideManager : public platform::Object, public GuideTriggers, public Tutor
   void showScrollIndicator(platform::Point p1, platform::Point p2, platform::ui::Widget* parent);
   void hideScrollIndicator();
   platform::Rect getTargetAreaInGuideParent(platform::Node* node, platform::ui::Widget* parent = nullptr);
+  // A widget's by its size, as the mask takes it.
+  platform::Rect getTargetAreaInGuideParent(platform::ui::Widget* widget, platform::ui::Widget* parent = nullptr);
   UIScreenMask* getScreenMask() const { return screenMask_; }
   platform::ui::Widget* getClickIndicator() const { return clickIndicator_; }
   platform::ui::Widget* getIntroduce() const { return introduce_; }

@@ -235,7 +235,12 @@ void TrainTowerLayer::HTTP_RECEIVE_Enter(const rapidjson::Value& answer, const s
     onHttpRequestFail("");
     return;
   }
-  if (status != 0) return;
+  if (status != 0) {
+    // Nothing is shown; a window still waiting for this answer lets go of it, as the boss tab does, so that the hub's
+    // next tap asks again instead of closing a window that never appeared.
+    if (!getParent()) hide();
+    return;
+  }
   TowerFunction* tower = TowerFunction::getInstance();
   tower->GetTrainTowerData(answer);
   const int most = tower->getMaxEnterTimes();

@@ -193,6 +193,7 @@ void FriendLayer::initPanel() {
   listTab_->setAddFriendHandler({this, &FriendLayer::onAddFriend});
   searchTab_ = platform::Ref<FriendSearchLayer>(FriendSearchLayer::create());
   applyTab_ = platform::Ref<FriendApplyLayer>(FriendApplyLayer::create());
+  applyTab_->setFriendCountChangedHandler({this, &FriendLayer::onFriendCountChanged});
   info_ = platform::Ref<FriendInfoLayer>(FriendInfoLayer::create());
   stack_ = OvViewStack::create(layout->requireChild<Widget>("ViewStack"));
   if (stack_) {
@@ -218,8 +219,12 @@ void FriendLayer::initPanel() {
 
 void FriendLayer::onShow(OvPanel* closedPanel) {
   OvPanel::onShow(closedPanel);
-  // The tab on show saw its own first show when the stack selected it; it hears of windows closing above it.
-  if (!closedPanel || !stack_) return;
+  // The tab on show saw its own show when the stack selected it as the window was built. The hub keeps the window:
+  // each later opening is a show of the tab again (the list and the requests ask the server anew), and the tab hears
+  // of windows closing above it.
+  const bool firstOpening = !closedPanel && !shownBefore_;
+  shownBefore_ = true;
+  if (firstOpening || !stack_) return;
   if (auto* tab = dynamic_cast<OvPanel*>(stack_->getSelectedView())) tab->onShow(closedPanel);
 }
 
@@ -270,6 +275,11 @@ void FriendLayer::onViewChanged(ViewStackPanel* view) {
     newDayRefreshPending_ = false;
     listTab_->refresh();
   }
+}
+
+void FriendLayer::onFriendCountChanged(int count) {
+  if (listTab_) listTab_->setFriendCount(count);
+  if (searchTab_) searchTab_->setFriendCount(count);
 }
 
 void FriendLayer::onAddFriend() {

@@ -86,6 +86,7 @@ class FriendLayer : public OvPanel {
   void onCheckFriendInfo(platform::Object* vo);
   void onUpdateView(platform::Object* code);
   void onNewDay(platform::Object*);
+  void onFriendCountChanged(int count);
   void showRedPoints();
 
   platform::Ref<FriendListPanel> listTab_;
@@ -97,4 +98,5 @@ class FriendLayer : public OvPanel {
   platform::ui::Widget* giftRemind_ = nullptr;
   platform::ui::Widget* requestRemind_ = nullptr;
   bool newDayRefreshPending_ = false;
+  bool shownBefore_ = false;
 };

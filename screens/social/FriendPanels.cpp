@@ -266,6 +266,11 @@ void FriendListPanel::RefreshExceptList() {
   if (noFriend_) noFriend_->setVisible(friendCount_ == 0);
 }
 
+void FriendListPanel::setFriendCount(int count) {
+  friendCount_ = count;
+  RefreshExceptList();
+}
+
 bool FriendListPanel::anyCanGet() const {
   if (!list_ || !list_->getDataProvider()) return false;
   for (const auto& object : *list_->getDataProvider()) {
@@ -423,6 +428,8 @@ void FriendApplyLayer::onAgreeAnswer(const rapidjson::Value& answer, const std::
   if (status != 0) return;
   removeAnswered();
   setFriendCount(friendCount_ + 1);
+  // The other tabs show the count too: they hear of the new friend now, not at the list's next answer.
+  if (countChanged_) countChanged_(friendCount_);
 }
 
 void FriendApplyLayer::onRefuseAnswer(const rapidjson::Value& answer, const std::string&) {

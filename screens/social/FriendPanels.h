@@ -141,6 +141,8 @@ class FriendListPanel : public OvPanel {
   void onGetGiftAnswer(const rapidjson::Value& answer, const std::string& query);
   void onGivePresentAnswer(const rapidjson::Value& answer, const std::string& query);
   void RefreshExceptList();
+  // A friend gained elsewhere (an accepted request) counts until the next answer of the list.
+  void setFriendCount(int count);
 
   int getFriendCount() const { return friendCount_; }
   int getReceiveLeft() const { return receive_; }
@@ -181,6 +183,8 @@ class FriendApplyLayer : public OvPanel {
   void initPanel() override;
   void onShow(OvPanel* closedPanel) override;
   void setFriendCount(int count);
+  // Told the new count when an accepted request adds a friend.
+  void setFriendCountChangedHandler(const platform::Callback<void(int)>& handler) { countChanged_ = handler; }
 
   void onNotificationAnswer(const rapidjson::Value& answer, const std::string& query);
   void onAgreeAnswer(const rapidjson::Value& answer, const std::string& query);
@@ -199,6 +203,7 @@ class FriendApplyLayer : public OvPanel {
   OvText* friendNum_ = nullptr;
   int friendCount_ = 0;
   platform::Ref<FriendNotificationListData> answered_;
+  platform::Callback<void(int)> countChanged_;
 };
 
 // The search for other players, and friend requests to them.

@@ -48,7 +48,6 @@ class LoadingScreenTest : public ScreenTest {
                                               {"connectTimeout", "10"},
                                               {"requestTimeout", "20"},
                                               {"networkError", "Network error"},
-                                              {"patchError", "Patch error"},
                                               {"versionOutOfDate", "Too old"},
                                               {"jasonParseError", "Unreadable answer"},
                                               {"statusImgFile", "status%d.png"}});
@@ -169,8 +168,10 @@ TEST_F(LoadingScreenTest, AZipSlipArchiveWritesNothingOutsideAndLeavesTheInstall
   server.addFile("version.txt", "8");
   addPatch(8, {{"fine.txt", "x"}, {"../../escaped.txt", "evil"}});
   run();
+  // The configuration has no text of its own for a patch that cannot be installed: the player is told as for a
+  // download that failed, and the button quits.
   ASSERT_NE(alert(), nullptr);
-  EXPECT_EQ(alert()->getContentText()->getText(), "Patch error");
+  EXPECT_EQ(alert()->getContentText()->getText(), "Network error");
   EXPECT_EQ(stored("current-version-code"), "7");
   EXPECT_FALSE(std::filesystem::exists(files()->getWritablePath() + "escaped.txt"));
   EXPECT_FALSE(files()->exists("fine.txt"));
@@ -188,6 +189,24 @@ TEST_F(LoadingScreenTest, ANetworkErrorGivesTheQuittingAlert) {
   EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("can not get version file content")));
 }
 
+// A build without a patch version file cannot check for patches: the screen says so instead of waiting for ever.
+TEST_F(LoadingScreenTest, WithoutAVersionFileAddressTheQuittingAlertComes) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  writePropertyList("static_config.plist", {{"systemFontName", "KitFont"},
+                                            {"mainServer", server.mainServerURL()},
+                                            {"clientVersion", "1.2"},
+                                            {"clientPatchVersion", "5"},
+                                            {"networkError", "Network error"},
+                                            {"statusImgFile", "status%d.png"}});
+  StaticConfig::getInstance()->init("static_config.plist");
+  run();
+  ASSERT_NE(alert(), nullptr);
+  EXPECT_EQ(alert()->getContentText()->getText(), "Network error");
+  tap(alert()->getYesButton());
+  EXPECT_EQ(director()->getRunningScene(), nullptr) << "the button quits";
+  takeProblems();
+}
+
 TEST_F(LoadingScreenTest, AServerListWithAnErrorStatusShowsTheOutOfDateAlert) {
   server.setAnswer("10007", R"([{"status":3}])");
   run();
@@ -197,16 +216,54 @@ TEST_F(LoadingScreenTest, AServerListWithAnErrorStatusShowsTheOutOfDateAlert) {
   takeProblems();
 }
 
-// A server without an address cannot be played on: the list is refused as an unreadable answer, and the main server
-// stays the game server.
-TEST_F(LoadingScreenTest, AServerListWithAnEntryWithoutAnAddressIsRefused) {
-  server.setAnswer("10007", R"([{"status":0,"list":[{"name":"East","pid":"1"},{"name":"West","pid":"2","url":""}]}])");
+// A server without an address cannot be played on: it is left out of the list, and the stored server, when it is one
+// of the others, stays the current one.
+TEST_F(LoadingScreenTest, AServerWithoutAnAddressIsLeftOutOfTheList) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  platform::Settings::getInstance()->setString("current-version-code", "5");
+  platform::Settings::getInstance()->setString("server", "http://west.example");
+  server.addFile("version.txt", "5");
+  server.setAnswer("10007", R"([{"status":0,"list":[{"name":"East","pid":"1"},{"name":"North","pid":"3","url":""},)"
+                            R"({"name":"West","pid":"2","url":"http://west.example"}]}])");
+  run();
+  EXPECT_EQ(alert(), nullptr);
+  EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
+  platform::Array* servers = GlobalManager::getInstance()->getServers();
+  ASSERT_EQ(servers->count(), 1);
+  EXPECT_EQ(servers->at<GameServerVO>(0)->getName(), "West");
+  EXPECT_TRUE(servers->at<GameServerVO>(0)->isCurrent());
+  EXPECT_EQ(NetConnection::getInstance()->getServer(), "http://west.example");
+  EXPECT_EQ(stored("server"), "http://west.example");
+  EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("without an url")));
+}
+
+// A list of which no server can be played on is refused as an unreadable answer; the alert's button asks for the list
+// again, and the main server stays the game server meanwhile.
+TEST_F(LoadingScreenTest, AServerListWithoutAnyAddressIsRefusedAndAskedForAgain) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  platform::Settings::getInstance()->setString("current-version-code", "5");
+  server.addFile("version.txt", "5");
+  server.queueAnswer("10007",
+                     R"([{"status":0,"list":[{"name":"East","pid":"1"},{"name":"West","pid":"2","url":""}]}])");
+  server.setAnswer("10007", R"([{"status":0,"list":[{"name":"West","pid":"2","url":"http://west.example"}]}])");
   run();
   ASSERT_NE(alert(), nullptr);
   EXPECT_EQ(alert()->getContentText()->getText(), "Unreadable answer");
   EXPECT_EQ(NetConnection::getInstance()->getServer(), server.mainServerURL());
   EXPECT_EQ(stored("server"), "");
   EXPECT_EQ(GlobalManager::getInstance()->getServers()->count(), 0);
+  tap(alert()->getYesButton());
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (scenes()->GetCurrentScene()->getTag() != kSceneLogin && !alert() &&
+         std::chrono::steady_clock::now() < giveUp) {
+    platform::HttpClient::getInstance()->waitForAnswer(std::chrono::milliseconds(5));
+    step(0.016f);
+  }
+  EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
+  EXPECT_EQ(stored("server"), "http://west.example");
+  int lists = 0;
+  for (const testserver::RecordedRequest& request : server.requests()) lists += request.code == "10007";
+  EXPECT_EQ(lists, 2);
   takeProblems();
 }
 

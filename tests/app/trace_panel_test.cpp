@@ -1,11 +1,8 @@
 #include "ScreenTest.h"
-#include "app/ScreenHooks.h"
 #include "app/TraceMask.h"
 #if OV_DEBUG_TOOLS
-#include "app/GameNotificationManager.h"
-#include "app/NotificationViews.h"
 #include "app/TracePanel.h"
-#include "kit/OvEditBox.h"
+#include "kit/OvButton.h"
 #include "kit/OvList.h"
 #endif
 
@@ -26,37 +23,13 @@ TEST(TraceMask, SecretValuesAreMaskedInQueriesAndAnswers) {
 
 #if OV_DEBUG_TOOLS
 
-namespace {
-
-class RecordingCommands : public TraceCommands {
- public:
-  void saveGuideStep(const std::string& progress, const platform::Callback<void(int)>& reply) override {
-    calls.push_back("save " + progress);
-    this->reply = reply;
-  }
-  void watchBattleReplay(int battleId, int battleType) override {
-    calls.push_back("replay " + std::to_string(battleId) + " " + std::to_string(battleType));
-  }
-  Texts calls;
-  platform::Callback<void(int)> reply;
-};
-
-}  // namespace
-
+// The panel alone; its commands are carried out by the hub, whose suite drives them through this panel.
 class TracePanelTest : public ScreenTest {
  protected:
   TracePanelTest() {
     writeTraceLayout();
-    configure({{"guideSectionNum", "4"}, {"notificationStayTime", "2"}});
-    writeResource("_noti_normal.json", LayoutBuilder("Layout", "toast")
-                                           .size(400, 80)
-                                           .child(LayoutBuilder("ImageView", "back"))
-                                           .child(label("ContentTF"))
-                                           .json());
     open(kSceneMain, kSceneRun);
-    TraceCommands::set(&commands_);
   }
-  ~TracePanelTest() override { TraceCommands::set(nullptr); }
 
   static TracePanel* panel() { return scenes()->getTracePanel(); }
   static Texts rows() {
@@ -66,12 +39,6 @@ class TracePanelTest : public ScreenTest {
     }
     return texts;
   }
-  static void submit(const std::string& text) {
-    panel()->getInput()->setText(text);
-    tap(panel()->getChild<OvButton>("SubmitBtn"));
-  }
-
-  RecordingCommands commands_;
 };
 
 TEST_F(TracePanelTest, WithNothingTracedItShowsPageZeroWithBothButtonsDimmed) {
@@ -113,54 +80,6 @@ TEST_F(TracePanelTest, TracedSecretsAreMasked) {
   scenes()->trace("o=10001&psw=hunter2");
   scenes()->showTracePanel();
   EXPECT_EQ(rows(), Texts{"o=10001&psw=***"});
-}
-
-TEST_F(TracePanelTest, ABattleIdThenABattleTypeAsksForTheReplay) {
-  scenes()->showTracePanel();
-  submit("");
-  EXPECT_FALSE(panel()->getChoosePanel()->isVisible());
-  submit("4711");
-  ASSERT_TRUE(panel()->getChoosePanel()->isVisible());
-  tap(panel()->getChild<OvButton>("Btype3"));
-  EXPECT_FALSE(panel()->getChoosePanel()->isVisible());
-  submit("not a number");
-  tap(panel()->getChild<OvButton>("Btype1"));
-  EXPECT_EQ(commands_.calls, (Texts{"replay 4711 103", "replay 0 101"}));
-}
-
-namespace {
-
-class TraceTutorial : public TutorialHooks {
- public:
-  bool isSetup() const override { return setUp; }
-  bool currentStepFinishesImmediately() const override { return false; }
-  bool isPaused() const override { return false; }
-  platform::ui::Widget* getTargetWidget() const override { return nullptr; }
-  void nextStep(int) override {}
-  void uninstall() override { setUp = false; }
-  bool setUp = true;
-};
-
-}  // namespace
-
-TEST_F(TracePanelTest, SkipGuideMarksEveryTutorialSectionDone) {
-  TraceTutorial tutorial;
-  TutorialHooks::set(&tutorial);
-  scenes()->showTracePanel();
-  submit("-skipGuide");
-  EXPECT_FALSE(panel()->getChoosePanel()->isVisible());
-  ASSERT_EQ(commands_.calls, Texts{"save 1111"});
-  commands_.reply(3);
-  EXPECT_TRUE(tutorial.setUp);
-  commands_.reply(0);
-  TutorialHooks::set(nullptr);
-  EXPECT_FALSE(tutorial.setUp);
-  bool toast = false;
-  for (const auto& child : root()->getChildren()) {
-    if (auto* view = dynamic_cast<NotificationView*>(child.get()))
-      toast = view->getContentText()->getText() == "Skip Guide Success!";
-  }
-  EXPECT_TRUE(toast);
 }
 
 #endif

@@ -14,10 +14,19 @@ class TimerProbe : public platform::Object {
   explicit TimerProbe(Texts& events) : events_(events) {}
 
   OvTimer::ZeroHandler zero() { return {this, &TimerProbe::onZero}; }
+  // A handler that counts two more seconds from its own call, as a screen does whose deadline is not reached yet.
+  OvTimer::ZeroHandler countAgain() { return {this, &TimerProbe::onZeroCountAgain}; }
   OvTimer::TextFormatter formatter() { return {this, &TimerProbe::format}; }
 
  private:
   void onZero(OvTimer* timer) { events_.push_back("zero " + std::to_string(timer->getTime())); }
+  void onZeroCountAgain(OvTimer* timer) {
+    onZero(timer);
+    if (events_.size() > 1) return;
+    timer->startTimer(false);
+    timer->setTime(2);
+    timer->startTimer(true, kTimerCountDown, countAgain());
+  }
   std::string format(const std::string& text) { return "<" + text + ">"; }
 
   Texts& events_;
@@ -69,6 +78,15 @@ TEST_F(TimerTest, CountsDownToZeroAndRestartsOrStops) {
     EXPECT_EQ(timer->isRunning(), c.running);
     timer->removeFromParent();
   }
+}
+
+// The new count a zero handler starts is kept, not stopped for the restart time of the count that ended.
+TEST_F(TimerTest, ACountStartedByTheZeroHandlerGoesOn) {
+  OvTimer* timer = placedTimer(1);
+  timer->startTimer(true, kTimerCountDown, probe->countAgain());
+  EXPECT_EQ(shownOverTicks(timer, 4), (Texts{"00:02", "00:01", "00:00", "00:00"}));
+  EXPECT_EQ(takeEvents(), (Texts{"zero 0", "zero 0"}));
+  EXPECT_FALSE(timer->isRunning());
 }
 
 TEST_F(TimerTest, CountsUpAndIgnoresAStartWhileRunning) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "EnvelopeTest.h"
 #include "data/RemindFunction.h"
 #include "net/AnswerCodec.h"
@@ -51,6 +53,36 @@ TEST_F(EnvelopeTest, ATransportFailureHoldsTheQueueUntilTheRetryGetsThroughWithT
   EXPECT_EQ(takeShortEvents(),
             Texts({"busy", "idle", "answer to o=23000&key=K&opc=0", "busy", "idle", "answer to o=23001&key=K&opc=9"}));
   EXPECT_EQ(GameNetWork::getPendingCount(), 0);
+}
+
+// The silent requests of the battle class go out at once past a queue held by a failed request, without the busy
+// bar, as the heartbeat does.
+TEST_F(EnvelopeTest, TheSilentBattleRequestsPassABlockedQueueWithoutTheBusyBar) {
+  login("K");
+  server.injectFault("23000", Fault::kHttp500);
+  request("23000", "o=23000");
+  ASSERT_TRUE(awaitRequests(1));
+  EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "retry alert httpRequestError"}));
+  takeProblems();
+  const struct {
+    const char* code;
+    std::function<void()> send;
+  } cases[] = {
+      {"15006", [&] { BattleNetWork::getInstance()->getPVPNotification(waiter->answer()); }},
+      {"15008", [&] { BattleNetWork::getInstance()->waitingForPVPBattleBegin(waiter->answer()); }},
+  };
+  std::size_t sent = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    server.setAnswer(c.code, kOk);
+    c.send();
+    ASSERT_TRUE(awaitRequests(++sent));
+    int seen = 0;
+    for (const testserver::RecordedRequest& request : server.requests()) seen += request.code == c.code;
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(takeShortEvents(), Texts({std::string("answer to o=") + c.code + "&key=K&opc=0"}));
+  }
+  EXPECT_EQ(GameNetWork::getPendingCount(), 1) << "the failed request still waits for its retry";
 }
 
 // zlib fails to compress only when memory runs out.

@@ -14,6 +14,7 @@
 #include "screens/cards/CardIntroduceLayer.h"
 #include "screens/modes/SmallPointLayer.h"
 #include "support/client/NotificationLayouts.h"
+#include "support/screen/GuideSteps.h"
 #include "tests/screens_cards/CardScreenTest.h"
 
 namespace {
@@ -410,6 +411,31 @@ TEST_F(CardIntroduceTest, AnIntroductionOpenedFromARewardNotificationShowsAboveI
     notices->removeNotification(view);
     step();
   }
+}
+
+// The card popup's tutorial step points at the skill view its argument names, whose tap opens that skill's popup;
+// any other step of the popup points at nothing.
+class CardIntroduceGuideTest : public GuideStepTest<CardIntroduceTest> {};
+
+TEST_F(CardIntroduceGuideTest, TheStepPointsAtTheSkillViewItNames) {
+  CardIntroducePanel* popup = nullptr;
+  const std::vector<GuideStep> steps = {
+      {"CardIntroducePanel", 1, "1", "", [&]() -> platform::ui::Widget* { return popup->getSkillView(1); }},
+      {"CardIntroducePanel", 2, "", "", {}, true},
+  };
+  startSection(steps);
+  EXPECT_EQ(guide()->getPauseTag(), kGuideWaitForComponent) << "the popup is not open yet";
+  popup = CardIntroduceLayer::getInstance()->showCardIntroduce(card("11"), 1, nullptr, {});
+  step();
+  playStep(steps, 0);
+  EXPECT_NE(PopupManager::getInstance()->getShowingPanel(kPanelCardSkillIntroduce), nullptr);
+  EXPECT_EQ(textOf("SkillDesTF"), "Blocks");
+  ASSERT_EQ(stepIndex(), 1);
+  expectPointsAtNothing();
+  touchAt({5, 5});
+  expectSavedOnce();
+  PopupManager::getInstance()->removeAllPopup();
+  step();
 }
 
 }  // namespace

@@ -76,6 +76,19 @@ class WorldBossTest : public EventScreenTest {
   HuodongLayer* hub_ = nullptr;
 };
 
+// The ranking shows ten rows whatever the server sends: a longer list is cut after its tenth row.
+TEST_F(WorldBossTest, ALongRankingIsCutAtTenRows) {
+  std::string scores = "[";
+  for (int i = 1; i <= 12; ++i) {
+    scores += std::string(i > 1 ? "," : "") + R"({"uid":")" + std::to_string(i) + R"(","nickname":"P)" +
+              std::to_string(i) + R"(","score":)" + std::to_string(1000 - i) + "}";
+  }
+  HuodongBossChallenge* challenge = tapWheel(openBoss("2"), bossState(100, scores + "]"));
+  ASSERT_NE(challenge, nullptr);
+  EXPECT_EQ(ranking(challenge), (Texts{"0 P1 999", "1 P2 998", "2 P3 997", "3 P4 996", "4 P5 995", "5 P6 994",
+                                       "6 P7 993", "7 P8 992", "8 P9 991", "9 P10 990"}));
+}
+
 TEST_F(WorldBossTest, TodaysBossStandsInFrontOfTheWheel) {
   struct Case {
     const char* bossId;

@@ -1,5 +1,8 @@
 #include "GuideTest.h"
 #include "data/tables/DataManager.h"
+#include "platform/Sprite.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "screens/guide/GuideProgressSaver.h"
 
 namespace {
@@ -398,6 +401,167 @@ TEST_F(GuideTest, TheLayerHooksWaitForSetUpAndUninstallBuildsAFreshEngine) {
   EXPECT_EQ(GuideManager::getExistingInstance(), nullptr);
   EXPECT_EQ(TutorialHooks::get(), nullptr);
   EXPECT_FALSE(guide()->isSetup());
+}
+
+// The visuals a step may show besides the mask and the click indicator: the still pointer, the introduce box that may
+// move the tutorial on after a while, the move indicator and the scroll indicator.
+class GuideVisualsTest : public GuideTest {
+ protected:
+  void SetUp() override {
+    GuideTest::SetUp();
+    writeImage("pointer.png", 40, 60);
+    configure({{"guideTextBG", "box.png"}, {"guideSectionNum", "3"}, {"guidePointer", "pointer.png"}});
+    screen = GuideScreen::create(events);
+    show(screen);  // as the hub, scene 205: the visuals' parent when none is given
+  }
+  static platform::ui::Widget* textBox(platform::Node* holder) {
+    return dynamic_cast<platform::ui::Widget*>(holder->getChildByTag(1));
+  }
+
+  platform::Ref<GuideScreen> screen;
+};
+
+TEST_F(GuideVisualsTest, ThePointerStandsWithItsCornerOnThePointAndItsTextUnderOrBeside) {
+  const struct {
+    const char* name;
+    const char* text;
+    int textPos;
+    bool box;
+    platform::Point boxAt;
+  } cases[] = {
+      {"text under the pointer", "Here", 0, true, {-120, -150}},
+      {"text level with the point", "Here", 1, true, {-120, 0}},
+      {"no text", "", 0, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    guide()->showPointer({320, 500}, c.text, c.textPos);
+    platform::ui::Widget* pointer = guide()->getPointer();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->getParent(), root());
+    EXPECT_EQ(pointer->getPosition(), (platform::Point{320, 500}));
+    auto* picture = dynamic_cast<platform::ui::Widget*>(pointer->getChildByTag(2));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getAnchorPoint(), (platform::Point{0, 1}));
+    platform::ui::Widget* box = textBox(pointer);
+    ASSERT_EQ(box != nullptr, c.box);
+    if (box) {
+      EXPECT_EQ(box->getPosition(), c.boxAt);
+      EXPECT_EQ(dynamic_cast<platform::ui::Label*>(box->getChildByName("GuideText"))->getText(), c.text);
+    }
+  }
+  guide()->hidePointer();
+  EXPECT_EQ(guide()->getPointer()->getParent(), nullptr);
+}
+
+// The introduce box shades the screen with its text in the middle; given seconds, it goes by itself after them and
+// the tutorial moves on.
+TEST_F(GuideVisualsTest, TheTimedIntroduceBoxGoesAndMovesTheTutorialOn) {
+  setupGuide(R"(<g><s id="1" trigger="0"><t instanceName="GuideScreen" subSeq="2"/>
+                   <t instanceName="GuideScreen" subSeq="3"/></s></g>)");
+  screen->registerGuideComponent();
+  guide()->triggerGuide(0, 0);
+  step();
+  ASSERT_EQ(guide()->getCrtStepIndex(), 0);
+  guide()->showIntroduce("Read this", 2);
+  platform::ui::Widget* introduce = guide()->getIntroduce();
+  ASSERT_NE(introduce, nullptr);
+  EXPECT_EQ(introduce->getParent(), root());
+  EXPECT_EQ(introduce->getPosition(), (platform::Point{320, 480}));
+  EXPECT_EQ(introduce->getAnchorPoint(), (platform::Point{0.5f, 0.5f}));
+  auto* shade = dynamic_cast<platform::ui::Layout*>(introduce->getChildren().front().get());
+  ASSERT_NE(shade, nullptr);
+  EXPECT_EQ(shade->getSize(), (platform::Size{640, 960}));
+  EXPECT_EQ(shade->getBackGroundColorOpacity(), 77);
+  EXPECT_EQ(dynamic_cast<platform::ui::Label*>(textBox(introduce)->getChildByName("GuideText"))->getText(),
+            "Read this");
+  step(1.5f);
+  EXPECT_EQ(introduce->getParent(), root());
+  EXPECT_EQ(guide()->getCrtStepIndex(), 0);
+  step(0.6f);
+  EXPECT_EQ(introduce->getParent(), nullptr);
+  EXPECT_EQ(guide()->getCrtStepIndex(), 1);
+
+  // Without seconds it stays; without the hub and without a parent there is none.
+  guide()->showIntroduce("Stay", 0);
+  step(5);
+  EXPECT_EQ(introduce->getParent(), root());
+  EXPECT_EQ(guide()->getCrtStepIndex(), 1);
+  guide()->hideIntroduce();
+  show(OvLayer::create(), kSceneLogin);
+  guide()->showIntroduce("Nowhere", 1);
+  EXPECT_EQ(introduce->getParent(), nullptr);
+  EXPECT_EQ(takeProblems(), Texts{"GuideManager::showIntroduce no parent"});
+}
+
+// The moving sprite appears at its first point, moves to the second in half a second, fades out in another half and
+// starts again from the first point, until hidden.
+TEST_F(GuideVisualsTest, TheMoveIndicatorRepeatsItsMoveFromPointToPoint) {
+  platform::Ref<platform::Sprite> sprite{platform::Sprite::create()};
+  guide()->showElementMoveIndicator(sprite.get(), {100, 100}, {300, 100}, root());
+  ASSERT_NE(sprite->getParent(), nullptr);
+  EXPECT_EQ(sprite->getParent()->getParent(), root());
+  EXPECT_EQ(sprite->getPosition(), (platform::Point{100, 100}));
+  EXPECT_EQ(sprite->getOpacity(), 0);
+  step();
+  EXPECT_EQ(sprite->getOpacity(), 255);
+  step(0.25f);
+  EXPECT_NEAR(sprite->getPosition().x, 200, 1);
+  step(0.25f);
+  EXPECT_NEAR(sprite->getPosition().x, 300, 1);
+  step(0.25f);
+  EXPECT_LT(sprite->getOpacity(), 255);
+  EXPECT_GT(sprite->getOpacity(), 0);
+  step(0.3f);
+  // At 1.05 s it has started again from the first point, a tenth of its way on.
+  EXPECT_NEAR(sprite->getPosition().x, 120, 1);
+  EXPECT_EQ(sprite->getOpacity(), 255);
+  guide()->hideElementMoveIndicator();
+  EXPECT_EQ(sprite->getParent(), nullptr);
+
+  // It needs a parent.
+  guide()->showElementMoveIndicator(sprite.get(), {100, 100}, {300, 100}, nullptr);
+  EXPECT_EQ(sprite->getParent(), nullptr);
+  EXPECT_EQ(takeProblems().size(), 1u);
+}
+
+// The scroll indicator is its layout, read once and added to the parent given; it needs one.
+TEST_F(GuideVisualsTest, TheScrollIndicatorShowsItsLayoutInTheParentGiven) {
+  writeLayout("_guideScrollIndicator.json",
+              LayoutBuilder("Layout", "GuideScroll").size(100, 100).child(LayoutBuilder("ImageView", "indicator")));
+  guide()->showScrollIndicator({0, 0}, {100, 0}, root());
+  platform::ui::Widget* shown = root()->getChildByName("GuideScroll");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->getParent(), root());
+  EXPECT_NE(shown->getChildByName("indicator"), nullptr);
+  guide()->showScrollIndicator({0, 0}, {100, 0}, root());
+  EXPECT_EQ(root()->getChildByName("GuideScroll"), shown) << "the same layout, not a second one";
+  guide()->hideScrollIndicator();
+  EXPECT_EQ(shown->getParent(), nullptr);
+  guide()->showScrollIndicator({0, 0}, {100, 0}, nullptr);
+  EXPECT_EQ(shown->getParent(), nullptr);
+  EXPECT_EQ(takeProblems(), Texts{"GuideManager::showScrollIndicator needs a parent"});
+}
+
+// An erased section leaves the table and the queue: it does not trigger again until the next set-up. Before the
+// set-up there is nothing to erase.
+TEST_F(GuideTest, AnErasedSectionLeavesTheTableAndTheQueue) {
+  guide()->eraseSection(1);
+  EXPECT_FALSE(guide()->isSetup());
+  setupGuide(R"(<g><s id="1" trigger="9" priority="1"><t instanceName="GuideScreen"/></s>
+                   <s id="2" trigger="9" priority="2"><t instanceName="GuideScreen"/></s>
+                   <s id="3" trigger="8"><t instanceName="GuideScreen"/></s></g>)");
+  guide()->triggerGuide(9, 0);
+  EXPECT_EQ(guide()->getQueuedSectionIds(), (std::vector<int>{1, 2}));
+  guide()->eraseSection(2);
+  guide()->eraseSection(3);
+  EXPECT_EQ(guide()->getQueuedSectionIds(), std::vector<int>{1});
+  EXPECT_EQ(guide()->getSections()->count(), 1);
+  guide()->triggerGuide(9, 0);
+  guide()->triggerGuide(8, 0);
+  EXPECT_EQ(guide()->getQueuedSectionIds(), std::vector<int>{1});
+  guide()->eraseSection(7);  // not in the table
+  EXPECT_EQ(guide()->getSections()->count(), 1);
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 #include <gmock/gmock.h>
 
 #include "HubTest.h"
+#include "data/DailyTaskVO.h"
 #include "data/ExploreFunction.h"
 #include "data/StoreFunction.h"
 #include "data/tables/DataManager.h"
 #include "kit/OvPageView.h"
+#include "kit/OvViewStack.h"
 #include "kit/RGBALayout.h"
 #include "screens/cards/CardInfoPopups.h"
+#include "screens/cards/MagicPanel.h"
+#include "screens/cards/PlayerPackagePanel.h"
+#include "screens/events/HuodongLayer.h"
 #include "screens/events/TargetRewardPanel.h"
 #include "screens/guide/DialogView.h"
 #include "screens/modes/BigPointLayer.h"
@@ -17,6 +22,7 @@
 #include "screens/modes/HideChapter.h"
 #include "screens/modes/SmallPointLayer.h"
 #include "screens/shop/BuyCardNew.h"
+#include "screens/social/DailyTaskPanel.h"
 #include "support/client/ClientLayouts.h"
 
 namespace {
@@ -185,6 +191,95 @@ TEST_F(HubRequestTest, AnOpenPanelRequestClosesEveryWindowAndOpensThePanelOfItsC
       if (auto* point = dynamic_cast<SmallPointLayer*>(top)) {
         EXPECT_EQ(point->getData()->getPID(), row.argument);
       }
+    }
+    popups()->removeAllPopup();
+    settle();
+  }
+}
+
+// The daily task list hands the hub the task whose screen the player wants: each of the sixteen types opens its
+// screen, at its tab where it has tabs, and any other type nothing.
+TEST_F(HubRequestTest, EachQuickOpenTypeOfATaskOpensItsScreen) {
+  writeLayout("_po_cardDebris.json", LayoutBuilder("Layout", "Package")
+                                         .size(640, 960)
+                                         .child(client_layouts::button("CloseButton", 560, 900))
+                                         .child(box("Layout", "ViewStack", 0, 0, 640, 800))
+                                         .child(box("Layout", "buttonpanel", 0, 820, 640, 60)
+                                                    .child(client_layouts::button("CardButton", 0, 0))
+                                                    .child(client_layouts::button("ItemsButton", 100, 0))));
+  writeLayout("_magic.json", LayoutBuilder("Layout", "Magic")
+                                 .size(640, 960)
+                                 .child(client_layouts::button("CloseButton", 560, 900))
+                                 .child(box("Layout", "ViewStack", 0, 0, 640, 800))
+                                 .child(box("Layout", "ButtonBar", 0, 820, 640, 60)
+                                            .child(client_layouts::button("MagicButton", 0, 0))
+                                            .child(client_layouts::button("CompositeButton", 100, 0))));
+  LayoutBuilder tabs = box("Layout", "buttonpanel", 0, 820, 640, 60);
+  for (int i = 0; i < 4; ++i) tabs.child(client_layouts::button("Button" + std::to_string(i), 100.0 * i, 0));
+  writeLayout("_huodong.json", LayoutBuilder("Layout", "Huodong")
+                                   .size(640, 960)
+                                   .child(client_layouts::button("closeBtn", 560, 900))
+                                   .child(box("Layout", "ViewStack", 0, 0, 640, 800))
+                                   .child(tabs));
+  player()->setLevel(99);  // every screen open: their own gates are their suites' concern
+  // The last chapter whose hidden point is passed is 2.
+  ExploreFunction::getInstance()->getChapterInfo(2)->setIsHiddenPointPass(1);
+  ASSERT_EQ(ExploreFunction::getInstance()->getTheLastPassedHideChapter(), 2);
+  const auto tabOf = [](int queue) {
+    OvPanel* panel = popups()->getShowingPanel(queue);
+    OvViewStack* stack = nullptr;
+    if (auto* package = dynamic_cast<PlayerPackagePanel*>(panel)) stack = package->getViewStack();
+    if (auto* magic = dynamic_cast<MagicPanel*>(panel)) stack = magic->getViewStack();
+    if (auto* events = dynamic_cast<HuodongLayer*>(panel)) stack = events->getViewStack();
+    return stack ? stack->getSelectedIndex() : -1;
+  };
+  struct Case {
+    int type;
+    int queue;        // where the screen opens; 0 for nothing
+    int tab;          // its tab, -1 for a screen without tabs
+    int chapter = 0;  // the map's page, for the map
+  };
+  const Case cases[] = {
+      {1, kPanelBigPoint, -1},
+      {2, kPanelBigPoint, -1},
+      {3, kPanelRankBattle, -1},
+      {4, kPanelTrainTower, -1},
+      {5, kPanelHeroTraining, -1},
+      {6, kPanelDailyCopy, -1},
+      {7, kPanelBigPoint, -1, 2},
+      {8, kPanelPlayerPackage, 0},
+      {9, kPanelPlayerPackage, 0},
+      {10, kPanelMagic, 1},
+      {11, kPanelHuodong, 3},
+      {12, kPanelTurnCard, -1},
+      {13, kPanelTurnCard, -1},
+      {14, kPanelFriend, -1},
+      {15, kPanelMining, -1},
+      {16, kPanelHuodong, 1},
+      {0, 0, -1},
+      {17, 0, -1},
+  };
+  auto* tasks = dynamic_cast<DailyTaskPanel*>(hub()->getKeptPanel(kPanelDailyTask));
+  ASSERT_NE(tasks, nullptr);
+  for (const Case& row : cases) {
+    SCOPED_TRACE("type " + std::to_string(row.type));
+    map()->setChapter(1);
+    DailyTaskVO* task = DailyTaskVO::create({});
+    task->btype = row.type;
+    const platform::Ref<OvListItemRender> cell{platform::makeInitialized<OvListItemRender>()};
+    cell->setData(task);
+    tasks->onQuickOpenButtonClick(cell.get());
+    settle();
+    EXPECT_EQ(popups()->getOpenQueues(), row.queue ? std::vector<int>{row.queue} : std::vector<int>{});
+    if (row.queue) {
+      EXPECT_NE(popups()->getShowingPanel(row.queue), nullptr) << "nothing shows";
+    }
+    if (row.tab >= 0) {
+      EXPECT_EQ(tabOf(row.queue), row.tab);
+    }
+    if (row.chapter) {
+      EXPECT_EQ(map()->getPageList()->getCurPageIndex() + 1, row.chapter);
+      EXPECT_EQ(popups()->getLastPanelFromQueue(kPanelBigPoint), map());
     }
     popups()->removeAllPopup();
     settle();

@@ -79,6 +79,38 @@ TEST_F(TrainTowerTest, NoEntryLeftOrAClosedTowerSendsNoBattle) {
   EXPECT_TRUE(takeQueries().empty());
 }
 
+// A refusal other than "closed" shows nothing and lets the window go, so that the hub's next tap asks again instead
+// of closing a window that never showed; the same refusal on the refresh of a shown window leaves it as it is.
+TEST_F(TrainTowerTest, AnotherRefusalLetsTheWaitingWindowGoAndLeavesAShownOne) {
+  loginCampaign({});
+  showHub();
+  auto* kept = dynamic_cast<TrainTowerLayer*>(hub()->getKeptPanel(kPanelTrainTower));
+  ASSERT_NE(kept, nullptr);
+  const auto tapTower = [&](const std::string& answer) {
+    server.queueAnswer("28000", answer);
+    const std::size_t before = server.requests().size();
+    touchWidget(hub()->getButtonWidget("trainTowerButton"));
+    awaitRequests(before + 1);
+    return takeQueries();
+  };
+  EXPECT_EQ(tapTower(R"([{"o":28000,"status":2}])"), Texts{"o=28000"});
+  EXPECT_FALSE(kept->isShowing());
+  EXPECT_EQ(popups()->getShowingPanel(kPanelTrainTower), nullptr);
+  EXPECT_TRUE(toasts().empty());
+
+  EXPECT_EQ(tapTower(towerAnswer(1, 3, 0, "[]")), Texts{"o=28000"}) << "the next tap asks again";
+  ASSERT_TRUE(kept->isShowing());
+  EXPECT_EQ(textOf("buyTimesText"), "2/3");
+
+  server.queueAnswer("28000", R"([{"o":28000,"status":2}])");
+  const std::size_t before = server.requests().size();
+  kept->refresh();  // as the hub does when a tower battle brings it back
+  awaitRequests(before + 1);
+  EXPECT_TRUE(kept->isShowing());
+  EXPECT_EQ(textOf("buyTimesText"), "2/3");
+  takeEvents();
+}
+
 TEST_F(TrainTowerTest, AShortRecordOffersOnlyTheFirstFloorCentredAndFree) {
   loginCampaign({});
   TrainTowerLayer* tower = openTower(towerAnswer(0, 3, 0, "[]"));

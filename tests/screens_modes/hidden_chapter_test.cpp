@@ -179,4 +179,54 @@ TEST_F(PracticeTest, ACoolingDownPracticeOffersThePaidSkipWhichSendsTheForceFlag
   EXPECT_EQ(practice->getShownLevel(), 5);
 }
 
+// The level-up hint shows when the chapter's practice would fill the card's level; a card capped at the player's level
+// and one point short of its next level is not practised, and the player is told why.
+TEST_F(PracticeTest, TheHintShowsAComingLevelAndACappedCardIsNotPractised) {
+  Campaign campaign;
+  campaign.hidden = "[[1,0,1,0,0]]";
+  loginCampaign(campaign);
+  showHub();
+  pcChooseCard* chooser = pcChooseCard::create();
+  chooser->setChapter(1);
+  ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);
+  step();
+  const auto practise = [&](const std::string& ucid) -> PracticeCard* {
+    for (const auto& object : *chooser->getList()->getAllItemRenders()) {
+      auto* cell = dynamic_cast<pcChooseCardList*>(object.get());
+      if (!cell || static_cast<CardVO*>(cell->getData())->ucid != ucid) continue;
+      chooser->onClickList(cell);
+      step();
+      return lastOf<PracticeCard>(kPanelBigPoint);
+    }
+    ADD_FAILURE() << "no cell of " << ucid;
+    return nullptr;
+  };
+  // Chapter 1 gives 150 EXP; levels are 100 EXP each. Card 11 stands at 50 of its level 3, card 12 at 0 of level 2
+  // and below its level's start.
+  const struct {
+    const char* ucid;
+    bool hint;
+  } cases[] = {{"11", true}, {"12", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ucid);
+    PracticeCard* practice = practise(c.ucid);
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(isShown("Level_up"), c.hint);
+    practice->onClickClose(nullptr, TouchEventType::kEnded);
+    step();
+  }
+
+  CardVO* capped = CardFunction::getInstance()->GetCardByInstanceID("11");
+  PracticeCard* practice = practise("11");
+  ASSERT_NE(practice, nullptr);
+  capped->setLevel(player()->getLevel());
+  capped->cEXP = capped->getRelativeExpMaximum() - 1 + (capped->cEXP - capped->getRelativeExp());
+  ASSERT_EQ(capped->getRelativeExp() + 1, capped->getRelativeExpMaximum());
+  takeQueries();
+  touch("Button_9");
+  settle();
+  EXPECT_EQ(alerts(), Texts{"Capped"});
+  EXPECT_TRUE(takeQueries().empty());
+}
+
 }  // namespace

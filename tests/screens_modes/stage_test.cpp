@@ -4,9 +4,11 @@
 #include "kit/OvText.h"
 #include "kit/OvTileList.h"
 #include "kit/UILoadingBarProxy.h"
+#include "platform/ui/ImageView.h"
 #include "screens/modes/BigPointLayer.h"
 #include "screens/modes/SmallPointHintLayer.h"
 #include "screens/modes/SmallPointLayer.h"
+#include "screens/modes/StarCondition.h"
 #include "screens/modes/SweepPanel.h"
 #include "screens/modes/SweepResultView.h"
 #include "tests/screens_modes/ModeScreenTest.h"
@@ -234,6 +236,57 @@ TEST_F(StageTest, ClearHintsListOtherPlayersAndOpenTheirProfiles) {
   ASSERT_TRUE(awaitRequests(before + 2));
   EXPECT_EQ(hubWindows(), (Texts{"11 in 11", "10 in 11", "12 in 11", "24 in 11"}));
   EXPECT_EQ(takeQueries(), Texts{"o=23009&f=501"});
+}
+
+// A clear record's report button asks for that battle's replay, as a campaign battle.
+TEST_F(StageTest, AClearRecordsReportButtonAsksForItsReplay) {
+  loginCampaign({});
+  SmallPointLayer* stage = openStage(105);
+  server.queueAnswer("17003", R"([{"o":17003,"status":0,"data":[
+      {"userID":"501","userlevel":12,"userName":"Bo","battleID":9,"battleRound":4,"deadCardNumber":1,"passlevel":3}]}])");
+  std::size_t before = server.requests().size();
+  touch("HintButton");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  takeQueries();
+  auto* row = stage->getHintLayer()->getList()->getAllItemRenders()->at<SmallPointHintListItemRender>(0);
+  server.queueAnswer("15003", R"([{"o":15003,"status":7}])");
+  before = server.requests().size();
+  touchWidget(row->getChildByName("reportButton"));
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(takeQueries(), Texts{"o=15003&bid=9&btype=1"});
+  takeShownByEnvelope();
+}
+
+// The stars area opens the point's star conditions, lit by the stars the point has won.
+TEST_F(StageTest, TheStarsAreaOpensTheStarConditionsOfThePoint) {
+  loginCampaign({});
+  SmallPointLayer* stage = openStage(101);
+  touch("Image_2");
+  step();
+  ASSERT_NE(showing<StarCondition>(kPanelStarCondition), nullptr);
+  EXPECT_EQ(textOf("Condition_1"), "Win");
+  EXPECT_EQ(textOf("Condition_3"), "Within 4 rounds");
+  const int stars = stage->getData()->getStar();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const auto* star = dynamic_cast<platform::ui::ImageView*>(find("Star_" + std::to_string(i + 1)));
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->getTextureFile(), stars & (1 << i) ? "star.png" : "off.png");
+  }
+}
+
+// Below the privilege level the sweep needs, the sweep button says so and opens nothing.
+TEST_F(StageTest, ASweepBelowItsPrivilegeLevelIsRefused) {
+  Campaign campaign;
+  campaign.vip = 0;
+  loginCampaign(campaign);
+  openStage(105);
+  const Texts before = hubWindows();
+  touch("SweepButton");
+  step();
+  EXPECT_EQ(toasts(), Texts{"VIP 1 needed"});
+  EXPECT_EQ(hubWindows(), before);
+  EXPECT_TRUE(takeQueries().empty());
 }
 
 }  // namespace

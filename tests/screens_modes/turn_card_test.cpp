@@ -36,6 +36,8 @@ class TurnCardTest : public DailyModeTest {
               {"turnCardHelpType1", "%s helped"},
               {"turnCardBTTimes", "%d battles"},
               {"monthDictionary", "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec"},
+              {"turnCardReset", "Reset for %d?"},
+              {"39002Error3", "No purchase left"},
               {"diamondNotEnoughAskIfBuy", "Buy diamonds?"}});
     writeTurnCardLayouts();
     writeLayout("_TurnCard_Devil.json", LayoutBuilder("Layout", "Devils")
@@ -179,6 +181,97 @@ TEST_F(TurnCardTest, TurnsAskFirstWhenChancesOrSkillPointsRunOut) {
     board->beforeHide();
     step();
   }
+}
+
+// Without chances a card asks to buy ten for diamonds: a purchase the server takes adds them and the next price, one
+// it refuses changes nothing, and too few diamonds send nothing.
+TEST_F(TurnCardTest, BuyingChancesAddsTenForTheirDiamonds) {
+  const struct {
+    const char* name;
+    int diamonds;
+    const char* answer;  // null: nothing is sent
+    int chances;
+    int diamondsAfter;
+    Texts alerts;
+  } cases[] = {
+      {"bought", 50, R"([{"o":39002,"status":0,"diamond":40,"nextBuyPrice":20}])", 10, 40, {}},
+      {"refused", 50, R"([{"o":39002,"status":3}])", 0, 50, {}},
+      {"too few diamonds", 5, nullptr, 0, 5, {"Buy diamonds?"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Campaign campaign;
+    campaign.diamond = c.diamonds;
+    loginCampaign(campaign);
+    TurnCard* board = openBoard(enterAnswer(R"({"3":{"eid":2}})", 0));
+    touchWidget(board->getCardAt(3));
+    ASSERT_EQ(alerts(), Texts{"Buy 10 for 10? (VIP 1, 3 left)"});
+    if (c.answer) server.queueAnswer("39002", c.answer);
+    const std::size_t before = server.requests().size();
+    touch("AlertYesButton");
+    if (c.answer) {
+      ASSERT_TRUE(awaitRequests(before + 1));
+    }
+    EXPECT_EQ(takeQueries(), c.answer ? Texts{"o=39002"} : Texts{});
+    EXPECT_EQ(board->getChances(), c.chances);
+    EXPECT_EQ(textOf("Label_12"), std::to_string(c.chances) + "/10");
+    EXPECT_EQ(player()->getDiamond(), c.diamondsAfter);
+    EXPECT_EQ(alerts(), c.alerts);
+    takeShownByEnvelope();
+    board->beforeHide();
+    step();
+  }
+  // The purchase made, the next question names the next price and one purchase less.
+  loginCampaign({});
+  TurnCard* board = openBoard(enterAnswer(R"({"3":{"eid":2}})", 0));
+  touchWidget(board->getCardAt(3));
+  server.queueAnswer("39002", R"([{"o":39002,"status":0,"diamond":40,"nextBuyPrice":20}])");
+  const std::size_t before = server.requests().size();
+  touch("AlertYesButton");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  board->askToBuy();
+  EXPECT_EQ(alerts().back(), "Buy 10 for 20? (VIP 1, 2 left)");
+}
+
+// The reset asks first with its price; the server's board replaces the one shown, shuffled in, at the new level,
+// with its box to open again.
+TEST_F(TurnCardTest, AResetDealsTheServersNewBoard) {
+  loginCampaign({});
+  TurnCard* board = openBoard(enterAnswer(R"({"3":{"eid":2},"9":{"eid":1}})"));
+  const auto reset = [&](const std::string& answer) {
+    touch("ChongZhiButton");
+    EXPECT_EQ(alerts().back(), "Reset for 20?");
+    server.queueAnswer("39004", answer);
+    const std::size_t before = server.requests().size();
+    touch("AlertYesButton");
+    EXPECT_TRUE(awaitRequests(before + 1));
+    EXPECT_EQ(takeQueries(), Texts{"o=39004"});
+  };
+  // A refused reset keeps the board.
+  reset(R"([{"o":39004,"status":4}])");
+  EXPECT_EQ(takeShownByEnvelope().back(), "error 39004 4");
+  EXPECT_EQ(player()->getDiamond(), 50);
+  EXPECT_NE(board->getCardAt(3), nullptr);
+
+  reset(R"([{"o":39004,"status":0,"diamond":30,"resetPrice":40,"bgPic":3,)"
+        R"("cells":{"1":{"eid":1},"2":{"eid":3,"mid":7}}}])");
+  EXPECT_EQ(player()->getDiamond(), 30);
+  EXPECT_EQ(board->getLevel(), 3);
+  EXPECT_FALSE(board->isBoxTaken());
+  EXPECT_TRUE(board->isPlayShuffle());
+  EXPECT_NE(board->getCardAt(1), nullptr);
+  EXPECT_NE(board->getCardAt(2), nullptr);
+  EXPECT_EQ(board->getCardAt(3), nullptr);
+  EXPECT_EQ(board->getCardAt(2)->getMid(), 7);
+  // The next reset costs the new price, which the diamonds left do not cover.
+  touch("ChongZhiButton");
+  EXPECT_EQ(alerts().back(), "Reset for 40?");
+  const std::size_t before = server.requests().size();
+  touch("AlertYesButton");
+  settle();
+  EXPECT_EQ(server.requests().size(), before);
+  EXPECT_EQ(alerts().back(), "Buy diamonds?");
+  takeShownByEnvelope();
 }
 
 TEST_F(TurnCardTest, AWonMonsterBattleRemovesItsMonsterFromTheBoard) {

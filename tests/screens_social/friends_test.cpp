@@ -1,9 +1,13 @@
+#include <functional>
+
+#include "app/base/OvTimeManager.h"
 #include "data/RemindFunction.h"
 #include "kit/OvButton.h"
 #include "kit/OvEditBox.h"
 #include "kit/OvList.h"
 #include "kit/OvText.h"
 #include "kit/OvViewStack.h"
+#include "screens/social/ChatPanel.h"
 #include "screens/social/FriendLayer.h"
 #include "tests/screens_social/SocialScreenTest.h"
 
@@ -355,6 +359,130 @@ TEST_F(FriendsTest, AnAcceptanceAnsweredWithoutAStatusEndsInTheAlertAndChangesNo
   EXPECT_EQ(textOf("friendNumTF").substr(0, 2), "3/");
   EXPECT_TRUE(RemindFunction::getInstance()->getFlag(kViewUpdateFriendRequest));
   takeProblems();
+}
+
+// Accepting a request counts the new friend on every tab that shows the count: the requests tab at once, the search
+// tab and the list tab when they show next.
+TEST_F(FriendsTest, AnAcceptedRequestCountsOnEveryTab) {
+  FriendLayer* window = openFriends(friendList(0, 0, threeFriends()));
+  server.queueAnswer(
+      "23001", R"([{"o":23001,"status":0,"data":[{"p":"hero4","u":"601","n":"Ivy","l":2,"r":70,"ra":1,"vip":0}]}])");
+  const std::size_t before = server.requests().size();
+  touch("NotificationButton");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  FriendApplyLayer* apply = window->getApplyTab();
+  ASSERT_EQ(apply->getList()->getDataProvider()->count(), 1);
+  touchWidgetAndAwait(rowAt<FriendApplyItemRender>(apply->getList(), 0)->getChildByName("AgreeButton"), "23004",
+                      R"([{"o":23004,"status":0}])");
+  const auto countOn = [](platform::ui::Widget* tab) { return tab->getChild<OvText>("friendNumTF")->getText(); };
+  const std::string four = "4/" + std::to_string(player()->getFriendLimit());
+  EXPECT_EQ(countOn(apply), four);
+  EXPECT_EQ(window->getListTab()->getFriendCount(), 4);
+  EXPECT_EQ(countOn(window->getListTab()), four);
+  touch("SearchButton");
+  settle();
+  EXPECT_EQ(countOn(window->getSearchTab()), four);
+  takeQueries();
+}
+
+// The window the hub keeps asks again each time it opens, for its list or for its requests, whichever tab it shows:
+// new friend requests do not stay hidden.
+TEST_F(FriendsTest, TheHubsWindowAsksForItsShownTabAtEveryOpening) {
+  auto* window = dynamic_cast<FriendLayer*>(hub()->getKeptPanel(kPanelFriend));
+  ASSERT_NE(window, nullptr);
+  // The window covers the footer: it closes with its own button.
+  const auto closeFriends = [&] {
+    touch("closeBtn");
+    settle();
+    EXPECT_FALSE(window->isShowing());
+    EXPECT_TRUE(takeQueries().empty());
+  };
+  const auto tapFriends = [&](std::size_t requests) {
+    const std::size_t before = server.requests().size();
+    touchWidget(hub()->getButtonWidget("FriendsButton"));
+    EXPECT_TRUE(awaitRequests(before + requests));
+    return takeQueries();
+  };
+  server.setAnswer("23000", friendList(0, 0, threeFriends()));
+  EXPECT_EQ(tapFriends(1), Texts{"o=23000"});
+  ASSERT_TRUE(window->isShowing());
+  closeFriends();
+  EXPECT_EQ(tapFriends(1), Texts{"o=23000"}) << "opened again on its list";
+
+  touch("NotificationButton");
+  settle();
+  EXPECT_EQ(takeQueries(), Texts{"o=23001"});
+  EXPECT_EQ(window->getApplyTab()->getList()->getDataProvider()->count(), 0);
+  closeFriends();
+  server.queueAnswer(
+      "23001", R"([{"o":23001,"status":0,"data":[{"p":"hero4","u":"601","n":"Ivy","l":2,"r":70,"ra":1,"vip":0}]}])");
+  EXPECT_EQ(tapFriends(1), Texts{"o=23001"}) << "opened again on its requests";
+  EXPECT_EQ(window->getApplyTab()->getList()->getDataProvider()->count(), 1);
+  EXPECT_TRUE(RemindFunction::getInstance()->getFlag(kViewUpdateFriendRequest));
+  closeFriends();
+}
+
+// A new day refreshes the list at once when it shows, and otherwise when the list shows next.
+TEST_F(FriendsTest, ANewDayRefreshesTheListWhenItShows) {
+  FriendLayer* window = openFriends(friendList(0, 0, threeFriends()));
+  server.setAnswer("23000", friendList(0, 0, "[]"));
+  auto* centre = platform::NotificationCenter::getInstance();
+  centre->postNotification(kNewDayComesNotification);
+  settle();
+  EXPECT_EQ(takeQueries(), Texts{"o=23000"});
+  EXPECT_EQ(window->getListTab()->getFriendCount(), 0);
+
+  touch("SearchButton");
+  settle();
+  takeQueries();
+  centre->postNotification(kNewDayComesNotification);
+  settle();
+  EXPECT_EQ(takeQueries(), Texts{}) << "the list does not show";
+  server.setAnswer("23000", friendList(0, 0, threeFriends()));
+  touch("listbutton");
+  settle();
+  EXPECT_EQ(takeQueries(), Texts{"o=23000"});
+  EXPECT_EQ(window->getListTab()->getFriendCount(), 3);
+  takeProblems();  // the new day's sign-in panel is the reward tabs' suite's
+}
+
+// The tab bar's red points follow the friend request flag (code 20) and the gift flag (code 21), each its own.
+TEST_F(FriendsTest, TheRedPointsFollowTheRequestAndGiftFlags) {
+  openFriends(friendList(0, 0, threeFriends()));
+  RemindFunction* remind = RemindFunction::getInstance();
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool gift;
+    bool request;
+  } cases[] = {
+      {"a request comes", [&] { remind->setFriendRequestRemind(true); }, false, true},
+      {"a gift comes", [&] { remind->setHaveGiftRemind(true); }, true, true},
+      {"the requests are answered", [&] { remind->setFriendRequestRemind(false); }, true, false},
+      {"the gifts are taken", [&] { remind->setHaveGiftRemind(false); }, false, false},
+  };
+  ASSERT_FALSE(isShown("GiftRemind"));
+  ASSERT_FALSE(isShown("RequestRemind"));
+  for (const auto& c : cases) {
+    c.change();
+    EXPECT_EQ(isShown("GiftRemind"), c.gift) << c.name;
+    EXPECT_EQ(isShown("RequestRemind"), c.request) << c.name;
+  }
+}
+
+// The details' chat button asks the hub for a chat window over the chat area, addressed to the friend, and closes.
+TEST_F(FriendsTest, ChattingFromTheDetailsAddressesTheFriend) {
+  FriendLayer* window = openFriends(friendList(0, 0, threeFriends()));
+  server.setAnswer("23009", R"([{"o":23009,"status":0,"llt":1709175600,"ep":1203,"data":[]}])");
+  touchWidget(rowAt<FriendListItemRender>(window->getListTab()->getList(), 1)->getChildByName("HeadIcon"));
+  settle();
+  ASSERT_EQ(hubWindows(), (Texts{"30 in 30", "0 in 30"}));
+  touch("ChatButton");
+  settle();
+  EXPECT_EQ(hubWindows(), (Texts{"30 in 30", "15 in 15 over the chat"}));
+  ASSERT_NE(showing<ChatPanel>(kPanelChat), nullptr);
+  EXPECT_EQ(showing<ChatPanel>(kPanelChat)->getInput()->getText(), "@[Bo]");
+  takeQueries();
 }
 
 TEST_F(FriendsTest, EndingAFriendshipRefreshesTheListWhenTheDetailsClose) {

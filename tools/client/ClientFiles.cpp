@@ -92,7 +92,6 @@ bool writeResources(const std::string& folder, const std::string& serverURL, con
                                                               {"connectTimeout", "5"},
                                                               {"requestTimeout", "10"},
                                                               {"networkError", "The network is not reachable"},
-                                                              {"patchError", "The update failed"},
                                                               {"versionOutOfDate", "This version is out of date"},
                                                               {"httpRequestErrorMsg", "The server did not answer"},
                                                               {"jasonParseError", "The server's answer was unreadable"},
