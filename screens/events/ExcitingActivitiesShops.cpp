@@ -155,8 +155,10 @@ void ExcitingActivitiesVipPackagePanel::HTTP_RECEIVE_Enter(const rapidjson::Valu
     }
     if (icon_) reward_->addChild(icon_);
   }
-  const std::vector<int> canBuy = GameUtils::SafeGetVector(as::member(answer, "canBuy"));
-  const int left = level_ < static_cast<int>(canBuy.size()) ? canBuy[level_] : 0;
+  // Without the purchases left the button keeps its state: read as none left it would refuse a package still due.
+  const auto canBuy = GameUtils::SafeFindVector(as::first(answer), "canBuy");
+  if (!canBuy) return;
+  const int left = level_ < static_cast<int>(canBuy->size()) ? (*canBuy)[level_] : 0;
   as::setButtonEnabled(buy_, true);
   if (haveBuy_) haveBuy_->setVisible(true);
   if (GameModel::getInstance()->getPlayer()->getVIPLevel() < level_) {
@@ -264,9 +266,10 @@ void ExcitingActivitiesCardPackage::refresh() {
 
 void ExcitingActivitiesCardPackage::HTTP_RECEIVE_Enter(const rapidjson::Value& answer, const std::string&) {
   if (as::status(answer) != 0) return;
-  const std::vector<int> canBuy = GameUtils::SafeGetVector(as::member(answer, "canBuy"));
+  // Without the purchases left each package keeps its count, rather than none being for sale.
+  const auto canBuy = GameUtils::SafeFindVector(as::first(answer), "canBuy");
   for (int k = 0; k < kPackages; ++k) {
-    canBuy_[k] = k < static_cast<int>(canBuy.size()) ? canBuy[k] : 0;
+    if (canBuy) canBuy_[k] = k < static_cast<int>(canBuy->size()) ? (*canBuy)[k] : 0;
     if (canBuyTexts_[k]) canBuyTexts_[k]->setText(canBuy_[k]);
     const StructCardPackage* package = DataManager::getInstance()->getCardPackageInfo(k + 1);
     if (prices_[k]) prices_[k]->setText(package ? package->price : 0);
@@ -300,7 +303,8 @@ void ExcitingActivitiesCardPackage::buy(int package) {
 void ExcitingActivitiesCardPackage::buyPackageBack(const rapidjson::Value& answer, const std::string&) {
   if (as::status(answer) != 0) return as::toastKey("notInBuyCardTime");
   GameModel::getInstance()->getPlayer()->getThingsByJson(as::member(answer, "get"), true, false);
-  GameModel::getInstance()->getPlayer()->setGold(as::intOf(answer, "gold"));
+  // Gold the answer leaves out is kept, not read as 0.
+  if (const auto gold = GameUtils::SafeFindInt(as::first(answer), "gold")) GameModel::getInstance()->getPlayer()->setGold(*gold);
   refresh();
 }
 
