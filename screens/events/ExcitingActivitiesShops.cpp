@@ -155,10 +155,8 @@ void ExcitingActivitiesVipPackagePanel::HTTP_RECEIVE_Enter(const rapidjson::Valu
     }
     if (icon_) reward_->addChild(icon_);
   }
-  // Without the purchases left the button keeps its state: read as none left it would refuse a package still due.
-  const auto canBuy = GameUtils::SafeFindVector(as::first(answer), "canBuy");
-  if (!canBuy) return;
-  const int left = level_ < static_cast<int>(canBuy->size()) ? (*canBuy)[level_] : 0;
+  const std::vector<int> canBuy = GameUtils::SafeGetVector(as::member(answer, "canBuy"));
+  const int left = level_ < static_cast<int>(canBuy.size()) ? canBuy[level_] : 0;
   as::setButtonEnabled(buy_, true);
   if (haveBuy_) haveBuy_->setVisible(true);
   if (GameModel::getInstance()->getPlayer()->getVIPLevel() < level_) {

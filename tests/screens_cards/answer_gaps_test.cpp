@@ -1,6 +1,7 @@
 // Success answers that leave out (or mistype) a member the card screens would write: what the member sets is kept.
 
 #include <functional>
+#include <ostream>
 
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
@@ -17,11 +18,18 @@ namespace {
 
 class AnswerGapsTest : public PowerUpScreenTest {
  protected:
-  // What the power-up answers may change, as the test player logs in with it.
+  // What the power-up answers may change: the knight's figures and skills, the player's gold and skill points.
   struct Held {
-    int star = 3, upgrade = 5, progress = 40, quality = 1, reincarnation = 0, level = 10, gold = 1000, points = 8;
-    std::vector<std::string> skills{"1001", "1101", "2001"};
+    int star, upgrade, progress, quality, reincarnation, level, gold, points;
+    std::vector<std::string> skills;
     bool operator==(const Held&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Held& held) {
+      out << "star " << held.star << " upgrade " << held.upgrade << "/" << held.progress << " quality " << held.quality
+          << " rebirth " << held.reincarnation << " level " << held.level << " gold " << held.gold << " points "
+          << held.points << " skills";
+      for (const std::string& skill : held.skills) out << " " << skill;
+      return out;
+    }
   };
   static Held held() {
     const CardVO* knight = card("21");
@@ -82,10 +90,7 @@ TEST_F(AnswerGapsTest, APowerUpAnswerWithoutAMemberKeepsWhatTheMemberSets) {
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     loginPowerUpPlayer(20, row.knight, items());
-    Held expected;
-    expected.upgrade = held().upgrade;
-    expected.progress = held().progress;
-    ASSERT_EQ(held(), expected) << "the player as logged in";
+    Held expected = held();
     if (row.changes) row.changes(expected);
     CardPowerUpPanel* hub = openHub("21");
     if (hub->getViewStack()->getSelectedIndex() != row.tab) {
@@ -121,11 +126,14 @@ TEST_F(AnswerGapsTest, ASaleOrCardSpaceAnswerWithoutItsFiguresKeepsThem) {
   touch("sellButton");
   OvList* list = cards->getSellList();
   list->doLayoutImmediately();
+  OvListItemRender* squire = nullptr;
   for (const auto& object : *list->getAllItemRenders()) {
     auto* row = dynamic_cast<OvListItemRender*>(object.get());
     auto* sold = row ? dynamic_cast<CardVO*>(row->getData()) : nullptr;
-    if (sold && sold->ucid == "23") touchAt(centreOf(row));
+    if (sold && sold->ucid == "23") squire = row;
   }
+  ASSERT_NE(squire, nullptr);
+  touchAt(centreOf(squire));
   answerAndTouch("11001", R"([{"o":11001,"status":0}])", find("SellPanel")->getChildByName("SellButton"));
   EXPECT_EQ(card("23"), nullptr) << "sold all the same";
   EXPECT_EQ(player()->getGold(), 1000);

@@ -137,6 +137,24 @@ TEST_F(StoreTest, TheClockRunningOutFetchesTheStoreAgainAndAFailedStoreCloses) {
   takeShownByEnvelope();
 }
 
+// The store fetched again with an answer that leaves its members out keeps its goods and figures, and its clock does
+// not start over at 0, which would fetch the store on every tick.
+TEST_F(StoreTest, AStoreAnswerWithoutItsMembersKeepsTheGoodsAndTheClock) {
+  loginShopper();
+  OvTimeManager::getInstance()->start();
+  StoreLayer* store = openStore(R"([{"o":24006,"status":0,"refreshTime":2,"feeDiamond":20,"leftRefreshTimes":1,
+    "data":[{"id":"11","content":"","amt":1},{"id":"12","content":"","amt":0}]}])");
+  takeQueries();
+  server.queueAnswer("24006", R"([{"o":24006,"status":0}])");
+  for (int i = 0; i < 3; ++i) step(1);
+  ASSERT_TRUE(awaitRequests(2));
+  for (int i = 0; i < 5; ++i) step(1);
+  EXPECT_EQ(takeQueries(), Texts{"o=24006"}) << "fetched once";
+  EXPECT_EQ(cells(store).size(), 2u);
+  EXPECT_EQ(store->getLeftRefreshTimes(), 1);
+  takeShownByEnvelope();
+}
+
 // Energy: (diamonds, purchases made, answer) -> (counters, state, what was sent and shown).
 TEST_F(StoreTest, BuyingEnergyRedrawsItsCountersByTheAnswer) {
   struct Case {
