@@ -34,5 +34,6 @@ void TowerFunction::GetTrainTowerData(const rapidjson::Value& json) {
   if (!recorder) return;
   records_ = platform::Array::create();
   int rank = 0;
-  for (const rapidjson::Value& entry : recorder->GetArray()) records_->add(EndlessRecordListData::create(++rank, entry));
+  for (const rapidjson::Value& entry : recorder->GetArray())
+    records_->add(EndlessRecordListData::create(++rank, entry));
 }

@@ -250,7 +250,8 @@ void CardListPanel::onAddLimitResponse(const rapidjson::Value& answer, const std
   if (status == 0) {
     store_offers::takeDiamonds(answer);
     // A limit the answer leaves out is kept, not read as 0.
-    if (const auto limit = GameUtils::SafeFindInt(answer, "cardLimit")) CardFunction::getInstance()->setCardLimit(*limit);
+    if (const auto limit = GameUtils::SafeFindInt(answer, "cardLimit"))
+      CardFunction::getInstance()->setCardLimit(*limit);
     refreshLimitText();
   }
   card_screens::errorWarning("11014", status);

@@ -99,7 +99,8 @@ void ItemSynthesisPanel::onMakeEvolutionMeterialResponse(const rapidjson::Value&
     const rapidjson::Value& got = GameUtils::SafeGetValue(answer, "got");
     const auto pid = GameUtils::SafeFindString(got, "pid");
     const auto amount = GameUtils::SafeFindInt(got, "amt");
-    if (pid && amount) items->setItemCount(*pid, *amount, GameUtils::SafeGetString(GameUtils::SafeGetValue(got, "itemID")));
+    if (pid && amount)
+      items->setItemCount(*pid, *amount, GameUtils::SafeGetString(GameUtils::SafeGetValue(got, "itemID")));
     refresh();
   }
   card_screens::errorWarning(kRequestCode, status);

@@ -21,7 +21,8 @@ platform::Array* offersFrom(const rapidjson::Value& data, GoodsFactory make);
 // What the player has left after paying for goods: the "gold" and "diamond" of the purchase answer's head. A purse the
 // head does not mention, or mentions with a value that is not a number, is left as it is.
 void takePayment(const rapidjson::Value& head);
-// The "diamond" alone, for answers whose "gold" means something else or nothing; left as it is when not mentioned (or not a number).
+// The "diamond" alone, for answers whose "gold" means something else or nothing; left as it is when not mentioned (or
+// not a number).
 void takeDiamonds(const rapidjson::Value& head);
 
 }  // namespace store_offers

@@ -152,7 +152,8 @@ void ExcitingActivitiesDragonPanel::hitBack(const rapidjson::Value& answer, cons
   if (status == 2) return as::toastKey("notInTime");
   if (status != 0) return as::toastKey("getRewardTime");
   std::string text = as::languageText("hitsuccess");
-  GameUtils::stringReplace(text, "%G", std::to_string(GameUtils::SafeFindInt(as::first(answer), "accGold").value_or(accGold_) - accGold_));
+  GameUtils::stringReplace(
+      text, "%G", std::to_string(GameUtils::SafeFindInt(as::first(answer), "accGold").value_or(accGold_) - accGold_));
   GameUtils::stringReplace(text, "%S", std::to_string(as::intOf(answer, "addSpoint")));
   as::toast(text);
   playAnimation("hitDragon", hitAnimate_);
@@ -182,6 +183,7 @@ void ExcitingActivitiesDragonPanel::getGold(platform::Object*, TouchEventType ev
 void ExcitingActivitiesDragonPanel::getGoldBack(const rapidjson::Value& answer, const std::string&) {
   if (as::status(answer) != 0) return as::toastKey("notgetGold");
   as::toastKey("getGoldsucc");
-  if (const auto gold = GameUtils::SafeFindInt(as::first(answer), "gold")) GameModel::getInstance()->getPlayer()->setGold(*gold);
+  if (const auto gold = GameUtils::SafeFindInt(as::first(answer), "gold"))
+    GameModel::getInstance()->getPlayer()->setGold(*gold);
   refresh(answer);
 }

@@ -302,7 +302,8 @@ void ExcitingActivitiesCardPackage::buyPackageBack(const rapidjson::Value& answe
   if (as::status(answer) != 0) return as::toastKey("notInBuyCardTime");
   GameModel::getInstance()->getPlayer()->getThingsByJson(as::member(answer, "get"), true, false);
   // Gold the answer leaves out is kept, not read as 0.
-  if (const auto gold = GameUtils::SafeFindInt(as::first(answer), "gold")) GameModel::getInstance()->getPlayer()->setGold(*gold);
+  if (const auto gold = GameUtils::SafeFindInt(as::first(answer), "gold"))
+    GameModel::getInstance()->getPlayer()->setGold(*gold);
   refresh();
 }
 

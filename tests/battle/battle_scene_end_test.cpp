@@ -365,8 +365,10 @@ TEST_F(BattleEnd, TheUploadSetsTheEnergyOnlyFromANumber) {
     const char* answer;
     int ap;
   };
-  const Case cases[] = {{R"([{"status":0,"AP":33}])", 33}, {R"([{"status":0,"AP":"31"}])", 31},
-                        {R"([{"status":0,"AP":{"now":5}}])", 40}, {R"([{"status":0,"AP":[5]}])", 40}};
+  const Case cases[] = {{R"([{"status":0,"AP":33}])", 33},
+                        {R"([{"status":0,"AP":"31"}])", 31},
+                        {R"([{"status":0,"AP":{"now":5}}])", 40},
+                        {R"([{"status":0,"AP":[5]}])", 40}};
   for (const Case& row : cases) {
     SCOPED_TRACE(row.answer);
     GameModel::getInstance()->getPlayer()->setAP(40);

@@ -33,15 +33,13 @@ class AnswerGapsTest : public PowerUpScreenTest {
   };
   static Held held() {
     const CardVO* knight = card("21");
-    Held now{knight->star,         knight->getUpGrade(), knight->upgradeProgress,
-             knight->getQuality(), knight->getReincarnation(), knight->getLevel(),
+    Held now{knight->star,         knight->getUpGrade(),          knight->upgradeProgress,
+             knight->getQuality(), knight->getReincarnation(),    knight->getLevel(),
              player()->getGold(),  player()->getCardSkillPoint(), {}};
     for (const auto& skill : *knight->getSkills()) now.skills.push_back(static_cast<SkillVO*>(skill.get())->subid);
     return now;
   }
-  static std::string items() {
-    return R"([{"pid":"p1","itemID":"501","amt":3},{"pid":"p2","itemID":"502","amt":2}])";
-  }
+  static std::string items() { return R"([{"pid":"p1","itemID":"501","amt":3},{"pid":"p2","itemID":"502","amt":2}])"; }
   static int itemCount(const std::string& pid) {
     const ItemVO* item = PlayersItemFunction::getInstance()->getItem(pid);
     return item ? item->count : 0;
@@ -71,18 +69,37 @@ TEST_F(AnswerGapsTest, APowerUpAnswerWithoutAMemberKeepsWhatTheMemberSets) {
     std::function<void(Held&)> changes;  // what the answer does set
   };
   const Case cases[] = {
-      {"an evolution without uc or gold", R"("qianghua":5,"qianghua_jindu":40)", CardPowerUpPanel::kStarTab,
-       "XJButton", "11011", R"([{"o":11011,"status":0,"items":[{"pid":"p1","amt":1},{"pid":"p2"}]}])", {}},
-      {"an evolution with a star and gold of other types", R"("qianghua":5,"qianghua_jindu":40)",
-       CardPowerUpPanel::kStarTab, "XJButton", "11011",
-       R"([{"o":11011,"status":0,"uc":{"star":{}},"gold":"lots","items":[]}])", {}},
-      {"an upgrade without uc or gold", R"("qianghua":5,"qianghua_jindu":40)", CardPowerUpPanel::kUpgradeTab,
-       "UpgradeBtn", "11009", R"([{"o":11009,"status":0,"baoji":1}])", {}},
+      {"an evolution without uc or gold",
+       R"("qianghua":5,"qianghua_jindu":40)",
+       CardPowerUpPanel::kStarTab,
+       "XJButton",
+       "11011",
+       R"([{"o":11011,"status":0,"items":[{"pid":"p1","amt":1},{"pid":"p2"}]}])",
+       {}},
+      {"an evolution with a star and gold of other types",
+       R"("qianghua":5,"qianghua_jindu":40)",
+       CardPowerUpPanel::kStarTab,
+       "XJButton",
+       "11011",
+       R"([{"o":11011,"status":0,"uc":{"star":{}},"gold":"lots","items":[]}])",
+       {}},
+      {"an upgrade without uc or gold",
+       R"("qianghua":5,"qianghua_jindu":40)",
+       CardPowerUpPanel::kUpgradeTab,
+       "UpgradeBtn",
+       "11009",
+       R"([{"o":11009,"status":0,"baoji":1}])",
+       {}},
       {"a quality promotion without uc or gold", R"("qianghua":10,"qianghua_jindu":0)", CardPowerUpPanel::kQualityTab,
        "PZButton", "11010", R"([{"o":11010,"status":0}])",
        [](Held& held) { held.upgrade = 0; }},  // a promotion always starts the upgrades again
-      {"a skill level-up without the skill, gold or points", R"("qianghua":5,"qianghua_jindu":40)",
-       CardPowerUpPanel::kSkillTab, "UpdateButton", "11013", R"([{"o":11013,"status":0,"sp":1}])", {}},
+      {"a skill level-up without the skill, gold or points",
+       R"("qianghua":5,"qianghua_jindu":40)",
+       CardPowerUpPanel::kSkillTab,
+       "UpdateButton",
+       "11013",
+       R"([{"o":11013,"status":0,"sp":1}])",
+       {}},
       {"a reincarnation without the skills, level, upgrade, quality or star", R"("qianghua":5,"qianghua_jindu":40)",
        CardPowerUpPanel::kReincarnationTab, "UpgradeBtn", "11016",
        R"([{"o":11016,"status":0,"del":"27","uc":{"zhuansheng":1}}])", [](Held& held) { held.reincarnation = 1; }},
@@ -109,8 +126,7 @@ TEST_F(AnswerGapsTest, APowerUpAnswerWithoutAMemberKeepsWhatTheMemberSets) {
   loginPowerUpPlayer(20, R"("qianghua":5)", items());
   CardPowerUpPanel* hub = openHub("21");
   touchAt(centreOf(hub->getTabBar()->getButtonAt(CardPowerUpPanel::kStarTab)));
-  answerAndTouch("11011", R"([{"o":11011,"status":0,"items":[{"pid":"p1","amt":1},{"pid":"p2"}]}])",
-                 find("XJButton"));
+  answerAndTouch("11011", R"([{"o":11011,"status":0,"items":[{"pid":"p1","amt":1},{"pid":"p2"}]}])", find("XJButton"));
   EXPECT_EQ(itemCount("p1"), 1);
   EXPECT_EQ(itemCount("p2"), 2);
 }

@@ -122,7 +122,7 @@ TEST_F(ArmyLayerTest, ASaveAnswerWithoutItsGroupLeavesEveryTeamAsItWas) {
       {"no group", R"([{"o":10003,"status":0}])"},
       {"a group without its index", R"([{"o":10003,"status":0,"group":{"ucids":["16"]}}])"},
       {"a group whose index is not a number", R"([{"o":10003,"status":0,"group":{"tid":{},"ucids":["16"]}}])"},
-      {"a group without its cards", R"([{"o":10003,"status":0,"group":{"tid":1}}])"},
+      {"a group without its cards", R"([{"o":10003,"status":0,"group":{"tid":0}}])"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);

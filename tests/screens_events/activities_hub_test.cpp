@@ -339,8 +339,9 @@ TEST_F(ActivitiesTest, ListsAnsweredWithoutTheListKeepTheirRows) {
   step();
 
   loginShopper(300, 2000);
-  auto* fund = openAndAwait(ExcitingActivitiesGrowingPanel::create(), kPanelExcitingActivities, "44000",
-                            answer(44000, R"("done":1,"data":[{"l":10,"rd":1,"v":"6,100"},{"l":40,"rd":0,"v":"6,300"}])"));
+  auto* fund =
+      openAndAwait(ExcitingActivitiesGrowingPanel::create(), kPanelExcitingActivities, "44000",
+                   answer(44000, R"("done":1,"data":[{"l":10,"rd":1,"v":"6,100"},{"l":40,"rd":0,"v":"6,300"}])"));
   server.queueAnswer("44001", answer(44001, R"("get":{"addDiamond":100})"));
   server.queueAnswer("44000", answer(44000, R"("done":1)"));
   before = server.requests().size();

@@ -78,7 +78,8 @@ TEST_F(ChargeRewardTest, AnAnswerWithoutTheTotalOrTheStatesKeepsTheRows) {
   loginEventPlayer();
   ChargeRewardLayer* layer = openRewards(enterAnswer(60, "[1,0,0]"));
   const std::vector<Texts> shown = rows(layer);
-  for (const char* answer : {R"([{"o":27000,"status":0,"data":[0,0,0]}])", R"([{"o":27000,"status":0,"chargeSum":60}])"}) {
+  for (const char* answer :
+       {R"([{"o":27000,"status":0,"data":[0,0,0]}])", R"([{"o":27000,"status":0,"chargeSum":60}])"}) {
     SCOPED_TRACE(answer);
     server.queueAnswer("27000", answer);
     const std::size_t before = server.requests().size();

@@ -101,7 +101,8 @@ TEST_F(WorshipTest, AWorshipAnswerWithoutItsAPKeepsTheEnergy) {
     int expected;
     std::string floating;
   };
-  const Case cases[] = {{"no AP", "", 40, ""}, {"an AP that is an object", R"("AP":{},)", 40, ""},
+  const Case cases[] = {{"no AP", "", 40, ""},
+                        {"an AP that is an object", R"("AP":{},)", 40, ""},
                         {"an AP that is a text of letters", R"("AP":"many",)", 40, ""},
                         {"an AP that is the text of a number", R"("AP":"45",)", 45, "+5"}};
   for (const Case& c : cases) {
@@ -109,8 +110,8 @@ TEST_F(WorshipTest, AWorshipAnswerWithoutItsAPKeepsTheEnergy) {
     loginEventPlayer(20, 40);
     HuodongWorshipPanel* panel = openWorship(boards(0, 0, 0));
     takeQueries();
-    server.queueAnswer("40001", R"([{"o":40001,"status":0,)" + std::string(c.ap) + R"("cd":)" +
-                                    std::to_string(now() + 60) + "}]");
+    server.queueAnswer(
+        "40001", R"([{"o":40001,"status":0,)" + std::string(c.ap) + R"("cd":)" + std::to_string(now() + 60) + "}]");
     server.queueAnswer("40000", boards(0, 0, 60));
     const std::size_t before = server.requests().size();
     touch("WorshipButton_3");

@@ -143,8 +143,9 @@ TEST_F(StageTest, ASweepKeepsTheEXPItLeavesOutAndFindsTheSecretPoint) {
   openStage(105);
   touch("SweepButton");
   server.queueAnswer("17005", R"([{"o":17005,"status":0,"EXP":10,"gold":10,"c":[{"ucid":"11","warning":0}],
-      "secret":1000,"secretDeadTime":)" + std::to_string(kNow + 600) + R"(,"mallDeadTime":)" +
-                                  std::to_string(kNow + 900) + "}]");
+      "secret":1000,"secretDeadTime":)" +
+                                  std::to_string(kNow + 600) + R"(,"mallDeadTime":)" + std::to_string(kNow + 900) +
+                                  "}]");
   const std::size_t before = server.requests().size();
   touch("SweepBtn");
   ASSERT_TRUE(awaitRequests(before + 1));

@@ -172,8 +172,8 @@ TEST_F(StoreTest, BuyingEnergyRedrawsItsCountersByTheAnswer) {
       {"bought", 50, 0, R"([{"o":24001,"status":0,"AP":70,"diamond":40}])", 0, 70, 40, "20", "1"},
       {"bought, the diamonds not given", 50, 0, R"([{"o":24001,"status":0,"AP":70}])", 0, 70, 50, "20", "1"},
       {"bought, the energy not given", 50, 0, R"([{"o":24001,"status":0,"diamond":40}])", 0, 40, 40, "20", "1"},
-      {"bought, the energy and diamonds not numbers", 50, 0, R"([{"o":24001,"status":0,"AP":[],"diamond":{}}])", 0,
-       40, 50, "20", "1"},
+      {"bought, the energy and diamonds not numbers", 50, 0, R"([{"o":24001,"status":0,"AP":[],"diamond":{}}])", 0, 40,
+       50, "20", "1"},
       {"refused", 50, 0, R"([{"o":24001,"status":3}])", 3, 40, 50, "10", "2"},
       {"other refusal", 50, 0, R"([{"o":24001,"status":4}])", 4, 40, 50, "10", "2"},
   };
