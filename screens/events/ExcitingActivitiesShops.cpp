@@ -272,8 +272,12 @@ void ExcitingActivitiesCardPackage::HTTP_RECEIVE_Enter(const rapidjson::Value& a
     const StructCardPackage* package = DataManager::getInstance()->getCardPackageInfo(k + 1);
     if (prices_[k]) prices_[k]->setText(package ? package->price : 0);
   }
-  if (openTime_) openTime_->setText(dateText(as::intOf(answer, "opendTime")));
-  if (closeTime_) closeTime_->setText(dateText(as::intOf(answer, "closeTime")));
+  const rapidjson::Value& head = as::first(answer);
+  if (const auto open = GameUtils::SafeFindInt(head, "opendTime"); open && openTime_)
+    openTime_->setText(dateText(*open));
+  if (const auto close = GameUtils::SafeFindInt(head, "closeTime"); close && closeTime_) {
+    closeTime_->setText(dateText(*close));
+  }
 }
 
 void ExcitingActivitiesCardPackage::onbuyBtn1Clicked(platform::Object*, TouchEventType event) {

@@ -194,6 +194,12 @@ TEST_F(ActivitiesTest, ARefusedListKeepsTheTabsAndAStatusPushMovesTheRedPoints) 
   ASSERT_TRUE(awaitRequests(3));
   EXPECT_EQ(tabOrder(hub), Texts{"Button1"});
   EXPECT_EQ(hub->getTabBar()->getSelectedIndex(), 0);
+
+  // So does a list without its open flags, rather than losing every tab.
+  server.queueAnswer("46000", answer(46000, ""));
+  hub->HTTP_SEND_Enter();
+  ASSERT_TRUE(awaitRequests(4));
+  EXPECT_EQ(tabOrder(hub), Texts{"Button1"});
 }
 
 // The dragon.

@@ -459,6 +459,8 @@ TEST_F(CardPackageTest, AnAnswerWithoutTheGoldOrWhatIsLeftKeepsThem) {
   EXPECT_EQ(player()->getGold(), gold);
   EXPECT_EQ(textOf("canBuy1"), "2");
   EXPECT_EQ(textOf("canBuy3"), "1");
+  EXPECT_EQ(textOf("openTime"), "29 Feb 2024");
+  EXPECT_EQ(textOf("colseTimes"), "7 Mar 2024");
 }
 
 // The announcements.
