@@ -89,7 +89,9 @@ void BattleOverRewardVO::transformValueToRewardList(const rapidjson::Value& answ
   addAmount(list, kBattleRewardEXP, answer, "addEXP");
   if (const int points = intOf(answer, "addSpoint"); points > 0) {
     BattleOverRewardVO* reward = create(kBattleRewardCardSkillPoint, points, "", "");
-    reward->total = intOf(answer, "spoint");
+    // Without the new total the points are added to what the player has: a total read as 0 would take them all.
+    reward->total = GameUtils::SafeFindInt(answer, "spoint")
+                        .value_or(GameModel::getInstance()->getPlayer()->getCardSkillPoint() + points);
     list->add(reward);
   }
   addAmount(list, kBattleRewardFriendshipPoint, answer, "addFpoint");
@@ -114,9 +116,11 @@ void BattleOverRewardVO::transformValueToRewardList(const rapidjson::Value& answ
     platform::Array* cells = platform::Array::create();
     for (const rapidjson::Value& entry : cardExp.GetArray()) {
       // A card the player no longer has gains nothing that could be shown.
+      // Nor does one whose new EXP the answer leaves out: read as 0 it would take the card's EXP away.
       CardVO* card = CardFunction::getInstance()->GetCardByInstanceID(textOf(entry, "ucid"));
-      if (!card) continue;
-      cells->add(CardEXPResultLIRVO::create(intOf(entry, "cEXP") - card->cEXP, card->clone(), intOf(entry, "warning")));
+      const std::optional<int> exp = GameUtils::SafeFindInt(entry, "cEXP");
+      if (!card || !exp) continue;
+      cells->add(CardEXPResultLIRVO::create(*exp - card->cEXP, card->clone(), intOf(entry, "warning")));
     }
     list->add(create(cells));
   }

@@ -126,7 +126,11 @@ void BattleScene::dealWithBattleResult(BattleActionExtraInfo* answer) {
   if (answer) Hud::transformRewards(answer, rewards_);
   const auto has = [&](const char* key) { return answer && answer->hasProperty(key); };
   const bool over = has("isOver") && answer->getProperty("isOver")->getInt() == 1;
-  if (has("AP")) GameModel::getInstance()->getPlayer()->setAP(answer->getProperty("AP")->getInt());
+  // Energy that is not a number or a text is kept: read as 0 it would block every fight.
+  const BattleActionExtraInfo* ap = has("AP") ? answer->getProperty("AP") : nullptr;
+  if (ap && (ap->getType() == BATTLE_EXTRA_INFO_INT || ap->getType() == BATTLE_EXTRA_INFO_STRING)) {
+    GameModel::getInstance()->getPlayer()->setAP(ap->getInt());
+  }
   if (has("mallDeadTime"))
     RemindFunction::getInstance()->setMagicStoreTime(answer->getProperty("mallDeadTime")->getInt());
   if (has("secret")) {

@@ -443,8 +443,9 @@ void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool
   postViewUpdate(kViewUpdateAll);
   postViewUpdate(kViewUpdateCardPowerUp4);
 
-  if (json.IsObject() && json.HasMember("spoint")) {
-    setCardSkillPoint(intOf(json, "spoint"));
+  // A total that is not a number counts as absent: read as 0 it would take every point away.
+  if (const auto total = json.IsObject() ? GameUtils::SafeFindInt(json, "spoint") : std::nullopt) {
+    setCardSkillPoint(*total);
   } else {
     addCardSkillPoint(addSpoint);
   }

@@ -271,8 +271,10 @@ void GameNetWork::applyStatusPush(const rapidjson::Value& push) {
     const rapidjson::Value* value = memberOf(push, key);
     remind->setFlag(code, value && GameUtils::SafeGetInt(*value) != 0);
   };
+  // A purse or the energy pushed as anything but a number (or its text) is kept: read as 0 it would be gone.
   const auto number = [&](const char* key, void (PlayerVO::*setter)(int)) {
-    if (const rapidjson::Value* value = memberOf(push, key)) (player->*setter)(GameUtils::SafeGetInt(*value));
+    const rapidjson::Value* value = memberOf(push, key);
+    if (const auto amount = value ? GameUtils::SafeFindInt(*value) : std::nullopt) (player->*setter)(*amount);
   };
 
   remind->setMailRemind(memberOf(push, "mail") != nullptr);  // any value

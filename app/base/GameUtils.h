@@ -3,6 +3,7 @@
 #include <rapidjson/fwd.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -91,6 +92,22 @@ class GameUtils {
   static bool isIntegerWithin(const rapidjson::Value& json, long long low, long long high);
   static std::string SafeGetString(const rapidjson::Value& json);
   static std::string SafeGetString(const char* text);
+  // A member that sets a value the client holds, found as SafeGetValue finds it: nothing when it is absent, null or
+  // of another type, so that an answer leaving it out keeps what is held instead of writing 0 or an empty text. An
+  // integer is a number (read as SafeGetInt reads it) or the text of one; a text is a text or an integer; a list is an
+  // array or a text of "," separated entries, as SafeGetVector and SafeGetStringVector read them.
+  static std::optional<int> SafeFindInt(const rapidjson::Value& json, const char* key);
+  static std::optional<int> SafeFindInt(const rapidjson::Value& value);
+  static std::optional<std::string> SafeFindString(const rapidjson::Value& json, const char* key);
+  static std::optional<std::vector<int>> SafeFindVector(const rapidjson::Value& json, const char* key);
+  static std::optional<std::vector<std::string>> SafeFindStringVector(const rapidjson::Value& json, const char* key);
+  // The field takes the member's value when SafeFindInt or SafeFindString finds one, and is left as it is otherwise;
+  // whether it was set.
+  static bool SafeSetInt(const rapidjson::Value& json, const char* key, int& field);
+  static bool SafeSetString(const rapidjson::Value& json, const char* key, std::string& field);
+  // The member when it is an object, or an array; null otherwise.
+  static const rapidjson::Value* SafeFindObject(const rapidjson::Value& json, const char* key);
+  static const rapidjson::Value* SafeFindArray(const rapidjson::Value& json, const char* key);
   // From an array, a text separated by "," or a single integer.
   static std::vector<int> SafeGetVector(const rapidjson::Value& json);
   static std::vector<std::string> SafeGetStringVector(const rapidjson::Value& json);

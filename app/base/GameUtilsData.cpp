@@ -74,6 +74,56 @@ std::string GameUtils::SafeGetString(const Value& json) {
 
 std::string GameUtils::SafeGetString(const char* text) { return text ? text : ""; }
 
+std::optional<int> GameUtils::SafeFindInt(const Value& value) {
+  using Limits = std::numeric_limits<int>;
+  if (value.IsNumber() || isIntegerWithin(value, Limits::min(), Limits::max())) return SafeGetInt(value);
+  return std::nullopt;
+}
+
+std::optional<int> GameUtils::SafeFindInt(const Value& json, const char* key) {
+  return SafeFindInt(SafeGetValue(json, key));
+}
+
+std::optional<std::string> GameUtils::SafeFindString(const Value& json, const char* key) {
+  const Value& value = SafeGetValue(json, key);
+  if (value.IsString() || value.IsInt()) return SafeGetString(value);
+  return std::nullopt;
+}
+
+std::optional<std::vector<int>> GameUtils::SafeFindVector(const Value& json, const char* key) {
+  const Value& value = SafeGetValue(json, key);
+  if (value.IsArray() || value.IsString() || value.IsInt()) return SafeGetVector(value);
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> GameUtils::SafeFindStringVector(const Value& json, const char* key) {
+  const Value& value = SafeGetValue(json, key);
+  if (value.IsArray() || value.IsString()) return SafeGetStringVector(value);
+  return std::nullopt;
+}
+
+bool GameUtils::SafeSetInt(const Value& json, const char* key, int& field) {
+  const std::optional<int> value = SafeFindInt(json, key);
+  if (value) field = *value;
+  return value.has_value();
+}
+
+bool GameUtils::SafeSetString(const Value& json, const char* key, std::string& field) {
+  std::optional<std::string> value = SafeFindString(json, key);
+  if (value) field = std::move(*value);
+  return value.has_value();
+}
+
+const Value* GameUtils::SafeFindObject(const Value& json, const char* key) {
+  const Value& value = SafeGetValue(json, key);
+  return value.IsObject() ? &value : nullptr;
+}
+
+const Value* GameUtils::SafeFindArray(const Value& json, const char* key) {
+  const Value& value = SafeGetValue(json, key);
+  return value.IsArray() ? &value : nullptr;
+}
+
 std::vector<int> GameUtils::SafeGetVector(const Value& json) {
   if (json.IsString()) return splitStringAndTransform2IntVector(SafeGetString(json), ",");
   if (json.IsInt()) return {json.GetInt()};

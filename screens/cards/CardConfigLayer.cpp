@@ -230,10 +230,11 @@ void CardConfigLayer::onSaveConfig(const rapidjson::Value& answer, const std::st
     card_screens::errorWarning("10003", status);
     return;
   }
-  const rapidjson::Value& group = GameUtils::SafeGetValue(answer, "group");
-  const int team = GameUtils::SafeGetInt(GameUtils::SafeGetValue(group, "tid"));
-  ArmyFunction::getInstance()->RearrangeTeam(team,
-                                             GameUtils::SafeGetStringVector(GameUtils::SafeGetValue(group, "ucids")));
+  // Without the team's index or its cards the model keeps its teams: a missing "tid" read as 0 would empty team 0.
+  const rapidjson::Value* group = GameUtils::SafeFindObject(answer, "group");
+  const auto team = group ? GameUtils::SafeFindInt(*group, "tid") : std::nullopt;
+  const auto ucids = group ? GameUtils::SafeFindStringVector(*group, "ucids") : std::nullopt;
+  if (team && ucids) ArmyFunction::getInstance()->RearrangeTeam(*team, *ucids);
 }
 
 void CardConfigLayer::onCardListLongPress(OvListItemRender*) {

@@ -183,17 +183,20 @@ void CardEvolutionPanel::HTTP_RECEIVE_Evolution(const rapidjson::Value& answer, 
   const int status = card_powerup::statusOf(answer);
   CardVO* card = getCardInfo();
   if (status == 0 && card) {
-    card->star = GameUtils::SafeGetInt(GameUtils::SafeGetValue(GameUtils::SafeGetValue(answer, "uc"), "star"));
-    player()->setGold(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "gold")));
+    // A star, gold or item count the answer leaves out is kept: reading it as 0 would lose the card's stars or the
+    // player's gold.
+    if (const auto star = GameUtils::SafeFindInt(GameUtils::SafeGetValue(answer, "uc"), "star")) card->star = *star;
+    if (const auto gold = GameUtils::SafeFindInt(answer, "gold")) player()->setGold(*gold);
     const rapidjson::Value& items = GameUtils::SafeGetValue(answer, "items");
     if (items.IsArray()) {
       OvText* owned[] = {owned1_, owned2_};
       for (rapidjson::SizeType i = 0; i < items.Size(); ++i) {
-        const std::string pid = GameUtils::SafeGetString(GameUtils::SafeGetValue(items[i], "pid"));
-        const int amount = GameUtils::SafeGetInt(GameUtils::SafeGetValue(items[i], "amt"));
-        const ItemVO* item = PlayersItemFunction::getInstance()->getItem(pid);
-        PlayersItemFunction::getInstance()->setItemCount(pid, amount, item ? item->itemID : "");
-        if (i < 2 && owned[i]) owned[i]->setText(amount);
+        const auto pid = GameUtils::SafeFindString(items[i], "pid");
+        const auto amount = GameUtils::SafeFindInt(items[i], "amt");
+        if (!pid || !amount) continue;
+        const ItemVO* item = PlayersItemFunction::getInstance()->getItem(*pid);
+        PlayersItemFunction::getInstance()->setItemCount(*pid, *amount, item ? item->itemID : "");
+        if (i < 2 && owned[i]) owned[i]->setText(*amount);
       }
     }
     playEffect();

@@ -249,7 +249,9 @@ void CardListPanel::onAddLimitResponse(const rapidjson::Value& answer, const std
   const int status = card_powerup::statusOf(answer);
   if (status == 0) {
     store_offers::takeDiamonds(answer);
-    CardFunction::getInstance()->setCardLimit(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "cardLimit")));
+    // A limit the answer leaves out is kept, not read as 0.
+    if (const auto limit = GameUtils::SafeFindInt(answer, "cardLimit"))
+      CardFunction::getInstance()->setCardLimit(*limit);
     refreshLimitText();
   }
   card_screens::errorWarning("11014", status);
@@ -303,7 +305,8 @@ void CardListPanel::requestForSell() {
 void CardListPanel::onResponsSellCard(const rapidjson::Value& answer, const std::string& /*query*/) {
   const int status = card_powerup::statusOf(answer);
   if (status == 0) {
-    player()->setGold(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "gold")));
+    // Gold the answer leaves out is kept, not read as 0.
+    if (const auto gold = GameUtils::SafeFindInt(answer, "gold")) player()->setGold(*gold);
     std::vector<std::string> sold;
     for (const auto& object : *selected_) sold.push_back(static_cast<CardVO*>(object.get())->ucid);
     for (const std::string& ucid : sold) CardFunction::getInstance()->DeleteCard(ucid);

@@ -162,9 +162,10 @@ void CardQualityPromotePanel::HTTP_RECEIVE_QualityPromote(const rapidjson::Value
   if (status == 0 && card_) {
     const rapidjson::Value& uc = GameUtils::SafeGetValue(answer, "uc");
     card_->setUpGrade(0);
-    card_->setQuality(GameUtils::SafeGetInt(GameUtils::SafeGetValue(uc, "pinzhi")));
+    // A quality or gold the answer leaves out is kept, not read as 0.
+    if (const auto quality = GameUtils::SafeFindInt(uc, "pinzhi")) card_->setQuality(*quality);
     observeGold(false);
-    player()->setGold(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "gold")));
+    if (const auto gold = GameUtils::SafeFindInt(answer, "gold")) player()->setGold(*gold);
     if (material_) {
       const std::string eaten = material_->ucid;
       material_ = nullptr;

@@ -219,16 +219,19 @@ void CardReincarnationPanel::HTTP_RECEIVE_Reincarnation(const rapidjson::Value& 
   const int status = card_powerup::statusOf(answer);
   CardVO* card = getCardInfo();
   if (status == 0 && card) {
+    // Each value "uc" leaves out is kept: read as 0 or "" it would reset the card and delete its skills.
     const rapidjson::Value& uc = GameUtils::SafeGetValue(answer, "uc");
-    const auto number = [&uc](const char* key) { return GameUtils::SafeGetInt(GameUtils::SafeGetValue(uc, key)); };
-    card->setReincarnation(number("zhuansheng"));
-    card->setLevel(number("level"));
-    card->setUpGrade(number("qianghua"));
-    card->setQuality(number("pinzhi"));
-    card->star = number("star");
+    const auto number = [&uc](const char* key, auto set) {
+      if (const auto value = GameUtils::SafeFindInt(uc, key)) set(*value);
+    };
+    number("zhuansheng", [card](int value) { card->setReincarnation(value); });
+    number("level", [card](int value) { card->setLevel(value); });
+    number("qianghua", [card](int value) { card->setUpGrade(value); });
+    number("pinzhi", [card](int value) { card->setQuality(value); });
+    number("star", [card](int value) { card->star = value; });
     for (int i = 0; i < 4; ++i) {
       const std::string key = "skill" + std::to_string(i + 1);
-      card->setSkill(i, GameUtils::SafeGetString(GameUtils::SafeGetValue(uc, key.c_str())));
+      if (const auto skill = GameUtils::SafeFindString(uc, key.c_str())) card->setSkill(i, *skill);
     }
     const std::string eaten = GameUtils::SafeGetString(GameUtils::SafeGetValue(answer, "del"));
     for (const std::string& ucid : GameUtils::split(eaten, ",")) {

@@ -194,9 +194,10 @@ void CardSkillUpPanel::HTTP_RECEIVE_SkillLvUp(const rapidjson::Value& answer, co
   const int position = GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "sp")) - 1;
   if (status == 0 && card && position >= 0 && position < kSkillViews) {
     selected_ = position;
-    card->setSkill(position, GameUtils::SafeGetString(GameUtils::SafeGetValue(answer, "subid")));
-    player()->setGold(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "gold")));
-    player()->setCardSkillPoint(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "spoint")));
+    // A skill, gold or points the answer leaves out are kept: an empty skill id would delete the skill.
+    if (const auto skill = GameUtils::SafeFindString(answer, "subid")) card->setSkill(position, *skill);
+    if (const auto gold = GameUtils::SafeFindInt(answer, "gold")) player()->setGold(*gold);
+    if (const auto points = GameUtils::SafeFindInt(answer, "spoint")) player()->setCardSkillPoint(*points);
     const std::string effect = card_powerup::animationName("cardSkillUpdateAnimateFile");
     if (CardSkillView* view = getSkillView(selected_); view && !effect.empty()) view->playEffect(effect);
     refresh(false);

@@ -294,10 +294,11 @@ void CardUpgradePanel::HTTP_RECEIVE_Upgrade(const rapidjson::Value& answer, cons
     return;
   }
   const int before = card->getUpGrade();
+  // What the answer leaves out of "uc" or the gold is kept: reading it as 0 would undo the card's upgrades.
   const rapidjson::Value& uc = GameUtils::SafeGetValue(answer, "uc");
-  card->setUpGrade(GameUtils::SafeGetInt(GameUtils::SafeGetValue(uc, "qianghua")));
-  card->upgradeProgress = GameUtils::SafeGetInt(GameUtils::SafeGetValue(uc, "qianghua_jindu"));
-  player()->setGold(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "gold")));
+  if (const auto level = GameUtils::SafeFindInt(uc, "qianghua")) card->setUpGrade(*level);
+  if (const auto progress = GameUtils::SafeFindInt(uc, "qianghua_jindu")) card->upgradeProgress = *progress;
+  if (const auto gold = GameUtils::SafeFindInt(answer, "gold")) player()->setGold(*gold);
   const bool critical = GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "baoji")) == 1;
   if (material_) {
     const std::string eaten = material_->ucid;

@@ -95,10 +95,12 @@ void ItemSynthesisPanel::onMakeEvolutionMeterialResponse(const rapidjson::Value&
     PlayersItemFunction* items = PlayersItemFunction::getInstance();
     const platform::Ref<ItemVO> source = source_;
     items->addItemCount(source->pid, -need * amount_, source->itemID);
+    // Without the made item's id or count the stack is left as it is: 0 would empty it, "" make a nameless one.
     const rapidjson::Value& got = GameUtils::SafeGetValue(answer, "got");
-    items->setItemCount(GameUtils::SafeGetString(GameUtils::SafeGetValue(got, "pid")),
-                        GameUtils::SafeGetInt(GameUtils::SafeGetValue(got, "amt")),
-                        GameUtils::SafeGetString(GameUtils::SafeGetValue(got, "itemID")));
+    const auto pid = GameUtils::SafeFindString(got, "pid");
+    const auto amount = GameUtils::SafeFindInt(got, "amt");
+    if (pid && amount)
+      items->setItemCount(*pid, *amount, GameUtils::SafeGetString(GameUtils::SafeGetValue(got, "itemID")));
     refresh();
   }
   card_screens::errorWarning(kRequestCode, status);

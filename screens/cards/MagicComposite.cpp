@@ -164,7 +164,8 @@ void MagicComposite::onCompositeResponse(const rapidjson::Value& answer, const s
     card_screens::errorWarning("16007", status);
     return;
   }
-  GameModel::getInstance()->getPlayer()->setGold(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "gold")));
+  // Gold the answer leaves out is kept, not read as 0.
+  if (const auto gold = GameUtils::SafeFindInt(answer, "gold")) GameModel::getInstance()->getPlayer()->setGold(*gold);
   SkillVO* result = SkillVO::create(GameUtils::SafeGetString(GameUtils::SafeGetValue(answer, "subid")));
   SkillFunction* spells = SkillFunction::getInstance();
   if (result) {

@@ -67,11 +67,12 @@ void MagicStore::onEnter() {
 }
 
 void MagicStore::showGoods(const rapidjson::Value& answer) {
-  feeDiamond_ = intOf(answer, "feeDiamond");
-  feeCnt_ = intOf(answer, "feeCnt");
-  platform::Array* goods =
-      store_offers::offersFrom(GameUtils::SafeGetValue(answer, "data"), &GoodsVO::createWithSpellMall);
-  if (list_) list_->setDataProvider(goods);
+  // A price, count or goods list the answer leaves out keeps what the store showed.
+  if (const auto fee = GameUtils::SafeFindInt(answer, "feeDiamond")) feeDiamond_ = *fee;
+  if (const auto count = GameUtils::SafeFindInt(answer, "feeCnt")) feeCnt_ = *count;
+  if (const rapidjson::Value* data = GameUtils::SafeFindArray(answer, "data"); data && list_) {
+    list_->setDataProvider(store_offers::offersFrom(*data, &GoodsVO::createWithSpellMall));
+  }
   updateInfo();
 }
 
@@ -81,7 +82,7 @@ void MagicStore::onEnterResponse(const rapidjson::Value& answer, const std::stri
     card_screens::errorWarning("24009", status);
     return;
   }
-  freeTimes_ = intOf(answer, "freeTimes");
+  if (const auto times = GameUtils::SafeFindInt(answer, "freeTimes")) freeTimes_ = *times;
   showGoods(answer);
 }
 

@@ -22,16 +22,17 @@ platform::Array* offersFrom(const rapidjson::Value& data, GoodsFactory make) {
   return goods;
 }
 
+// A purse whose value is not a number is kept as well: read as 0 it would empty the purse.
 void takePayment(const rapidjson::Value& head) {
   if (!head.IsObject()) return;
-  PlayerVO* player = GameModel::getInstance()->getPlayer();
-  if (head.HasMember("gold")) player->setGold(GameUtils::SafeGetInt(GameUtils::SafeGetValue(head, "gold")));
+  if (const auto gold = GameUtils::SafeFindInt(head, "gold")) GameModel::getInstance()->getPlayer()->setGold(*gold);
   takeDiamonds(head);
 }
 
 void takeDiamonds(const rapidjson::Value& head) {
-  const rapidjson::Value& diamond = GameUtils::SafeGetValue(head, "diamond");
-  if (!diamond.IsNull()) GameModel::getInstance()->getPlayer()->setDiamond(GameUtils::SafeGetInt(diamond));
+  if (const auto diamond = GameUtils::SafeFindInt(head, "diamond")) {
+    GameModel::getInstance()->getPlayer()->setDiamond(*diamond);
+  }
 }
 
 }  // namespace store_offers

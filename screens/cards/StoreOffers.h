@@ -19,9 +19,10 @@ using GoodsFactory = GoodsVO* (*)(const std::string& id, const std::string& cont
 platform::Array* offersFrom(const rapidjson::Value& data, GoodsFactory make);
 
 // What the player has left after paying for goods: the "gold" and "diamond" of the purchase answer's head. A purse the
-// head does not mention is left as it is.
+// head does not mention, or mentions with a value that is not a number, is left as it is.
 void takePayment(const rapidjson::Value& head);
-// The "diamond" alone, for answers whose "gold" means something else or nothing; left as it is when not mentioned.
+// The "diamond" alone, for answers whose "gold" means something else or nothing; left as it is when not mentioned (or
+// not a number).
 void takeDiamonds(const rapidjson::Value& head);
 
 }  // namespace store_offers

@@ -127,7 +127,18 @@ void ChargeRewardLayer::HTTP_SEND_Enter() {
 }
 
 void ChargeRewardLayer::HTTP_RECEIVE_Enter(const rapidjson::Value& answer, const std::string&) {
-  const int total = intOf(answer, "chargeSum");
+  // Without the sum or the states the list and its text keep what they showed: a sum read as 0 would put every
+  // reward out of reach.
+  const std::optional<int> sum = GameUtils::SafeFindInt(answer, "chargeSum");
+  const rapidjson::Value* states = GameUtils::SafeFindArray(answer, "data");
+  if (sum && states) showStates(*sum, *states);
+  // Only the first answer has a show waiting for it; later ones refresh the list on screen.
+  const bool waiting = !entered_;
+  entered_ = true;
+  if (waiting) time2Show();
+}
+
+void ChargeRewardLayer::showStates(int total, const rapidjson::Value& states) {
   int firstUnreached = static_cast<int>(table_.size());
   int missing = 0;
   for (int i = 0; i < static_cast<int>(table_.size()); ++i) {
@@ -140,20 +151,14 @@ void ChargeRewardLayer::HTTP_RECEIVE_Enter(const rapidjson::Value& answer, const
   if (word_) word_->setText(platform::format(card_screens::languageText("needChargePrice"), missing));
 
   platform::Array* rows = platform::Array::create();
-  const rapidjson::Value& states = GameUtils::SafeGetValue(answer, "data");
   // The server's states follow the table; states beyond it name no reward.
-  const int count =
-      states.IsArray() ? std::min<int>(static_cast<int>(states.Size()), static_cast<int>(table_.size())) : 0;
+  const int count = std::min<int>(static_cast<int>(states.Size()), static_cast<int>(table_.size()));
   for (int j = 0; j < count; ++j) {
     const int state = j >= firstUnreached ? ChargeRewardListData::kNotReached : GameUtils::SafeGetInt(states[j]);
     if (state == ChargeRewardListData::kCollected) continue;
     rows->add(ChargeRewardListData::create(j, table_[j][0], state, ItemVO::create(rewardOf(table_[j]))));
   }
   if (list_) list_->setDataProvider(rows);
-  // Only the first answer has a show waiting for it; later ones refresh the list on screen.
-  const bool waiting = !entered_;
-  entered_ = true;
-  if (waiting) time2Show();
 }
 
 void ChargeRewardLayer::onButtonClick(OvListItemRender* row) {

@@ -83,6 +83,9 @@ class ChargeRewardLayer : public OvPanel {
   const std::vector<std::vector<int>>& getTable() const { return table_; }
 
  private:
+  // The text of what the next reward still needs, and the rows of the rewards not yet collected.
+  void showStates(int total, const rapidjson::Value& states);
+
   OvText* word_ = nullptr;
   OvList* list_ = nullptr;
   std::vector<std::vector<int>> table_;

@@ -74,19 +74,39 @@ void ExcitingActivitiesDragonPanel::setShown(bool shown) {
   }
 }
 
+// A figure the answer leaves out keeps what the panel showed: no hits needed, read from a missing "needTimes", would
+// offer the gold at once, and a missing end of the cool-down would open the hit button.
 void ExcitingActivitiesDragonPanel::refresh(const rapidjson::Value& answer) {
-  const int cooldown = as::intOf(answer, "cdTime") - OvTimeManager::getInstance()->getSystemTime();
-  if (timer_) {
-    timer_->startTimer(false);
-    timer_->setTime(std::max(0, cooldown));
-    timer_->startTimer(true, kTimerCountDown);
+  const rapidjson::Value& head = as::first(answer);
+  if (const auto end = GameUtils::SafeFindInt(head, "cdTime")) {
+    const int cooldown = *end - OvTimeManager::getInstance()->getSystemTime();
+    if (timer_) {
+      timer_->startTimer(false);
+      timer_->setTime(std::max(0, cooldown));
+      timer_->startTimer(true, kTimerCountDown);
+    }
+    as::setButtonEnabled(challenge_, cooldown <= 0);
+    if (hitButton_) hitButton_->setTouchEnabled(cooldown <= 0);
   }
-  as::setButtonEnabled(challenge_, cooldown <= 0);
-  if (hitButton_) hitButton_->setTouchEnabled(cooldown <= 0);
-  leftAtkTimes_ = std::max(0, as::intOf(answer, "leftAtkTimes"));
-  if (limitTime_) limitTime_->setText(std::to_string(leftAtkTimes_) + "/" + std::to_string(kHitsADay));
-  accGold_ = as::intOf(answer, "accGold");
-  needTimes_ = as::intOf(answer, "needTimes");
+  if (GameUtils::SafeSetInt(head, "leftAtkTimes", leftAtkTimes_)) {
+    leftAtkTimes_ = std::max(0, leftAtkTimes_);
+    if (limitTime_) limitTime_->setText(std::to_string(leftAtkTimes_) + "/" + std::to_string(kHitsADay));
+  }
+  GameUtils::SafeSetInt(head, "accGold", accGold_);
+  if (GameUtils::SafeSetInt(head, "needTimes", needTimes_)) showNeedTimes();
+  if (const auto accTimes = GameUtils::SafeFindInt(head, "accTimes"); accTimes && gold_) {
+    gold_->setVisible(false);
+    if (*accTimes > 0) {
+      if (auto* button = dynamic_cast<platform::ui::Button*>(gold_)) {
+        button->loadTextureNormal(
+            platform::format(DynamicConfig::getInstance()->stringFromKey("dragonGold"), *accTimes));
+      }
+      gold_->setVisible(true);
+    }
+  }
+}
+
+void ExcitingActivitiesDragonPanel::showNeedTimes() {
   using namespace platform::action;
   if (needTimes_ != 0) {
     std::string note = as::languageText("dragonNote");
@@ -103,17 +123,6 @@ void ExcitingActivitiesDragonPanel::refresh(const rapidjson::Value& answer) {
     if (goldShine_) goldShine_->removeAllChildren();
     if (dragon_) dragon_->runAction(fadeTo(2, 255));
     setShown(true);
-  }
-  if (gold_) {
-    gold_->setVisible(false);
-    const int accTimes = as::intOf(answer, "accTimes");
-    if (accTimes > 0) {
-      if (auto* button = dynamic_cast<platform::ui::Button*>(gold_)) {
-        button->loadTextureNormal(
-            platform::format(DynamicConfig::getInstance()->stringFromKey("dragonGold"), accTimes));
-      }
-      gold_->setVisible(true);
-    }
   }
 }
 
@@ -143,7 +152,8 @@ void ExcitingActivitiesDragonPanel::hitBack(const rapidjson::Value& answer, cons
   if (status == 2) return as::toastKey("notInTime");
   if (status != 0) return as::toastKey("getRewardTime");
   std::string text = as::languageText("hitsuccess");
-  GameUtils::stringReplace(text, "%G", std::to_string(as::intOf(answer, "accGold") - accGold_));
+  GameUtils::stringReplace(
+      text, "%G", std::to_string(GameUtils::SafeFindInt(as::first(answer), "accGold").value_or(accGold_) - accGold_));
   GameUtils::stringReplace(text, "%S", std::to_string(as::intOf(answer, "addSpoint")));
   as::toast(text);
   playAnimation("hitDragon", hitAnimate_);
@@ -152,7 +162,10 @@ void ExcitingActivitiesDragonPanel::hitBack(const rapidjson::Value& answer, cons
     platform::Action* shake = sequence({moveBy(0.05f, {5, 0}), moveBy(0.05f, {-10, 0}), moveBy(0.05f, {5, 0})});
     dragon_->runAction(sequence({scaleTo(0.01f, 0.98f), repeat(shake, 2), scaleTo(0.01f, 1), delay(2)}));
   }
-  GameModel::getInstance()->getPlayer()->setCardSkillPoint(as::intOf(answer, "spoint"));
+  // Points or gold the answer leaves out are kept, not read as 0.
+  if (const auto points = GameUtils::SafeFindInt(as::first(answer), "spoint")) {
+    GameModel::getInstance()->getPlayer()->setCardSkillPoint(*points);
+  }
   refresh(answer);
 }
 
@@ -170,6 +183,7 @@ void ExcitingActivitiesDragonPanel::getGold(platform::Object*, TouchEventType ev
 void ExcitingActivitiesDragonPanel::getGoldBack(const rapidjson::Value& answer, const std::string&) {
   if (as::status(answer) != 0) return as::toastKey("notgetGold");
   as::toastKey("getGoldsucc");
-  GameModel::getInstance()->getPlayer()->setGold(as::intOf(answer, "gold"));
+  if (const auto gold = GameUtils::SafeFindInt(as::first(answer), "gold"))
+    GameModel::getInstance()->getPlayer()->setGold(*gold);
   refresh(answer);
 }

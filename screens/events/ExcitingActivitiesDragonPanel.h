@@ -37,6 +37,8 @@ class ExcitingActivitiesDragonPanel : public OvPanel {
  private:
   void hit(int confirmed);
   void setShown(bool shown);
+  // The note, and the dragon's look, for the hits still needed.
+  void showNeedTimes();
 
   OvTimer* timer_ = nullptr;
   OvText* limitTime_ = nullptr;

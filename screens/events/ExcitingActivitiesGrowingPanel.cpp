@@ -95,9 +95,10 @@ void ExcitingActivitiesGrowingPanel::HTTP_SEND_Enter() {
 
 void ExcitingActivitiesGrowingPanel::refresh(const rapidjson::Value& answer, const std::string&) {
   const bool bought = as::intOf(answer, "done") != 0;
-  platform::Array* rows = platform::Array::create();
+  // Without its list the fund keeps the rows it showed rather than none.
   const rapidjson::Value& data = as::member(answer, "data");
   if (data.IsArray()) {
+    platform::Array* rows = platform::Array::create();
     int index = 0;
     for (const rapidjson::Value& level : data.GetArray()) {
       const int state = bought ? GameUtils::SafeGetInt(GameUtils::SafeGetValue(level, "rd")) : 0;
@@ -105,8 +106,8 @@ void ExcitingActivitiesGrowingPanel::refresh(const rapidjson::Value& answer, con
       rows->add(
           GrowingListData::create(index++, GameUtils::SafeGetInt(GameUtils::SafeGetValue(level, "l")), state, item));
     }
+    if (list_) list_->setDataProvider(rows);
   }
-  if (list_) list_->setDataProvider(rows);
   if (!getParent()) time2Show();
 }
 

@@ -125,12 +125,13 @@ void ExcitingActivitiesPanel::HTTP_SEND_Enter() {
 }
 
 void ExcitingActivitiesPanel::HTTP_RECEIVE_Enter(const rapidjson::Value& answer, const std::string&) {
-  if (activity_screens::status(answer) == 0 && bar_ && stack_) {
+  // Without the open flags the tabs stay as they are, rather than every tab going.
+  const auto flags = GameUtils::SafeFindString(activity_screens::first(answer), "open");
+  if (activity_screens::status(answer) == 0 && flags && bar_ && stack_) {
     bar_->removeAllButton();
     stack_->removeAllView();
     open_.clear();
-    const std::string flags = GameUtils::SafeGetString(activity_screens::member(answer, "open"));
-    for (const std::string& flag : GameUtils::split(flags, ",")) open_.push_back(GameUtils::string2int(flag));
+    for (const std::string& flag : GameUtils::split(*flags, ",")) open_.push_back(GameUtils::string2int(flag));
     redPointUpdate(nullptr);
     std::vector<std::pair<OvButton*, OvPanel*>> marked;
     std::vector<std::pair<OvButton*, OvPanel*>> plain;

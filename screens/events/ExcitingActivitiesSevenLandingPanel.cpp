@@ -75,7 +75,10 @@ RewardVector ExcitingActivitiesSevenLandingPanel::rewardOf(int day) const {
 }
 
 void ExcitingActivitiesSevenLandingPanel::refresh(const rapidjson::Value& answer, const std::string&) {
-  states_ = GameUtils::SafeGetVector(as::member(answer, "list"));
+  // Without the states the days keep what they showed, rather than all looking unclaimed.
+  auto states = GameUtils::SafeFindVector(as::first(answer), "list");
+  if (!states) return;
+  states_ = std::move(*states);
   if (wheel_) {
     for (int item = 0; item < wheel_->getItems()->count(); ++item) {
       auto* button = wheel_->getItems()->at<OvButton>(item);

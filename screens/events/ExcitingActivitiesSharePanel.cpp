@@ -160,9 +160,10 @@ void ExcitingActivitiesSharePanel::HTTP_SEND_Enter() {
 }
 
 void ExcitingActivitiesSharePanel::onEnterBack(const rapidjson::Value& answer, const std::string&) {
-  platform::Array* rows = platform::Array::create();
+  // Without its list the tab keeps the rows it showed rather than none.
   const rapidjson::Value& list = as::member(answer, "list");
   if (list.IsArray()) {
+    platform::Array* rows = platform::Array::create();
     int index = 0;
     for (const rapidjson::Value& offer : list.GetArray()) {
       const int sid = GameUtils::SafeGetInt(GameUtils::SafeGetValue(offer, "sid"));
@@ -171,8 +172,8 @@ void ExcitingActivitiesSharePanel::onEnterBack(const rapidjson::Value& answer, c
       rows->add(
           ShareListData::create(index++, sid, GameUtils::SafeGetInt(GameUtils::SafeGetValue(offer, "status")), item));
     }
+    if (list_) list_->setDataProvider(rows);
   }
-  if (list_) list_->setDataProvider(rows);
   if (!getParent()) time2Show();
 }
 

@@ -264,15 +264,20 @@ void ExcitingActivitiesCardPackage::refresh() {
 
 void ExcitingActivitiesCardPackage::HTTP_RECEIVE_Enter(const rapidjson::Value& answer, const std::string&) {
   if (as::status(answer) != 0) return;
-  const std::vector<int> canBuy = GameUtils::SafeGetVector(as::member(answer, "canBuy"));
+  // Without the purchases left each package keeps its count, rather than none being for sale.
+  const auto canBuy = GameUtils::SafeFindVector(as::first(answer), "canBuy");
   for (int k = 0; k < kPackages; ++k) {
-    canBuy_[k] = k < static_cast<int>(canBuy.size()) ? canBuy[k] : 0;
+    if (canBuy) canBuy_[k] = k < static_cast<int>(canBuy->size()) ? (*canBuy)[k] : 0;
     if (canBuyTexts_[k]) canBuyTexts_[k]->setText(canBuy_[k]);
     const StructCardPackage* package = DataManager::getInstance()->getCardPackageInfo(k + 1);
     if (prices_[k]) prices_[k]->setText(package ? package->price : 0);
   }
-  if (openTime_) openTime_->setText(dateText(as::intOf(answer, "opendTime")));
-  if (closeTime_) closeTime_->setText(dateText(as::intOf(answer, "closeTime")));
+  const rapidjson::Value& head = as::first(answer);
+  if (const auto open = GameUtils::SafeFindInt(head, "opendTime"); open && openTime_)
+    openTime_->setText(dateText(*open));
+  if (const auto close = GameUtils::SafeFindInt(head, "closeTime"); close && closeTime_) {
+    closeTime_->setText(dateText(*close));
+  }
 }
 
 void ExcitingActivitiesCardPackage::onbuyBtn1Clicked(platform::Object*, TouchEventType event) {
@@ -300,7 +305,9 @@ void ExcitingActivitiesCardPackage::buy(int package) {
 void ExcitingActivitiesCardPackage::buyPackageBack(const rapidjson::Value& answer, const std::string&) {
   if (as::status(answer) != 0) return as::toastKey("notInBuyCardTime");
   GameModel::getInstance()->getPlayer()->getThingsByJson(as::member(answer, "get"), true, false);
-  GameModel::getInstance()->getPlayer()->setGold(as::intOf(answer, "gold"));
+  // Gold the answer leaves out is kept, not read as 0.
+  if (const auto gold = GameUtils::SafeFindInt(as::first(answer), "gold"))
+    GameModel::getInstance()->getPlayer()->setGold(*gold);
   refresh();
 }
 

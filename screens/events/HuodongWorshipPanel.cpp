@@ -154,14 +154,18 @@ void HuodongWorshipPanel::worship(int board) {
 void HuodongWorshipPanel::onWorshipRewardResponse(const rapidjson::Value& answer, const std::string&) {
   const int status = intOf(answer, "status");
   if (status == 0) {
-    const int ap = intOf(answer, "AP");
-    SetButtonTime(lastBoard_, intOf(answer, "cd") - serverTime());
-    const int gain = ap - player()->getAP();
-    if (floating_) {
-      floating_->show((gain > 0 ? "+" : "") + std::to_string(gain), {180.f * static_cast<float>(lastBoard_) + 80, 140},
-                      platform::Color{255, 255, 255}, 20, kAPObjectType, animated_text::kRise | animated_text::kFade);
+    // An AP or end time the answer leaves out keeps the energy and the button as they are: read as 0 the energy
+    // would be gone, and with it every fight and sweep.
+    if (const auto end = GameUtils::SafeFindInt(answer, "cd")) SetButtonTime(lastBoard_, *end - serverTime());
+    if (const auto ap = GameUtils::SafeFindInt(answer, "AP")) {
+      const int gain = *ap - player()->getAP();
+      if (floating_) {
+        floating_->show((gain > 0 ? "+" : "") + std::to_string(gain),
+                        {180.f * static_cast<float>(lastBoard_) + 80, 140}, platform::Color{255, 255, 255}, 20,
+                        kAPObjectType, animated_text::kRise | animated_text::kFade);
+      }
+      player()->setAP(*ap);
     }
-    player()->setAP(ap);
     refresh();
   }
   // Success has its own text under the same code.

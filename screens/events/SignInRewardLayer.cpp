@@ -161,7 +161,8 @@ void SignInRewardLayer::onSignInResponse(const rapidjson::Value& answer, const s
       ++player->signTimes;
       if (text_) text_->setText(platform::format(as::languageText("loginTimesOfThisMonth"), player->signTimes));
     }
-    day->state = as::intOf(answer, "s");
+    // A state the answer leaves out keeps the day's, rather than 0.
+    if (const auto state = GameUtils::SafeFindInt(as::member(answer, "s"))) day->state = *state;
     day->available = day->state != SignInLIRData::kDone;
     touched_->refresh();
     player->getThingsByJson(as::first(answer), true, true);

@@ -505,19 +505,23 @@ void HeroTrainingPanel::onEnterResponse(const rapidjson::Value& answer, const st
   if (status != 0) {
     card_screens::errorWarning("38000", status);
   } else {
-    const auto number = [&](const char* key) { return GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, key)); };
-    setCurrentPID(number("passID"), enteredBefore_);
-    setAvailableDifficulty(number("difficulty"));
-    const int allowance = player()->getHeroTrainingAvailableResetTimes();
-    const int used = number("todayResetTimes");
-    if (resetText_) resetText_->setText(std::max(allowance - used, 0));
-    if (resetButton_) resetButton_->setBright(used < allowance);
-    std::vector<std::string> team;
-    for (const std::string& ucid :
-         GameUtils::split(GameUtils::SafeGetString(GameUtils::SafeGetValue(answer, "ucids")), ",")) {
-      if (!ucid.empty()) team.push_back(ucid);
+    // What the answer leaves out keeps what the run held: a missing point read as 0 would end the run on the screen,
+    // missing cards would empty the team.
+    const auto number = [&](const char* key) { return GameUtils::SafeFindInt(answer, key); };
+    setCurrentPID(number("passID").value_or(run()->getCurrentPID()), enteredBefore_);
+    setAvailableDifficulty(number("difficulty").value_or(availableDifficulty_));
+    if (const auto used = number("todayResetTimes")) {
+      const int allowance = player()->getHeroTrainingAvailableResetTimes();
+      if (resetText_) resetText_->setText(std::max(allowance - *used, 0));
+      if (resetButton_) resetButton_->setBright(*used < allowance);
     }
-    run()->placedCards = team;
+    if (const auto ucids = GameUtils::SafeFindString(answer, "ucids")) {
+      std::vector<std::string> team;
+      for (const std::string& ucid : GameUtils::split(*ucids, ",")) {
+        if (!ucid.empty()) team.push_back(ucid);
+      }
+      run()->placedCards = team;
+    }
     const int current = run()->getCurrentPID();
     if (current != 0) {
       setIsFightingStart(true);
@@ -536,7 +540,7 @@ void HeroTrainingPanel::onEnterResponse(const rapidjson::Value& answer, const st
     }
     if (armyDirty_) net_->getArmyInfo({this, &HeroTrainingPanel::onGetArmyResponse});
     enteredBefore_ = true;
-    resetPrice_ = number("price");
+    resetPrice_ = number("price").value_or(resetPrice_);
   }
   registerGuideComponent();
 }
@@ -548,7 +552,8 @@ void HeroTrainingPanel::onGetArmyResponse(const rapidjson::Value& answer, const 
     card_screens::errorWarning("38001", status);
     return;
   }
-  run()->InitData(GameUtils::SafeGetValue(answer, "cards"));
+  // Without the list the run keeps its cards rather than losing them all.
+  if (const rapidjson::Value* cards = GameUtils::SafeFindArray(answer, "cards")) run()->InitData(*cards);
   run()->setCrtMonsterInfo(GameUtils::SafeGetValue(answer, "monster"));
 }
 

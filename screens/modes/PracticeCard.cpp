@@ -380,7 +380,8 @@ void PracticeCard::onPracticepResponse(const rapidjson::Value& answer, const std
   CardVO* card = getCard();
   const rapidjson::Value& changed = GameUtils::SafeGetValue(answer, "uc");
   if (card && changed.IsObject()) {
-    pendingExp_ = GameUtils::SafeGetInt(GameUtils::SafeGetValue(changed, "cEXP"));
+    // EXP the answer leaves out is kept (no bar change): read as 0 it would take the card's EXP away.
+    pendingExp_ = GameUtils::SafeFindInt(changed, "cEXP").value_or(-1);
     shownLevel_ = card->getLevel();
     const int level = GameUtils::SafeGetInt(GameUtils::SafeGetValue(changed, "level"));
     if (level != 0) card->setLevel(level);

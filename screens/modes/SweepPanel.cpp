@@ -130,21 +130,24 @@ void SweepPanel::onSweepResponse(const rapidjson::Value& answer, const std::stri
     for (const rapidjson::Value& change : changes.GetArray()) {
       CardVO* card = CardFunction::getInstance()->GetCardByInstanceID(
           GameUtils::SafeGetString(GameUtils::SafeGetValue(change, "ucid")));
-      if (!card) continue;
+      // Without the card's new EXP there is no gain to show: read as 0 it would take the card's EXP away.
+      const auto exp = GameUtils::SafeFindInt(change, "cEXP");
+      if (!card || !exp) continue;
       CardVO* copy = card->clone();
-      cardResults->add(CardEXPResultLIRVO::create(intOf(change, "cEXP") - card->cEXP, copy, intOf(change, "warning")));
+      cardResults->add(CardEXPResultLIRVO::create(*exp - card->cEXP, copy, intOf(change, "warning")));
     }
   }
   setData(records, cardResults);
   showResult();
   player()->AddAP(-SmallPoint::getAPCost() * count, false);
-  if (answer.IsObject() && answer.HasMember("secret")) {
-    pendingSecretId_ = intOf(answer, "secret");
+  // Found in whichever element of the answer holds them, as the other members are.
+  if (const auto secret = GameUtils::SafeFindInt(answer, "secret")) {
+    pendingSecretId_ = *secret;
     pendingSecretDeadTime_ = intOf(answer, "secretDeadTime");
   } else {
     pendingSecretId_ = pendingSecretDeadTime_ = 0;
   }
-  pendingMagicStoreTime_ = answer.IsObject() && answer.HasMember("mallDeadTime") ? intOf(answer, "mallDeadTime") : 0;
+  pendingMagicStoreTime_ = GameUtils::SafeFindInt(answer, "mallDeadTime").value_or(0);
 }
 
 void SweepPanel::setData(platform::Array* records, platform::Array* cardResults) {

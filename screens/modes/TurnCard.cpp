@@ -405,16 +405,17 @@ void TurnCard::onEnterResponse(const rapidjson::Value& answer, const std::string
     card_screens::errorWarning("39000", status);
     return;
   }
-  chances_ = intOf(answer, "myLastCnt");
-  nextChanceTime_ = intOf(answer, "myCntRefreshTime");
-  monsterCD_ = intOf(answer, "monsterCD");
-  skillPointMax_ = intOf(answer, "msMax");
-  skillPoints_ = intOf(answer, "msNow");
-  buyCnt_ = intOf(answer, "buyCnt");
-  resetPrice_ = intOf(answer, "resetPrice");
-  level_ = intOf(answer, "bgPic");
-  boxTaken_ = intOf(answer, "extraprize") == 0;
-  nextBuyPrice_ = intOf(answer, "nextBuyPrice");
+  // A figure the answer leaves out keeps what the board showed, rather than 0 chances or a free reset.
+  GameUtils::SafeSetInt(answer, "myLastCnt", chances_);
+  GameUtils::SafeSetInt(answer, "myCntRefreshTime", nextChanceTime_);
+  GameUtils::SafeSetInt(answer, "monsterCD", monsterCD_);
+  GameUtils::SafeSetInt(answer, "msMax", skillPointMax_);
+  GameUtils::SafeSetInt(answer, "msNow", skillPoints_);
+  GameUtils::SafeSetInt(answer, "buyCnt", buyCnt_);
+  GameUtils::SafeSetInt(answer, "resetPrice", resetPrice_);
+  GameUtils::SafeSetInt(answer, "bgPic", level_);
+  if (const auto prize = GameUtils::SafeFindInt(answer, "extraprize")) boxTaken_ = *prize == 0;
+  GameUtils::SafeSetInt(answer, "nextBuyPrice", nextBuyPrice_);
   resetInfo();
   playShuffle_ = true;
   const rapidjson::Value& cells = GameUtils::SafeGetValue(answer, "cells");
@@ -625,7 +626,7 @@ void TurnCard::onBuyResponse(const rapidjson::Value& answer, const std::string&)
   chances_ += kMaxChances;
   nextChanceTime_ = 0;
   --buyCnt_;
-  nextBuyPrice_ = intOf(answer, "nextBuyPrice");
+  GameUtils::SafeSetInt(answer, "nextBuyPrice", nextBuyPrice_);
   resetInfo();
 }
 
@@ -660,8 +661,8 @@ void TurnCard::onResetResponse(const rapidjson::Value& answer, const std::string
     return;
   }
   store_offers::takeDiamonds(answer);
-  resetPrice_ = intOf(answer, "resetPrice");
-  level_ = intOf(answer, "bgPic");
+  GameUtils::SafeSetInt(answer, "resetPrice", resetPrice_);
+  GameUtils::SafeSetInt(answer, "bgPic", level_);
   boxTaken_ = false;
   const rapidjson::Value& cells = GameUtils::SafeGetValue(answer, "cells");
   if (!cells.IsObject()) return;

@@ -101,7 +101,8 @@ void BuyAPPanel::onBuyAP(const rapidjson::Value& answer, const std::string&) {
   const int status = GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "status"));
   if (status == 0) {
     PlayerVO* vo = player();
-    vo->setAP(GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "AP")));
+    // Energy the answer leaves out is kept: read as 0 the energy just bought would be gone.
+    if (const auto ap = GameUtils::SafeFindInt(answer, "AP")) vo->setAP(*ap);
     store_offers::takeDiamonds(answer);
     StoreFunction::getInstance()->AddBuyAPTimes(1);
     enterScreen();

@@ -96,11 +96,12 @@ void BuyCardNew::onEnter() {
 
 void BuyCardNew::onGetPrice(const rapidjson::Value& answer, const std::string&) {
   if (intOf(answer, "status") != 0) return;
-  fpPrice_ = intOf(answer, "fpPrice");
-  stPrice_ = intOf(answer, "stPrice");
-  diPriceOne_ = intOf(answer, "diPriceOne");
-  diPriceTen_ = intOf(answer, "diPriceTen");
-  isFisrtBuy_ = intOf(answer, "isFisrtBuy");
+  // A price the answer leaves out keeps what the panel held rather than showing the cards as free.
+  GameUtils::SafeSetInt(answer, "fpPrice", fpPrice_);
+  GameUtils::SafeSetInt(answer, "stPrice", stPrice_);
+  GameUtils::SafeSetInt(answer, "diPriceOne", diPriceOne_);
+  GameUtils::SafeSetInt(answer, "diPriceTen", diPriceTen_);
+  GameUtils::SafeSetInt(answer, "isFisrtBuy", isFisrtBuy_);
   showWidget(firstBuyTips_, isFisrtBuy_ != 0);
   showWidget(buyCardTips_, isFisrtBuy_ == 0);
   refresh();
@@ -151,8 +152,13 @@ void BuyCardNew::onFinishPurchase(const rapidjson::Value& answer, const std::str
   const std::string sent = StoreNetWork::getGoodsID(query);
   const int kind = sent.empty() ? kind_ : GameUtils::string2int(sent);
   switch (kind) {
-    case kFriendship: vo->setFP(intOf(head, "fpoint")); break;
-    case kStone: vo->setStone(intOf(head, "stone")); break;
+    // A purse the answer leaves out is kept, not emptied.
+    case kFriendship:
+      if (const auto points = GameUtils::SafeFindInt(head, "fpoint")) vo->setFP(*points);
+      break;
+    case kStone:
+      if (const auto stones = GameUtils::SafeFindInt(head, "stone")) vo->setStone(*stones);
+      break;
     case kDiamondOne:
     case kDiamondTen: store_offers::takeDiamonds(head); break;
   }

@@ -188,11 +188,13 @@ void ChargeLayer::HTTP_SEND_GetProductList() {
 
 void ChargeLayer::HTTP_RECEIVE_GetProductList(const rapidjson::Value& answer, const std::string&) {
   if (GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "status")) != 0) return;
+  // Without a list the products known so far stay, rather than none being for sale.
+  const auto data = GameUtils::SafeFindStringVector(answer, "data");
+  if (!data) return;
   platform::Array* charges = GlobalManager::getInstance()->getChargeList();
   charges->clear();
   platform::Array* products = platform::Array::create();
-  const rapidjson::Value& data = GameUtils::SafeGetValue(answer, "data");
-  for (const std::string& text : GameUtils::SafeGetStringVector(data)) {
+  for (const std::string& text : *data) {
     ChargeListData* product = ChargeListData::create(text);
     charges->add(product);
     products->add(product);

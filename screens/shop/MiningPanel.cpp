@@ -100,6 +100,13 @@ void MiningPanel::showTimesLeft() {
   if (result_) result_->setText(card_screens::languageText("goldPreview"));
 }
 
+// A count or price the answer leaves out is kept: read as 0 the mine would close, or cost nothing.
+void MiningPanel::showFigures(const rapidjson::Value& answer) {
+  if (const auto times = GameUtils::SafeFindInt(answer, "leftTimes")) setLeftTime(*times);
+  if (const auto price = GameUtils::SafeFindInt(answer, "price")) setPrice(*price);
+  showTimesLeft();
+}
+
 void MiningPanel::HTTP_RECEIVE_getMiningInfo(const rapidjson::Value& answer, const std::string&) {
   const int status = intOf(answer, "status");
   if (status != 0) {
@@ -109,9 +116,7 @@ void MiningPanel::HTTP_RECEIVE_getMiningInfo(const rapidjson::Value& answer, con
     return;
   }
   if (result_) result_->setText("");
-  setLeftTime(intOf(answer, "leftTimes"));
-  setPrice(intOf(answer, "price"));
-  showTimesLeft();
+  showFigures(answer);
   time2Show();
 }
 
@@ -135,9 +140,7 @@ void MiningPanel::HTTP_RECEIVE_mining(const rapidjson::Value& answer, const std:
   PlayerVO* vo = player();
   vo->AddGold(gold);
   store_offers::takeDiamonds(answer);
-  setLeftTime(intOf(answer, "leftTimes"));
-  setPrice(intOf(answer, "price"));
-  showTimesLeft();
+  showFigures(answer);
   if (!floatingText_) return;
   if (intOf(answer, "isDouble") > 1) {
     OvAssetsManager::addAnimateTo(floatingText_, DynamicConfig::getInstance()->stringFromKey("miningAnimateFile"),

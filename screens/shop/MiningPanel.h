@@ -45,6 +45,8 @@ class MiningPanel : public OvPanel {
   void onMine(platform::Object* sender, platform::ui::TouchEventType event);
   // The tips and the button by the purchases left, and the preview text.
   void showTimesLeft();
+  // The purchases left and the price from an answer, then showTimesLeft.
+  void showFigures(const rapidjson::Value& answer);
 
   platform::Ref<MiningNetWork> network_{MiningNetWork::create()};
   int price_ = 0;

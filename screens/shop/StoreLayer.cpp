@@ -96,7 +96,9 @@ void StoreLayer::refresh() {
 
 void StoreLayer::onStoreFailed(const std::string& code) { onHttpRequestFail(code); }
 
+// An answer without its list keeps the goods shown, as its other members keep what they set when left out.
 void StoreLayer::showGoods(const rapidjson::Value& data) {
+  if (!data.IsArray()) return;
   platform::Array* goods = store_offers::offersFrom(data, &GoodsVO::create);
   if (goodsList_) goodsList_->setDataProvider(goods);
 }
@@ -109,13 +111,13 @@ void StoreLayer::onGetStoreInfo(const rapidjson::Value& answer, const std::strin
     return;
   }
   showGoods(GameUtils::SafeGetValue(answer, "data"));
-  if (clock_) {
+  if (const auto refreshTime = GameUtils::SafeFindInt(answer, "refreshTime"); refreshTime && clock_) {
     clock_->startTimer(false);
-    clock_->setTime(intOf(answer, "refreshTime"));
+    clock_->setTime(*refreshTime);
     clock_->startTimer(true, kTimerCountDown, {this, &StoreLayer::time2Refresh}, -1);
   }
-  feeDiamond_ = intOf(answer, "feeDiamond");
-  leftRefreshTimes_ = intOf(answer, "leftRefreshTimes");
+  GameUtils::SafeSetInt(answer, "feeDiamond", feeDiamond_);
+  GameUtils::SafeSetInt(answer, "leftRefreshTimes", leftRefreshTimes_);
   time2Show();
 }
 
@@ -159,7 +161,7 @@ void StoreLayer::HTTP_RECEIVE_refreshStore(const rapidjson::Value& answer, const
   }
   showGoods(GameUtils::SafeGetValue(answer, "data"));
   store_offers::takeDiamonds(answer);
-  feeDiamond_ = intOf(answer, "feeDiamond");
+  GameUtils::SafeSetInt(answer, "feeDiamond", feeDiamond_);
   --leftRefreshTimes_;
 }
 

@@ -230,7 +230,8 @@ void DailyTaskPanel::onReceiveTasks(const rapidjson::Value& answer, const std::s
       tasks.emplace_back(task);
     }
   }
-  showBox(value(element, "extra"));
+  // Without "extra" the box keeps what it showed rather than an empty 0/0.
+  if (const rapidjson::Value* extra = GameUtils::SafeFindObject(element, "extra")) showBox(*extra);
   std::ranges::stable_sort(tasks,
                            [](const auto& a, const auto& b) { return sortDailyTaskVOByStatus(a.get(), b.get()); });
   platform::Array* rows = platform::Array::create();

@@ -298,7 +298,8 @@ void FriendListPanel::onGetGift(OvListItemRender* row) {
 void FriendListPanel::onGetGiftAnswer(const rapidjson::Value& answer, const std::string&) {
   const int status = social_screens::status(answer);
   if (status == 0) {
-    player()->setAP(GameUtils::SafeGetInt(social_screens::member(answer, "AP")));
+    // Energy the answer leaves out is kept: read as 0 it would block every fight.
+    if (const auto ap = GameUtils::SafeFindInt(social_screens::member(answer, "AP"))) player()->setAP(*ap);
     const int before = receive_--;
     if (before == 1) {
       clearAll(&FriendInfoVO::canGet);
@@ -324,9 +325,11 @@ void FriendListPanel::onGivePresentAnswer(const rapidjson::Value& answer, const 
   const int status = social_screens::status(answer);
   card_screens::errorWarning("23006", status);
   if (status != 0) return;
-  const int points = GameUtils::SafeGetInt(social_screens::member(answer, "fpoint"));
+  // Points the answer leaves out are kept, with nothing to float: read as 0 they would be gone.
+  const std::optional<int> given = GameUtils::SafeFindInt(social_screens::member(answer, "fpoint"));
+  const int points = given.value_or(player()->getFP());
   const int delta = points - player()->getFP();
-  if (floating_) {
+  if (floating_ && given) {
     platform::Point at{0, 0};
     auto* row = dynamic_cast<FriendListItemRender*>(pressedRow_.get());
     if (row && row->getSendButton()) {
@@ -337,7 +340,7 @@ void FriendListPanel::onGivePresentAnswer(const rapidjson::Value& answer, const 
     floating_->show(delta < 1 ? std::to_string(delta) : "+" + std::to_string(delta), at, {255, 255, 255}, 20,
                     kObjectFriendshipPoint, animated_text::kRise | animated_text::kFade);
   }
-  player()->setFP(points);
+  if (given) player()->setFP(*given);
   const int before = send_--;
   if (before == 1) {
     clearAll(&FriendInfoVO::canSend);

@@ -196,31 +196,28 @@ void RankBattleLayer::HTTP_RECEIVE_EnterRankBattle(const rapidjson::Value& answe
     onHttpRequestFail("");
     return;
   }
-  leftTimes_ = GameUtils::SafeGetInt(value("battletimes"));
-  if (leftTimeText_) leftTimeText_->setText(leftTimes_);
-  selfRank_ = GameUtils::SafeGetInt(value("selfRank"));
-  if (selfRankText_) selfRankText_->setText(selfRank_);
-  winRate_ = GameUtils::SafeGetInt(value("winrate"));
-  buyTimes_ = GameUtils::SafeGetInt(value("buyTimes"));
-  buyPrice_ = GameUtils::SafeGetVector(value("buyPrice"));
-  cdTime_ = GameUtils::SafeGetInt(value("cdtime"));
-  if (cdTimer_) {
+  // A figure or the opponents the answer leaves out keep what the arena showed, rather than 0 fights or no rank.
+  if (GameUtils::SafeSetInt(answer, "battletimes", leftTimes_) && leftTimeText_) leftTimeText_->setText(leftTimes_);
+  if (GameUtils::SafeSetInt(answer, "selfRank", selfRank_) && selfRankText_) selfRankText_->setText(selfRank_);
+  GameUtils::SafeSetInt(answer, "winrate", winRate_);
+  GameUtils::SafeSetInt(answer, "buyTimes", buyTimes_);
+  if (auto prices = GameUtils::SafeFindVector(answer, "buyPrice")) buyPrice_ = std::move(*prices);
+  if (GameUtils::SafeSetInt(answer, "cdtime", cdTime_) && cdTimer_) {
     cdTimer_->setTime(cdTime_);
     cdTimer_->startTimer(true, kTimerCountDown);
   }
-  std::vector<platform::Ref<UserVO>> users;
-  const rapidjson::Value& data = value("data");
-  if (data.IsArray()) {
-    for (const rapidjson::Value& element : data.GetArray()) {
+  if (const rapidjson::Value* data = GameUtils::SafeFindArray(answer, "data")) {
+    std::vector<platform::Ref<UserVO>> users;
+    for (const rapidjson::Value& element : data->GetArray()) {
       UserVO* user = UserVO::create();
       user->InitByJson(element);
       users.emplace_back(user);
     }
+    std::ranges::stable_sort(users, [](const auto& a, const auto& b) { return CompareRankUp(a.get(), b.get()); });
+    platform::Array* rows = platform::Array::create();
+    for (const auto& user : users) rows->add(user);
+    if (list_) list_->setDataProvider(rows);
   }
-  std::ranges::stable_sort(users, [](const auto& a, const auto& b) { return CompareRankUp(a.get(), b.get()); });
-  platform::Array* rows = platform::Array::create();
-  for (const auto& user : users) rows->add(user);
-  if (list_) list_->setDataProvider(rows);
   time2Show();
 }
 
@@ -288,9 +285,9 @@ void RankBattleLayer::onBuyTimeFinish(const rapidjson::Value& answer, const std:
     card_screens::errorWarning("20004", status);
     return;
   }
-  leftTimes_ = GameUtils::SafeGetInt(value("leftTimes"));
-  if (leftTimeText_) leftTimeText_->setText(leftTimes_);
-  buyTimes_ = GameUtils::SafeGetInt(value("buyTimes"));
+  // Counts the answer leaves out are kept: 0 left would block the fights just bought.
+  if (GameUtils::SafeSetInt(answer, "leftTimes", leftTimes_) && leftTimeText_) leftTimeText_->setText(leftTimes_);
+  GameUtils::SafeSetInt(answer, "buyTimes", buyTimes_);
   store_offers::takeDiamonds(answer);
 }
 

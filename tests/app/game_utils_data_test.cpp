@@ -53,6 +53,48 @@ TEST_F(GameUtilsDataTest, JsonGettersAcceptEveryKindOfValue) {
   EXPECT_EQ(takeProblems(), Texts{"GameUtils::SafeGetString value type 4 can`t transform 2 string"});
 }
 
+// What a handler writes from a member: nothing at all when the member is absent, null or of another type.
+TEST_F(GameUtilsDataTest, FindGettersGiveNothingForAMissingOrMistypedMember) {
+  using std::nullopt;
+  const struct {
+    const char* member;  // the value of "k", "" for none
+    std::optional<int> asInt;
+    std::optional<std::string> asText;
+    std::optional<Ints> asInts;
+    std::optional<Texts> asTexts;
+    bool object, array;
+  } cases[] = {
+      {"", nullopt, nullopt, nullopt, nullopt, false, false},
+      {"null", nullopt, nullopt, nullopt, nullopt, false, false},
+      {"7", 7, "7", Ints{7}, nullopt, false, false},
+      {R"("-12")", -12, "-12", Ints{-12}, Texts{"-12"}, false, false},
+      {R"("12ab")", nullopt, "12ab", Ints{12}, Texts{"12ab"}, false, false},
+      {"2.9", 2, nullopt, nullopt, nullopt, false, false},
+      {"true", nullopt, nullopt, nullopt, nullopt, false, false},
+      {"{}", nullopt, nullopt, nullopt, nullopt, true, false},
+      {R"([1,"2"])", nullopt, nullopt, Ints{1, 2}, Texts{"1", "2"}, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member);
+    const std::string text = *c.member ? std::string(R"({"k":)") + c.member + "}" : "{}";
+    const rapidjson::Document json = parse(text.c_str());
+    EXPECT_EQ(U::SafeFindInt(json, "k"), c.asInt);
+    EXPECT_EQ(U::SafeFindString(json, "k"), c.asText);
+    EXPECT_EQ(U::SafeFindVector(json, "k"), c.asInts);
+    EXPECT_EQ(U::SafeFindStringVector(json, "k"), c.asTexts);
+    EXPECT_EQ(U::SafeFindObject(json, "k") != nullptr, c.object);
+    EXPECT_EQ(U::SafeFindArray(json, "k") != nullptr, c.array);
+    int field = -1;
+    std::string words = "kept";
+    EXPECT_EQ(U::SafeSetInt(json, "k", field), c.asInt.has_value());
+    EXPECT_EQ(field, c.asInt.value_or(-1));
+    EXPECT_EQ(U::SafeSetString(json, "k", words), c.asText.has_value());
+    EXPECT_EQ(words, c.asText.value_or("kept"));
+  }
+  // Found as SafeGetValue finds it: in whichever element of a combined answer holds it.
+  EXPECT_EQ(U::SafeFindInt(parse(R"([{"status":0},{"gold":5}])"), "gold"), 5);
+}
+
 TEST_F(GameUtilsDataTest, FindsAMemberDepthFirstThroughArrays) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"k": {"a": [1, 2]}})", R"({"a":[1,2]})"},

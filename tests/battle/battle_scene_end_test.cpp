@@ -8,6 +8,8 @@
 #include "battle/BattleSceneHud.h"
 #include "data/BattleFunction.h"
 #include "data/ExploreFunction.h"
+#include "data/GameModel.h"
+#include "data/PlayerVO.h"
 #include "support/battle/BattleSceneFixture.h"
 
 namespace {
@@ -423,6 +425,27 @@ TEST_F(BattleEnd, AWonStageWithoutAResultStarIsRecordedWithNoStars) {
   EXPECT_TRUE(point->getHasWin());
   EXPECT_EQ(point->getStar(), 0);
   takeLog();
+}
+
+// The energy the upload answers is set only when it is a number or its text: anything else would read as 0.
+TEST_F(BattleEnd, TheUploadSetsTheEnergyOnlyFromANumber) {
+  struct Case {
+    const char* answer;
+    int ap;
+  };
+  const Case cases[] = {{R"([{"status":0,"AP":33}])", 33},
+                        {R"([{"status":0,"AP":"31"}])", 31},
+                        {R"([{"status":0,"AP":{"now":5}}])", 40},
+                        {R"([{"status":0,"AP":[5]}])", 40}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.answer);
+    GameModel::getInstance()->getPlayer()->setAP(40);
+    fightToTheEnd(kLesson, BATTLE_TYPE_CAMPAIGN, "101", row.answer);
+    EXPECT_EQ(GameModel::getInstance()->getPlayer()->getAP(), row.ap);
+    play(2);
+    leave();
+    takeLog();
+  }
 }
 
 }  // namespace

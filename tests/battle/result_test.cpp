@@ -7,6 +7,8 @@
 #include "battle/BattleWinPanel.h"
 #include "battle/CardEXPResultLIR.h"
 #include "data/CardFunction.h"
+#include "data/GameModel.h"
+#include "data/PlayerVO.h"
 #include "data/PlayersItemFunction.h"
 #include "data/SkillFunction.h"
 #include "kit/OvPageView.h"
@@ -93,6 +95,8 @@ TEST_F(BattleRewardTest, AmountsOfZeroOrBelowAndMissingKeysAddNothing) {
       {"no stars", R"({"resultStar":0})", {}},
       {"empty card EXP list", R"({"c":[]})", {}},
       {"new card without template", R"({"nc":[{"cid":"777","ucid":"5"}]})", {}},
+      // Without its new EXP a card gains nothing: read as 0 it would lose what it has.
+      {"card EXP without the new EXP", R"({"c":[{"ucid":"11"},{"ucid":"12","cEXP":{}}]})", {"6 0"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(describe(rewardsOf(c.answer)), c.rewards) << c.name;
@@ -100,6 +104,9 @@ TEST_F(BattleRewardTest, AmountsOfZeroOrBelowAndMissingKeysAddNothing) {
       EXPECT_EQ(takeProblems().size(), 1u);
     }
   }
+  // Points without the new total add to the player's, rather than setting 0.
+  const int points = GameModel::getInstance()->getPlayer()->getCardSkillPoint();
+  EXPECT_EQ(describe(rewardsOf(R"({"addSpoint":2})")), Texts{"7 2 total " + std::to_string(points + 2)});
   EXPECT_EQ(BattleOverRewardVO::findRewardVOInList(kBattleRewardResultStar, rewardsOf(R"({"addGold":1})")), nullptr);
   EXPECT_EQ(BattleOverRewardVO::findRewardVOInList(kBattleRewardGold, nullptr), nullptr);
 }

@@ -246,6 +246,10 @@ TEST_F(PlayerModelTest, RewardsReachThePlayerCardSpellAndItemModels) {
 
   player->getThingsByJson(parseJson("[]"), true, true);
   EXPECT_EQ(updates->take(), (std::vector<int>{3, 36, 19, 6}));
+
+  // A total that is no number counts as absent: the amount is added, rather than the points set to 0.
+  player->getThingsByJson(parseJson(R"({"addSpoint":3,"spoint":{}})"), false, false);
+  EXPECT_EQ(player->getCardSkillPoint(), 5);
 }
 
 TEST_F(PlayerModelTest, BattleClockRunsAtTheBattleSpeed) {

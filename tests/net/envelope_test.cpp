@@ -318,6 +318,21 @@ TEST_F(EnvelopeTest, TheStatusPushIsAppliedAfterTheHandler) {
   EXPECT_FALSE(RemindFunction::getInstance()->getMailRemind());
 }
 
+// A purse or the energy pushed as something other than a number is kept: read as 0 it would empty it.
+TEST_F(EnvelopeTest, APushedFigureThatIsNoNumberKeepsThePlayers) {
+  PlayerVO* player = GameModel::getInstance()->getPlayer();
+  player->setGold(300);
+  player->setDiamond(40);
+  player->setAP(25);
+  server.queueAnswer("23000", R"([{"status":0},{"o":98000,"gold":{},"diamond":"many","ap":[7],"vipEXP":"12"}])");
+  request("23000", "o=23000");
+  ASSERT_TRUE(awaitRequests(1));
+  EXPECT_EQ(player->getGold(), 300);
+  EXPECT_EQ(player->getDiamond(), 40);
+  EXPECT_EQ(player->getAP(), 25);
+  EXPECT_EQ(player->getVIPEXP(), 12) << "the text of a number is one";
+}
+
 TEST(GetParameter, ReadsBackTheDecodedValueOfAPairItSent) {
   const std::string deletion = "&o=22001&id=7&key=K&opc=3";
   EXPECT_EQ(GameNetWork::getParameter(deletion, "id="), "7");

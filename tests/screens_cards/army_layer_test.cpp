@@ -112,6 +112,41 @@ TEST_F(ArmyLayerTest, EditingATeamSavesItsCardsInPositionOrder) {
   EXPECT_EQ(dynamic_cast<CardVO*>(army->getPosition(1)->getVO())->ucid, "16");
 }
 
+// The model changes only when the answer names the team and its cards: a missing index read as 0 would empty team 0.
+TEST_F(ArmyLayerTest, ASaveAnswerWithoutItsGroupLeavesEveryTeamAsItWas) {
+  struct Case {
+    const char* name;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"no group", R"([{"o":10003,"status":0}])"},
+      {"a group without its index", R"([{"o":10003,"status":0,"group":{"ucids":["16"]}}])"},
+      {"a group whose index is not a number", R"([{"o":10003,"status":0,"group":{"tid":{},"ucids":["16"]}}])"},
+      {"a group without its cards", R"([{"o":10003,"status":0,"group":{"tid":0}}])"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    loginPlayer(10, "11,13,14");
+    const ArmyFunction::Team team0 = team(0);
+    const ArmyFunction::Team team1 = team(1);
+    ArmyLayer* army = openArmy();
+    touchWidget(army->getGroupBar()->getButtonAt(1));
+    ASSERT_EQ(army->getShownTeam(), 1);
+    touchWidget(army->getPosition(0));
+    ASSERT_NE(editor(), nullptr);
+    touchRowOf("16");
+    server.queueAnswer("10003", row.answer);
+    const std::size_t before = server.requests().size();
+    touch("closeBtn");
+    ASSERT_TRUE(awaitRequests(before + 1));
+    EXPECT_EQ(takeQueries().back(), "o=10003&groupId=1&ucids=16&usids=-1");
+    EXPECT_EQ(team(0), team0);
+    EXPECT_EQ(team(1), team1);
+    army->beforeHide();
+    step();
+  }
+}
+
 TEST_F(ArmyLayerTest, TheEditorListsTheTeamFirstThenHeroesAndGoldCardsLast) {
   loginPlayer(10, "13");
   ArmyLayer* army = openArmy();

@@ -161,6 +161,22 @@ TEST_F(ItemPackageTest, SynthesisButtonsFollowTheCountAndTenMakesTenAtOnce) {
   EXPECT_EQ(pids(panel->getList()->getAvailableData()), (std::vector<std::string>{"e", "t"}));
 }
 
+// A synthesis answered without the made item's count keeps its stack: read as 0 it would be emptied, and without
+// its id a nameless stack would be made.
+TEST_F(ItemPackageTest, ASynthesisWithoutTheMadeCountKeepsTheStack) {
+  ItemListPanel* panel = openItems("[" + stack("c", "501", 12) + "," + stack("t", "511", 3) + "]");
+  touchButton(rowOf(panel, "c"), "compositeButton");
+  for (const char* answer : {R"([{"o":11012,"status":0,"got":{"pid":"t","itemID":"511"}}])",
+                             R"([{"o":11012,"status":0,"got":{"amt":4,"itemID":"511"}}])"}) {
+    SCOPED_TRACE(answer);
+    server.queueAnswer("11012", answer);
+    touchAndAwait("One_SynthesisButton");
+    EXPECT_EQ(PlayersItemFunction::getInstance()->getItem("t")->count, 3);
+    EXPECT_EQ(PlayersItemFunction::getInstance()->getItem(""), nullptr);
+  }
+  EXPECT_EQ(PlayersItemFunction::getInstance()->getItem("c")->count, 2) << "both made, as answered";
+}
+
 TEST_F(ItemPackageTest, AFailedSynthesisChangesNoCount) {
   ItemListPanel* panel = openItems("[" + stack("c", "501", 7) + "]");
   touchButton(rowOf(panel, "c"), "compositeButton");

@@ -197,6 +197,34 @@ TEST_F(MagicScreensTest, ComposingNeedsFourAndARefusalChangesNothing) {
   EXPECT_EQ(player()->getGold(), 1000);
 }
 
+// Answers without a member keep what it sets: no gold read as 0, no refresh prices or goods wiped.
+TEST_F(MagicScreensTest, AnswersWithoutTheirFiguresKeepThem) {
+  loginMage(9, 50);
+  MagicComposite* composite = open(MagicComposite::create(), kPanelMagicComposite);
+  touch("CheckBox_11");
+  ASSERT_EQ(composite->getChosen()->count(), 4);
+  server.queueAnswer("16007", R"([{"o":16007,"status":0,"subid":"3001"}])");
+  touch("CompositeButton");
+  ASSERT_TRUE(awaitRequests(1));
+  EXPECT_EQ(player()->getGold(), 1000);
+  EXPECT_EQ(SkillFunction::getInstance()->getMagicCount("3001"), 1) << "composed all the same";
+  composite->beforeHide();
+  step();
+
+  server.queueAnswer("24009", R"([{"o":24009,"status":0,"freeTimes":1,"feeDiamond":10,"feeCnt":2,
+    "data":[{"id":"2","content":"4,3001,1","amt":1}]}])");
+  MagicStore* store = open(MagicStore::create(), kPanelQueue75);
+  ASSERT_TRUE(awaitRequests(2));
+  server.queueAnswer("24010", R"([{"o":24010,"status":0,"diamond":"none"}])");
+  touch("RefreshButton");
+  ASSERT_TRUE(awaitRequests(3));
+  EXPECT_EQ(player()->getDiamond(), 50);
+  EXPECT_EQ(store->getFeeCnt(), 2);
+  EXPECT_EQ(store->getList()->getAvailableData()->count(), 1);
+  takeShownByEnvelope();
+  takeProblems();
+}
+
 TEST_F(MagicScreensTest, TheRefreshIsForPrivilegeLevelsAboveEight) {
   for (const int vip : {8, 9}) {
     SCOPED_TRACE(vip);

@@ -201,6 +201,12 @@ TEST_F(ActivitiesTest, ARefusedListKeepsTheTabsAndAStatusPushMovesTheRedPoints) 
   ASSERT_TRUE(awaitRequests(3));
   EXPECT_EQ(tabOrder(hub), Texts{"Button1"});
   EXPECT_EQ(hub->getTabBar()->getSelectedIndex(), 0);
+
+  // So does a list without its open flags, rather than losing every tab.
+  server.queueAnswer("46000", answer(46000, ""));
+  hub->HTTP_SEND_Enter();
+  ASSERT_TRUE(awaitRequests(4));
+  EXPECT_EQ(tabOrder(hub), Texts{"Button1"});
 }
 
 // The dragon.
@@ -230,6 +236,33 @@ TEST_F(DragonTest, AHitAddsTheGoldAndSkillPointsTheServerCounts) {
   EXPECT_EQ(takeProblems(),
             (Texts{"sprite sheet /hitDragon.plist is missing", "OvAssetsManager: no frames in /hitDragon.plist"}))
       << "the hit plays its animation, a resource this test does not write";
+}
+
+// A hit or collection answered without its figures keeps them: no hits needed read from a missing "needTimes" would
+// offer the gold, and missing points or gold read as 0 would take the player's.
+TEST_F(DragonTest, AnAnswerWithoutItsFiguresKeepsTheDragonsAndThePlayers) {
+  loginShopper();
+  auto* dragon = openDragon(R"("needTimes":3,"leftAtkTimes":2,"accGold":100,"cdTime":0)");
+  const int points = player()->getCardSkillPoint();
+  touchAnswered("hitGragon", "42001", answer(42001, R"("addSpoint":4)"));
+  EXPECT_EQ(toasts().back(), "+0 gold, +4 points");
+  EXPECT_EQ(player()->getCardSkillPoint(), points);
+  EXPECT_EQ(dragon->getNeedTimes(), 3);
+  EXPECT_EQ(dragon->getLeftAtkTimes(), 2);
+  EXPECT_EQ(dragon->getAccGold(), 100);
+  EXPECT_EQ(textOf("limitTime"), "2/3");
+  EXPECT_EQ(textOf("note"), "100 gold, 3 hits to go");
+  takeProblems();  // the hit's animation, a resource this test does not write
+
+  // A dragon with every hit in gives its gold; the answer without "gold" keeps the player's.
+  rapidjson::Document json;
+  json.Parse(answer(42000, R"("needTimes":0,"accTimes":1)").c_str());
+  dragon->refresh(json);
+  takeProblems();  // the gold's animation
+  const int gold = player()->getGold();
+  touchAnswered("gold", "42002", answer(42002, ""));
+  EXPECT_EQ(player()->getGold(), gold);
+  takeProblems();
 }
 
 TEST_F(DragonTest, RefusedHitsChangeNothingAndTheLocalChecksSendNothing) {
@@ -301,6 +334,33 @@ TEST_F(ActivitiesTest, TheFirstDayNotYetReceivedIsSelectedAndClaimed) {
   EXPECT_EQ(player()->getDiamond(), diamonds + 20);
   EXPECT_EQ(seven->getSelectedDay(), 3);
   EXPECT_FALSE(find("ReceiveButton")->isTouchEnabled());
+}
+
+// Lists asked for again after a claim, answered without the list, keep the tab's rows and states.
+TEST_F(ActivitiesTest, ListsAnsweredWithoutTheListKeepTheirRows) {
+  loginShopper();
+  auto* seven = openAndAwait(ExcitingActivitiesSevenLandingPanel::create(), kPanelExcitingActivities, "43000",
+                             answer(43000, R"("list":[2,1,0,0,0,0,0])"));
+  server.queueAnswer("43001", answer(43001, R"("get":{"addDiamond":20})"));
+  server.queueAnswer("43000", answer(43000, ""));
+  std::size_t before = server.requests().size();
+  touch("ReceiveButton");
+  ASSERT_TRUE(awaitRequests(before + 2));
+  EXPECT_EQ(seven->getDayStates(), (std::vector<int>{2, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(seven->getSelectedDay(), 2);
+  PopupManager::getInstance()->removeAllPopup();
+  step();
+
+  loginShopper(300, 2000);
+  auto* fund =
+      openAndAwait(ExcitingActivitiesGrowingPanel::create(), kPanelExcitingActivities, "44000",
+                   answer(44000, R"("done":1,"data":[{"l":10,"rd":1,"v":"6,100"},{"l":40,"rd":0,"v":"6,300"}])"));
+  server.queueAnswer("44001", answer(44001, R"("get":{"addDiamond":100})"));
+  server.queueAnswer("44000", answer(44000, R"("done":1)"));
+  before = server.requests().size();
+  touchInRow(fund->getList(), 0, "GetRewardButton");
+  ASSERT_TRUE(awaitRequests(before + 2));
+  EXPECT_EQ(fund->getList()->getAllItemRenders()->count(), 2);
 }
 
 TEST_F(ActivitiesTest, EveryDayReceivedSelectsNothing) {

@@ -446,6 +446,23 @@ TEST_F(CardPackageTest, ABoughtPackageBringsItsCardsAndTheGoldTheServerCounts) {
   EXPECT_EQ(player()->getGold(), 900);
 }
 
+// A purchase answered without the gold, and a shop answered without what is left, keep what they would set.
+TEST_F(CardPackageTest, AnAnswerWithoutTheGoldOrWhatIsLeftKeepsThem) {
+  loginBuyer(0, 50);
+  openShop("[2,1,1]");
+  const int gold = player()->getGold();
+  server.queueAnswer("47001", answer(47001, R"("get":{})"));
+  server.queueAnswer("47000", answer(47000, ""));
+  const std::size_t before = server.requests().size();
+  touch("BuyButton1");
+  ASSERT_TRUE(awaitRequests(before + 2));
+  EXPECT_EQ(player()->getGold(), gold);
+  EXPECT_EQ(textOf("canBuy1"), "2");
+  EXPECT_EQ(textOf("canBuy3"), "1");
+  EXPECT_EQ(textOf("openTime"), "29 Feb 2024");
+  EXPECT_EQ(textOf("colseTimes"), "7 Mar 2024");
+}
+
 // The announcements.
 
 class AnnouncementsTest : public ActivityShopsTest {

@@ -72,6 +72,24 @@ TEST_F(ChargeRewardTest, RowsFollowTheTotalAndTheServersStates) {
   }
 }
 
+// The list shown again from an answer without the total or the states keeps its rows: a total read as 0 would put
+// every reward out of reach.
+TEST_F(ChargeRewardTest, AnAnswerWithoutTheTotalOrTheStatesKeepsTheRows) {
+  loginEventPlayer();
+  ChargeRewardLayer* layer = openRewards(enterAnswer(60, "[1,0,0]"));
+  const std::vector<Texts> shown = rows(layer);
+  for (const char* answer :
+       {R"([{"o":27000,"status":0,"data":[0,0,0]}])", R"([{"o":27000,"status":0,"chargeSum":60}])"}) {
+    SCOPED_TRACE(answer);
+    server.queueAnswer("27000", answer);
+    const std::size_t before = server.requests().size();
+    layer->HTTP_SEND_Enter();
+    ASSERT_TRUE(awaitRequests(before + 1));
+    EXPECT_EQ(textOf("Word"), "140 more");
+    EXPECT_EQ(rows(layer), shown);
+  }
+}
+
 TEST_F(ChargeRewardTest, CollectingTheLastOpenRewardClearsTheRedPoint) {
   loginEventPlayer();
   remind()->setChargeRewardRemind(true);

@@ -113,6 +113,22 @@ TEST_F(RewardTabsTest, TodaysDayIsTheOneAfterThoseSignedAndSigningInCountsIt) {
     EXPECT_NE(problem.find("signRewardAction"), std::string::npos) << problem;
 }
 
+// A sign-in answered without the day's state keeps it: read as 0 a signed day would count as a new one again.
+TEST_F(RewardTabsTest, ASignInAnswerWithoutTheStateKeepsTheDays) {
+  loginShopper(40, 50, 40, R"(,"signTimes":5)");
+  TargetRewardPanel* panel = openRewards(SignInLIRData::kDoubleOpen);
+  auto* signIn = dynamic_cast<SignInRewardLayer*>(panel->getViewStack()->getSelectedView());
+  ASSERT_EQ(day(panel, 4)->state, SignInLIRData::kDoubleOpen);
+  server.queueAnswer("25006", R"([{"o":25006,"status":0}])");
+  const std::size_t before = server.requests().size();
+  touchInRowCell(signIn, 4);
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(day(panel, 4)->state, SignInLIRData::kDoubleOpen);
+  EXPECT_EQ(player()->signTimes, 5);
+  dismissNotifications();
+  takeProblems();  // the available day's animation
+}
+
 TEST_F(RewardTabsTest, ClaimingTheLastClaimableLevelRewardClearsItsRedPoint) {
   loginShopper();
   TargetRewardPanel* panel = openRewards(2);

@@ -93,6 +93,37 @@ TEST_F(WorshipTest, WorshipGivesTheAPAndCoolsThatBoardDown) {
   }
 }
 
+// Energy the answer leaves out, or sends as something other than a number, stays: read as 0 it would block fights.
+TEST_F(WorshipTest, AWorshipAnswerWithoutItsAPKeepsTheEnergy) {
+  struct Case {
+    const char* name;
+    const char* ap;  // the answer's "AP" member, "" for none
+    int expected;
+    std::string floating;
+  };
+  const Case cases[] = {{"no AP", "", 40, ""},
+                        {"an AP that is an object", R"("AP":{},)", 40, ""},
+                        {"an AP that is a text of letters", R"("AP":"many",)", 40, ""},
+                        {"an AP that is the text of a number", R"("AP":"45",)", 45, "+5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    loginEventPlayer(20, 40);
+    HuodongWorshipPanel* panel = openWorship(boards(0, 0, 0));
+    takeQueries();
+    server.queueAnswer(
+        "40001", R"([{"o":40001,"status":0,)" + std::string(c.ap) + R"("cd":)" + std::to_string(now() + 60) + "}]");
+    server.queueAnswer("40000", boards(0, 0, 60));
+    const std::size_t before = server.requests().size();
+    touch("WorshipButton_3");
+    ASSERT_TRUE(awaitRequests(before + 2));
+    EXPECT_EQ(player()->getAP(), c.expected);
+    EXPECT_EQ(floating(panel).first, c.floating);
+    EXPECT_EQ(buttons(), (Texts{"worship", "worship", "cooling"}));
+    PopupManager::getInstance()->removeAllPopup();
+    step();
+  }
+}
+
 TEST_F(WorshipTest, RefusalsChangeNothing) {
   loginEventPlayer(20, 40);
   HuodongWorshipPanel* panel = openWorship(boards(0, 0, 0));

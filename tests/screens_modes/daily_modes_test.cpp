@@ -3,6 +3,7 @@
 #include "app/Alert.h"
 #include "battle/BattleScene.h"
 #include "data/DailyCopyFunction.h"
+#include "data/TowerFunction.h"
 #include "kit/OvButton.h"
 #include "kit/OvTileList.h"
 #include "kit/OvUIBitmapNumber.h"
@@ -61,6 +62,24 @@ TEST_F(TrainTowerTest, ShowsTheEntriesLeftNeverBelowZeroAndTheRecordHolders) {
   }
   openTower(towerAnswer(0, 3, 0, R"([{"name":"Bob","step":40}])"));
   EXPECT_EQ(dynamic_cast<platform::ui::Label*>(find("Record1")->getChildByName("text"))->getText(), "Bob 40F");
+}
+
+// A new day's answer without the figures keeps the day's: read as 0 the used entries would be free again.
+TEST_F(TrainTowerTest, AnAnswerWithoutItsFiguresKeepsTheTowers) {
+  loginCampaign({});
+  TrainTowerLayer* tower = openTower(towerAnswer(1, 3, 4, R"([{"name":"Bob","step":40},{"name":"Eve","step":31}])"));
+  server.queueAnswer("28000", R"([{"o":28000,"status":0}])");
+  const std::size_t before = server.requests().size();
+  tower->HTTP_SEND_Enter();
+  ASSERT_TRUE(awaitRequests(before + 1));
+  TowerFunction* model = TowerFunction::getInstance();
+  EXPECT_EQ(model->getEnterTimes(), 1);
+  EXPECT_EQ(model->getMaxEnterTimes(), 3);
+  EXPECT_EQ(model->getHighestRecord(), 12);
+  EXPECT_EQ(model->getJumpRecord(), 5);
+  EXPECT_EQ(model->getRecordData()->count(), 2);
+  EXPECT_EQ(textOf("buyTimesText"), "2/3");
+  EXPECT_TRUE(isShown("Record2"));
 }
 
 TEST_F(TrainTowerTest, NoEntryLeftOrAClosedTowerSendsNoBattle) {
@@ -346,6 +365,23 @@ TEST_F(DailyCopyTest, TheFightChecksEntriesCardSpaceAndEnergyBeforeItStarts) {
     copies_->beforeHide();
     showHub();
   }
+}
+
+// The fight's answer without the day's entries keeps them: read as 0 a copy used up would open again.
+TEST_F(DailyCopyTest, AnAnswerWithoutTheEntriesKeepsTheDays) {
+  loginCampaign({});
+  openCopies(copyAnswer("1,2", 2, 1));
+  DailyCopyFightingPanel* fight = openFight(openDifficulties(1), 2, R"([{"o":37000,"status":0,"todayEnterTimes":{}}])");
+  ASSERT_NE(fight, nullptr);
+  DailyCopyFunction* copies = DailyCopyFunction::getInstance();
+  EXPECT_EQ(copies->getEnterTimes(1), 2);
+  EXPECT_EQ(copies->getEnterTimes(2), 1);
+  EXPECT_EQ(copies->getOpenedPass(), "1,2");
+  const std::size_t before = server.requests().size();
+  fight->onBattleClicked(nullptr, TouchEventType::kEnded);
+  step();
+  EXPECT_EQ(server.requests().size(), before) << "no entry left";
+  EXPECT_EQ(toasts().back(), "No more entries");
 }
 
 TEST_F(DailyCopyTest, AnEmptyTeamCannotBeChosen) {

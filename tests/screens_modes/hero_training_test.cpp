@@ -186,6 +186,32 @@ TEST_F(HeroTrainingTest, ResetsAreCountedAndCostTheirPrice) {
   EXPECT_TRUE(map->getDifficultyPanel()->isVisible());
 }
 
+// Answers that leave the run out keep it: a missing point read as 0 would end the run, missing cards empty it.
+TEST_F(HeroTrainingTest, AnswersWithoutTheRunKeepIt) {
+  loginCampaign({});
+  HeroTrainingPanel* map = openMap(enterAnswer(205, 1, 5, "11"),
+                                   R"([{"o":38001,"status":0,"cards":[{"ucid":"11","cid":"100","level":20}]}])");
+  map->beforeHide();
+  step();
+  server.queueAnswer("38000", R"([{"o":38000,"status":0}])");
+  const std::size_t before = server.requests().size();
+  ShowWindowNotificationData::post(map, kPanelHeroTraining, true);
+  ASSERT_TRUE(awaitRequests(before + 1));
+  HeroTrainingFunction* run = HeroTrainingFunction::getInstance();
+  EXPECT_EQ(run->getCurrentPID(), 205);
+  EXPECT_TRUE(map->isFightingStart());
+  EXPECT_EQ(run->placedCards, std::vector<std::string>{"11"});
+  EXPECT_EQ(textOf("ResetTF"), "1");
+  map->onResetBtnClick(nullptr, TouchEventType::kEnded);
+  step();
+  EXPECT_EQ(alerts(), Texts{"Reset for 5?"}) << "the price kept";
+  map->beforeHide();
+  step();
+
+  openMap(enterAnswer(205, 1), R"([{"o":38001,"status":0,"cards":{}}])");
+  EXPECT_EQ(run->getAllCards()->count(), 1);
+}
+
 TEST_F(HeroTrainingTest, ARefusedResetChangesNothing) {
   loginCampaign({});
   HeroTrainingPanel* map = openMap(enterAnswer(205, 0));

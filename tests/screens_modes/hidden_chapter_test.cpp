@@ -229,4 +229,28 @@ TEST_F(PracticeTest, TheHintShowsAComingLevelAndACappedCardIsNotPractised) {
   EXPECT_TRUE(takeQueries().empty());
 }
 
+// A practice answered without the card's new EXP keeps the card's: read as 0 the EXP would be gone.
+TEST_F(PracticeTest, APracticeWithoutTheNewEXPKeepsTheCards) {
+  Campaign campaign;
+  campaign.hidden = "[[1,0,1,0,0]]";
+  loginCampaign(campaign);
+  CardVO* knight = CardFunction::getInstance()->GetCardByInstanceID("11");
+  knight->cEXP = 75;
+  showHub();
+  pcChooseCard* chooser = pcChooseCard::create();
+  chooser->setChapter(1);
+  ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);
+  step();
+  chooser->onClickList(dynamic_cast<pcChooseCardList*>(chooser->getList()->getAllItemRenders()->at(0)));
+  step();
+  auto* practice = lastOf<PracticeCard>(kPanelBigPoint);
+  ASSERT_NE(practice, nullptr);
+  server.queueAnswer("17007", R"([{"o":17007,"status":0,"uc":{"level":0}}])");
+  const std::size_t before = server.requests().size();
+  practice->onClickPractice(nullptr, TouchEventType::kEnded);
+  ASSERT_TRUE(awaitRequests(before + 1));
+  for (int i = 0; i < 10; ++i) step(0.1f);
+  EXPECT_EQ(knight->cEXP, 75);
+}
+
 }  // namespace

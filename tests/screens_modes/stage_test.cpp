@@ -289,4 +289,27 @@ TEST_F(StageTest, ASweepBelowItsPrivilegeLevelIsRefused) {
   EXPECT_TRUE(takeQueries().empty());
 }
 
+// A card change without its new EXP gains nothing (read as 0 it would take the card's EXP away); the secret point and
+// the store's deadline are read from whichever element of the answer holds them.
+TEST_F(StageTest, ASweepKeepsTheEXPItLeavesOutAndFindsTheSecretPoint) {
+  Campaign campaign;
+  campaign.ap = 100;
+  loginCampaign(campaign);
+  CardVO* knight = CardFunction::getInstance()->GetCardByInstanceID("11");
+  knight->cEXP = 120;
+  openStage(105);
+  touch("SweepButton");
+  server.queueAnswer("17005", R"([{"o":17005,"status":0,"EXP":10,"gold":10,"c":[{"ucid":"11","warning":0}],
+      "secret":1000,"secretDeadTime":)" +
+                                  std::to_string(kNow + 600) + R"(,"mallDeadTime":)" + std::to_string(kNow + 900) +
+                                  "}]");
+  const std::size_t before = server.requests().size();
+  touch("SweepBtn");
+  ASSERT_TRUE(awaitRequests(before + 1));
+  playBack();
+  EXPECT_EQ(knight->cEXP, 120);
+  EXPECT_EQ(explore()->getSecretPointID(), 1000);
+  EXPECT_EQ(RemindFunction::getInstance()->getMagicStoreTime(), kNow + 900);
+}
+
 }  // namespace

@@ -325,6 +325,21 @@ TEST_F(TurnCardTest, TheRewardBoxOfTheLevelShowsOnAnEmptyBoardAndOpensOnce) {
   EXPECT_FALSE(isShown("box2"));
 }
 
+// The board shown again with an answer that leaves its figures out keeps them: no chances read as 0, no free reset.
+TEST_F(TurnCardTest, AnEnterAnswerWithoutItsFiguresKeepsTheBoards) {
+  loginCampaign({});
+  TurnCard* board = openBoard(enterAnswer(R"({"3":{"eid":2}})", 4));
+  board->beforeHide();
+  step();
+  server.queueAnswer("39000", R"([{"o":39000,"status":0,"myLastCnt":{},"cells":{"3":{"eid":2}}}])");
+  const std::size_t before = server.requests().size();
+  ShowWindowNotificationData::post(board, kPanelTurnCard, true);
+  ASSERT_TRUE(awaitRequests(before + 1));
+  EXPECT_EQ(board->getChances(), 4);
+  EXPECT_EQ(board->getLevel(), 2);
+  EXPECT_FALSE(board->isBoxTaken());
+}
+
 TEST_F(TurnCardTest, TheMonsterListStartsBattlesAndTheJournalListsTheTurns) {
   loginCampaign({});
   TurnCard* board = openBoard(enterAnswer("{}"));

@@ -61,6 +61,13 @@ TEST_F(ChargeTest, TheServerListSortsByKindOrBonusAndFillsItsRows) {
   ASSERT_TRUE(awaitRequests(2));
   EXPECT_EQ(shownRows(charge).size(), 5u);
   EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "busy", "idle"}));
+
+  // So does one without its list: the known products stay for sale.
+  server.queueAnswer("24004", R"([{"o":24004,"status":0}])");
+  charge->HTTP_SEND_GetProductList();
+  ASSERT_TRUE(awaitRequests(3));
+  EXPECT_EQ(shownRows(charge).size(), 5u);
+  EXPECT_EQ(GlobalManager::getInstance()->getChargeList()->count(), 5);
 }
 
 TEST_F(ChargeTest, APlatformThatCannotPayKeepsThePanelShut) {

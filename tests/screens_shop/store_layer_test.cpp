@@ -137,6 +137,24 @@ TEST_F(StoreTest, TheClockRunningOutFetchesTheStoreAgainAndAFailedStoreCloses) {
   takeShownByEnvelope();
 }
 
+// The store fetched again with an answer that leaves its members out keeps its goods and figures, and its clock does
+// not start over at 0, which would fetch the store on every tick.
+TEST_F(StoreTest, AStoreAnswerWithoutItsMembersKeepsTheGoodsAndTheClock) {
+  loginShopper();
+  OvTimeManager::getInstance()->start();
+  StoreLayer* store = openStore(R"([{"o":24006,"status":0,"refreshTime":2,"feeDiamond":20,"leftRefreshTimes":1,
+    "data":[{"id":"11","content":"","amt":1},{"id":"12","content":"","amt":0}]}])");
+  takeQueries();
+  server.queueAnswer("24006", R"([{"o":24006,"status":0}])");
+  for (int i = 0; i < 3; ++i) step(1);
+  ASSERT_TRUE(awaitRequests(2));
+  for (int i = 0; i < 5; ++i) step(1);
+  EXPECT_EQ(takeQueries(), Texts{"o=24006"}) << "fetched once";
+  EXPECT_EQ(cells(store).size(), 2u);
+  EXPECT_EQ(store->getLeftRefreshTimes(), 1);
+  takeShownByEnvelope();
+}
+
 // Energy: (diamonds, purchases made, answer) -> (counters, state, what was sent and shown).
 TEST_F(StoreTest, BuyingEnergyRedrawsItsCountersByTheAnswer) {
   struct Case {
@@ -153,6 +171,9 @@ TEST_F(StoreTest, BuyingEnergyRedrawsItsCountersByTheAnswer) {
   const Case cases[] = {
       {"bought", 50, 0, R"([{"o":24001,"status":0,"AP":70,"diamond":40}])", 0, 70, 40, "20", "1"},
       {"bought, the diamonds not given", 50, 0, R"([{"o":24001,"status":0,"AP":70}])", 0, 70, 50, "20", "1"},
+      {"bought, the energy not given", 50, 0, R"([{"o":24001,"status":0,"diamond":40}])", 0, 40, 40, "20", "1"},
+      {"bought, the energy and diamonds not numbers", 50, 0, R"([{"o":24001,"status":0,"AP":[],"diamond":{}}])", 0, 40,
+       50, "20", "1"},
       {"refused", 50, 0, R"([{"o":24001,"status":3}])", 3, 40, 50, "10", "2"},
       {"other refusal", 50, 0, R"([{"o":24001,"status":4}])", 4, 40, 50, "10", "2"},
   };
@@ -240,10 +261,12 @@ TEST_F(StoreTest, MiningShowsOnlyWithItsInfoAndAddsTheGoldMined) {
   };
   const Case cases[] = {
       {R"([{"o":33001,"status":0,"addGold":500,"diamond":30,"leftTimes":1,"price":40}])", 1500, 30, "1", "", true},
-      {R"([{"o":33001,"status":3}])", 1500, 30, "1", "Raise your VIP", true},
-      {R"([{"o":33001,"status":0,"addGold":800,"diamond":0,"leftTimes":0,"price":80}])", 2300, 0, "0",
+      // Without the purchases left and the price the mine keeps them, rather than closing or costing nothing.
+      {R"([{"o":33001,"status":0,"addGold":100}])", 1600, 30, "1", "", true},
+      {R"([{"o":33001,"status":3}])", 1600, 30, "1", "Raise your VIP", true},
+      {R"([{"o":33001,"status":0,"addGold":800,"diamond":0,"leftTimes":0,"price":80}])", 2400, 0, "0",
        "None left today", false},
-      {R"([{"o":33001,"status":4}])", 2300, 0, "0", "Raise your VIP", false},
+      {R"([{"o":33001,"status":4}])", 2400, 0, "0", "Raise your VIP", false},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.answer);
@@ -258,7 +281,8 @@ TEST_F(StoreTest, MiningShowsOnlyWithItsInfoAndAddsTheGoldMined) {
     EXPECT_EQ(textOf("BuyTipsTF"), row.tips);
     EXPECT_EQ(find("MiningButton")->isTouchEnabled(), row.canMine);
   }
-  EXPECT_EQ(takeQueries(), (Texts{"o=33001", "o=33001", "o=33001", "o=33001"}));
+  EXPECT_EQ(takeQueries(), (Texts{"o=33001", "o=33001", "o=33001", "o=33001", "o=33001"}));
+  EXPECT_EQ(mining->getPrice(), 80);
   EXPECT_GE(mining->getFloatingText()->getLiveCount(), 1);
   takeShownByEnvelope();
 }
@@ -289,6 +313,9 @@ TEST_F(StoreTest, TheCardStoreBuysEachKindAndSetsItsCurrency) {
       {1, "oneButton", 1, R"([{"o":24002,"status":0,"stone":0}])", 30, 0, 50},
       {2, "oneButton2", 0, R"([{"o":24002,"status":0,"diamond":38}])", 30, 0, 38},
       {3, "tenButton", 0, R"([{"o":24002,"status":0,"diamond":0}])", 30, 0, 0},
+      // A purse the answer leaves out is kept, not emptied.
+      {0, "Button", 1, R"([{"o":24002,"status":0}])", 30, 1, 50},
+      {1, "oneButton", 1, R"([{"o":24002,"status":0,"stone":"some"}])", 30, 1, 50},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.button);

@@ -138,6 +138,20 @@ TEST_F(DailyTaskTest, AClaimAppliesTheAnswerSetsTheFlagsAndAsksForTheListAgain) 
   takeProblems();
 }
 
+// The list asked for again after a claim, answered without the box, keeps the box as it was rather than 0/0.
+TEST_F(DailyTaskTest, AListWithoutTheBoxKeepsTheBox) {
+  openTasks();
+  server.queueAnswer("32001", R"([{"o":32001,"status":0,"addGold":100}])");
+  server.queueAnswer("32000", R"([{"o":32000,"status":0,"data":[]}])");
+  mark();
+  touchIn(rowOf(1), "RewardButton");
+  ASSERT_TRUE(awaitOne());
+  EXPECT_EQ(textOf("Label_14"), "3/5");
+  EXPECT_TRUE(isShown("Box_Button"));
+  takeShownByEnvelope();
+  takeProblems();
+}
+
 TEST_F(DailyTaskTest, AFailedClaimChangesNothing) {
   openTasks();
   takeShownByEnvelope();

@@ -226,6 +226,22 @@ TEST_F(FriendsTest, GivingAPresentRaisesTheFriendshipPoints) {
   EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 23006 0", "busy", "idle", "error 23006 0"}));
 }
 
+// A gift or present answered without its figure keeps the player's: read as 0 the energy or the points would be gone.
+TEST_F(FriendsTest, AGiftOrPresentAnswerWithoutItsFigureKeepsThePlayers) {
+  FriendLayer* window = openFriends(friendList(3, 2, threeFriends()));
+  FriendListPanel* list = window->getListTab();
+  const int ap = player()->getAP();
+  const int points = player()->getFP();
+  touchWidgetAndAwait(rowAt<FriendListItemRender>(list->getList(), 0)->getGetButton(), "23007",
+                      R"([{"o":23007,"status":0}])");
+  EXPECT_EQ(player()->getAP(), ap);
+  EXPECT_EQ(textOf("receiveNumTF"), "2/20") << "taken all the same";
+  touchWidgetAndAwait(rowAt<FriendListItemRender>(list->getList(), 1)->getSendButton(), "23006",
+                      R"([{"o":23006,"status":0,"fpoint":"a lot"}])");
+  EXPECT_EQ(player()->getFP(), points);
+  EXPECT_EQ(list->getSendLeft(), 1) << "given all the same";
+}
+
 TEST_F(FriendsTest, SearchingSendsTheTypedTextAndARequestNamesTheStranger) {
   FriendLayer* window = openFriends(friendList(0, 0, "[]"));
   EXPECT_TRUE(isShown("noFriend"));

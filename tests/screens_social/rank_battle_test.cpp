@@ -168,6 +168,32 @@ TEST_F(RankBattleTest, BuyingBattlesFollowsTheAnswerAndAFailureChangesNothing) {
   EXPECT_EQ(player()->getDiamond(), 100);
 }
 
+// Answers without the arena's figures keep them: no fights left read from a missing count would block the arena.
+TEST_F(RankBattleTest, AnswersWithoutTheFiguresKeepTheArenas) {
+  openArena();
+  openPurchase();
+  server.queueAnswer("20004", R"([{"o":20004,"status":0}])");
+  mark();
+  touch("AlertYesButton");
+  ASSERT_TRUE(awaitOne());
+  EXPECT_EQ(arena->getLeftTimes(), 3);
+  EXPECT_EQ(textOf("LeftTimeTF"), "3");
+  EXPECT_EQ(arena->getBuyTimes(), 1);
+
+  // The new day's answer without its members keeps the figures and the opponents.
+  const std::size_t opponents = listRows(arena->getList()).size();
+  server.queueAnswer("20000", R"([{"o":20000,"status":0}])");
+  mark();
+  arena->refresh();
+  ASSERT_TRUE(awaitOne());
+  step();
+  EXPECT_EQ(arena->getLeftTimes(), 3);
+  EXPECT_EQ(arena->getSelfRank(), 12);
+  EXPECT_EQ(arena->getBuyTimes(), 1);
+  EXPECT_EQ(arena->buyTimePriceFuc(1), 20);
+  EXPECT_EQ(listRows(arena->getList()).size(), opponents);
+}
+
 TEST_F(RankBattleTest, WithoutPurchasesLeftTheStepperStandsAtZeroAndConfirmingToasts) {
   openArena(R"([{"o":20000,"status":0,"battletimes":0,"buyTimes":3,"buyPrice":[10],"data":[]}])");
   BuyTimePanel* dialog = openPurchase();
