@@ -70,9 +70,9 @@ class Skill {
   int turnGained;
   int slot = 0;  // 1 to 5 for the skills a card starts with
   int stack = 1;
-  // The cards, by id, that a weakening aura or an adjacency attack changer has taken back from at its card's leaving,
-  // kept for a card that comes back to life: they hold nothing of the skill, so it takes nothing back from them until
-  // it gives to them anew.
+  // The cards, by id, that a weakening aura or an adjacency attack changer has settled with at its card's leaving (the
+  // aura: the face-up enemies; the attack changer: every card of the side it affects), kept for a card that comes
+  // back to life: they hold nothing of the skill, so it takes nothing back from them until it gives to them anew.
   std::vector<int> settled;
   // The card has lost the skill. It stays allocated until the engine call returns, because a dispatcher, or one of its
   // own hooks, may still hold it.

@@ -258,6 +258,7 @@ void ChaoFeng(const Defence& d) {
 }
 
 // Takes part of the hit, unless the ally would die all the same. val: the most it takes.
+// A hit that a shield of the ally has taken below 0 is left alone: absorbing a negative share would heal the guard.
 void YuanHu(const Defence& d) {
   if (d.amount < 0 || !CanGuard(d)) return;
   const int offered = std::min(d.Val(0), d.card->hp);

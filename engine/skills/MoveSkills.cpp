@@ -44,6 +44,10 @@ class AdjacencySkill : public MoveSkillPrototype {
   // The skill's own card leaves the board.
   virtual void Leave(const Use& use, const CardList& neighbours) const { PartFromAll(use, neighbours); }
 
+  OwnerSides AffectedSide(const Use& use) const {
+    return affected_ == kAlly ? use.card->side : OtherSide(use.card->side);
+  }
+
   // Gives the status val[0], which Part takes back.
   static void GiveSideStatus(const Use& use, Card* card, OwnerSides source) {
     GiveStatus(card, use.Val(0), kUntilWithdrawn, source, true, use.result);
@@ -51,7 +55,7 @@ class AdjacencySkill : public MoveSkillPrototype {
 
  private:
   CardList AffectedAround(const Use& use, const Location& cell) const {
-    return FaceUpNeighbours(use.battle, cell, affected_ == kAlly ? use.card->side : OtherSide(use.card->side));
+    return FaceUpNeighbours(use.battle, cell, AffectedSide(use));
   }
 
   void Arrive(const Use& use, Card* card, EventTypes scope, bool entering) const {
@@ -70,6 +74,9 @@ class AdjacencySkill : public MoveSkillPrototype {
 // from; they are settled with, and neither their walking away, nor its own, nor its next leaving takes anything back
 // from them until it gives to them anew. Cards that come next to it after the revive are given to and taken back from
 // as ever.
+//
+// Nor do the cards that a revive set it down beside without a move (YiHun takes its victim's cell): none of them got
+// anything from it either. So a leaving settles with every card of the affected side, not only with its neighbours.
 class AdjacentAttack : public AdjacencySkill {
  public:
   AdjacentAttack(const SkillTraits& traits, EventTypes affected, int sign, ExtraAttackTypes kind)
@@ -88,10 +95,11 @@ class AdjacentAttack : public AdjacencySkill {
     AdjacencySkill::PartFromAll(use, Without(neighbours, use.card));
   }
   void Leave(const Use& use, const CardList& neighbours) const final {
-    Together(Where(neighbours, [&](const Card* card) { return !use.Settled(card); }), [&](Card* card) {
-      TakeBack(use, card);
-      use.Settle(card);
-    });
+    Together(Where(neighbours, [&](const Card* card) { return !use.Settled(card); }),
+             [&](Card* card) { TakeBack(use, card); });
+    for (const Card* card : use.battle->FindCards(AffectedSide(use), DiscoverParam::kAny)) {
+      if (card != use.card) use.Settle(card);
+    }
   }
 
  private:

@@ -236,6 +236,28 @@ TEST(LentTotals, ARevivedAdjacentStatusGiverTakesItsStatusBackFromTheCardsItGave
   }
 }
 
+// YiHun sets the holder down on its victim's cell without a move: the cards next to that cell got nothing from it, so
+// neither the one on 5 walking away nor the final death with the one on 1 still there takes anything back.
+TEST(LentTotals, AnAdjacentAttackChangerRevivedOnAnotherCellTakesNothingFromItsNewNeighbours) {
+  for (const SkillSID sid : {kXuRuo, kZhanDouLingXiu}) {
+    SCOPED_TRACE(sid);
+    const int affected = sid == kXuRuo ? 2 : 1;
+    Arena arena;
+    arena.Place(12, {.skills = {arena.Skill(sid, {3}), arena.Skill(93, {50, 1})}});
+    arena.Place(6, {.hp = 1});
+    arena.Place(5, {.side = affected});
+    arena.Place(1, {.side = affected});
+    arena.Place(24, {.side = 2});
+    arena.Start();
+
+    EXPECT_EQ(arena.Kill(12).Only({"ATKChanged"}), "");
+    ASSERT_EQ(arena.card(12).GetLocation().Index(), 6);
+    EXPECT_EQ(Step(arena, 5, 0), "");
+    EXPECT_EQ(arena.Kill(12).Only({"ATKChanged", "Dead"}), "Dead(12,0)");
+    for (const int id : {1, 5}) EXPECT_EQ(TotalsOf(arena.card(id)), kUntouched) << id;
+  }
+}
+
 // Nor does its own walking away, after which it gives and takes back as ever.
 TEST(LentTotals, ARevivedAdjacentAttackChangerThatWalksAwayTakesNothingBackFromTheNeighboursItSettledWith) {
   for (const SkillSID sid : {kXuRuo, kZhanDouLingXiu}) {
