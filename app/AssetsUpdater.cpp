@@ -128,7 +128,16 @@ void AssetsUpdater::updateOnWorker() {
   const std::string archive = getArchivePath();
   std::error_code missing;
   if (downloadedVersion_ != version || !std::filesystem::exists(archive, missing)) {
-    ::mkdir((storagePath_ + kStagingFolder).c_str(), S_IRWXU);  // Owner-only; it may exist already.
+    const std::string staging = storagePath_ + kStagingFolder;
+    // Owner-only; it may exist already. Without it the download has nowhere to go.
+    std::error_code failure;
+    if (::mkdir(staging.c_str(), S_IRWXU) != 0 && !std::filesystem::is_directory(staging, failure)) {
+      report([this, staging] {
+        platform::logError("can not create folder %s", staging);
+        reportError(kCreateFile);
+      });
+      return;
+    }
     int lastPercent = -1;
     const auto progress = [&](std::int64_t received, std::int64_t total) {
       if (total <= 0) return;

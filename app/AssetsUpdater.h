@@ -30,9 +30,9 @@ class AssetsUpdater : public platform::Object {
  public:
   enum CheckResult : int { kNewVersion = 0, kNoNewVersion = 1, kCheckFailed = 2 };
   enum ErrorCode : int { kCreateFile = 0, kNetwork = 1, kNoNewVersionError = 2, kUncompress = 3 };
-  // The archive being downloaded lives in a folder of the patch folder whose name no patch entry may have (entry
-  // names with a ":" are refused), so that it never meets a file of a patch.
-  static constexpr char kStagingFolder[] = "staging:";
+  // The archive being downloaded lives in a folder of the patch folder of its own, apart from the files of the
+  // patches, which ship no dot folders. Its name is one that every device file system accepts.
+  static constexpr char kStagingFolder[] = ".download";
   static constexpr char kArchiveName[] = "patch.zip";
   static constexpr int kDefaultTotalTimeout = 30;
   // The version file holds one number.

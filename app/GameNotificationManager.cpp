@@ -48,10 +48,10 @@ class ShellNotices final : public ModelNotices {
 };
 
 ShellNotices shellNotices;
-// From the start of any program that has the notification manager.
-[[maybe_unused]] const bool kShellNoticesSet = (ModelNotices::set(&shellNotices), true);
 
 }  // namespace
+
+ModelNotices* GameNotificationManager::modelNotices() { return &shellNotices; }
 
 GameNotificationManager::GameNotificationManager() : showing_(Array::create()), waiting_(Array::create()) {}
 

@@ -11,6 +11,7 @@
 class BaseNotificationView;
 class GameLoadingBar;
 class LevelUpNotification;
+class ModelNotices;
 
 // Receives the notification view when it is removed.
 using NotificationRemovedHandler = platform::Callback<void(platform::ui::Widget*)>;
@@ -40,6 +41,8 @@ class GameNotificationManager : public platform::Object {
   static constexpr int kLoadingBarZOrder = 15003;
 
   static GameNotificationManager* getInstance() { return platform::Singleton<GameNotificationManager>::get(); }
+  // The models' notifications and alerts, shown by this manager and the alert manager; the shell installs it.
+  static ModelNotices* modelNotices();
 
   void showNotification(const std::string& text);
   // The language text of the key, or the text itself.

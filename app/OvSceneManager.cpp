@@ -8,7 +8,6 @@
 #include "app/TraceMask.h"
 #include "app/base/GameUtils.h"
 #include "app/base/StaticData.h"
-#include "net/NetConnection.h"
 #include "platform/Director.h"
 #include "platform/Log.h"
 #if OV_DEBUG_TOOLS
@@ -30,10 +29,6 @@ OvLayer* rootLayerOf(const Scene* scene) {
   if (!scene || scene->getChildren().empty()) return nullptr;
   return dynamic_cast<OvLayer*>(scene->getChildren().front().get());
 }
-
-// The transport's lines go to the trace from the start of any program that has a scene manager.
-[[maybe_unused]] const bool kTransportTraced =
-    (NetConnection::setTraceSink([](const std::string& line) { OvSceneManager::sharedManager()->trace(line); }), true);
 
 }  // namespace
 

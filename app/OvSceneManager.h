@@ -45,6 +45,8 @@ class OvSceneManager : public platform::Object, public platform::KeypadDelegate 
   // it, the request transport above all, also before the panel's layout can be read: until the panel is first shown
   // the last lines wait here, and the panel starts with them. Builds without the debug tools drop the line.
   void trace(const std::string& text);
+  // The transport's lines, to the trace of the scene manager; the shell installs it as the transport's sink.
+  static void traceLine(const std::string& text) { sharedManager()->trace(text); }
   void showTracePanel();
   // Null until the panel was first shown; always null without the debug tools.
   TracePanel* getTracePanel() const;

@@ -4,7 +4,7 @@
 
 #include "app/OvLayer.h"
 #include "app/OvSceneManager.h"
-#include "kit/ResourceBar2.h"
+#include "kit/ResourceBarWidget.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 
@@ -31,10 +31,10 @@ class BarPopups final : public ResourceBarPopups {
 };
 
 BarPopups barPopups;
-// From the start of any program that has the popup manager.
-[[maybe_unused]] const bool kBarPopupsSet = (ResourceBarPopups::set(&barPopups), true);
 
 }  // namespace
+
+ResourceBarPopups* PopupManager::barPopups() { return &::barPopups; }
 
 PopupManager::PopupManager() : queues_(platform::Dictionary::create()) {}
 

@@ -7,6 +7,8 @@
 #include "platform/Scene.h"
 #include "platform/Singleton.h"
 
+class ResourceBarPopups;
+
 // Shows panels in named queues: the panels of a queue stack on one another, opening a queue of the conflict list
 // closes the other open queues of that list, and closing the last panel of the last open queue posts
 // "allPanelClosedNotification".
@@ -16,6 +18,8 @@ class PopupManager : public platform::Object {
   static constexpr char kAllPanelClosedNotification[] = "allPanelClosedNotification";
 
   static PopupManager* getInstance() { return platform::Singleton<PopupManager>::get(); }
+  // The resource bars' windows in this manager's queues; the shell installs it.
+  static ResourceBarPopups* barPopups();
 
   const std::vector<int>& getConflictList() const { return conflicts_; }
   void setConflictList(std::vector<int> queues) { conflicts_ = std::move(queues); }

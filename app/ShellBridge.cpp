@@ -7,16 +7,32 @@
 #include "app/GlobalManager.h"
 #include "app/OvSceneManager.h"
 #include "app/PlatformManager.h"
+#include "app/PopupManager.h"
 #include "kit/OvImageManager.h"
+#include "kit/ResourceBarWidget.h"
 #include "net/GameNetWork.h"
 #include "net/ImageHttpTransport.h"
+#include "net/NetConnection.h"
 
 ShellBridge* ShellBridge::getInstance() {
   static ShellBridge bridge;
   return &bridge;
 }
 
+void ShellBridge::installManagers() {
+  ModelNotices::set(GameNotificationManager::modelNotices());
+  ResourceBarPopups::set(PopupManager::barPopups());
+  NetConnection::setTraceSink(&OvSceneManager::traceLine);
+}
+
+void ShellBridge::uninstallManagers() {
+  if (ModelNotices::get() == GameNotificationManager::modelNotices()) ModelNotices::set(nullptr);
+  if (ResourceBarPopups::get() == PopupManager::barPopups()) ResourceBarPopups::set(nullptr);
+  NetConnection::setTraceSink(nullptr);
+}
+
 void ShellBridge::install() {
+  installManagers();
   ShellBridge* bridge = getInstance();
   GameNetWork::setEnvelopeUi(bridge);
   LoginNetWork::setDeviceIds(bridge);
@@ -27,6 +43,7 @@ void ShellBridge::install() {
 }
 
 void ShellBridge::uninstall() {
+  uninstallManagers();
   GameNetWork::setEnvelopeUi(nullptr);
   LoginNetWork::setDeviceIds(nullptr);
   PlatformHooks::set(nullptr);

@@ -9,7 +9,8 @@
 
 // The shell's side of the seams the lower layers leave open: the request envelope's busy bar, alerts, toasts and way
 // back to the login scene; the device id of the login requests; the back key and the device id of the scene
-// manager; the player model's push alias; the image manager's downloads.
+// manager; the player model's push alias; the image manager's downloads; and the managers' own: the models' notices
+// and alerts, the resource bars' popup queues, the transport's trace.
 class ShellBridge : public EnvelopeUi, public DeviceIdSource, public PlatformHooks, public PushAlias {
  public:
   static constexpr int kRetryAlertZOrder = 15004;
@@ -18,6 +19,9 @@ class ShellBridge : public EnvelopeUi, public DeviceIdSource, public PlatformHoo
   // Registers every seam; the application calls it before the first scene.
   static void install();
   static void uninstall();
+  // The managers' seams alone, for a program (or test) that stands in for the rest itself.
+  static void installManagers();
+  static void uninstallManagers();
 
   void showBusy() override;
   void hideBusy() override;

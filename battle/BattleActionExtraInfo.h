@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Containers.h"
+#include "platform/JsonDepth.h"
 #include "platform/Object.h"
 
 enum BattleActionExtraInfoType {
@@ -19,7 +20,7 @@ enum BattleActionExtraInfoType {
 class BattleActionExtraInfo : public platform::Object {
  public:
   // Arrays and objects below this many levels are left out.
-  static constexpr int kMaxDepth = 64;
+  static constexpr int kMaxDepth = platform::kMaxJsonDepth;
 
   // Null for an empty text and for JSON values of other kinds (null, booleans, real numbers).
   static BattleActionExtraInfo* create(const rapidjson::Value& value) { return create(value, 1); }

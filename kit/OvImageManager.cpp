@@ -55,11 +55,15 @@ void OvImageNotificationCenter::imageLoaded(platform::Object* object) {
   const auto found = observers_.find(record->observerName);
   if (found == observers_.end()) return;
   const ImageLoadedCallback callback = found->second.callback;
-  const std::string name = record->observerName;
   const std::string fileName = record->fileName;
-  observers_.erase(found);
-  removeObserver(name);
+  releaseObserver(record->observerName);
   callback(fileName);
+}
+
+void OvImageNotificationCenter::releaseObserver(const std::string& name) {
+  const std::string kept = name;  // The name may belong to the record released here.
+  observers_.erase(kept);
+  removeObserver(kept);
 }
 
 platform::Sprite* OvImageNotificationCenter::getSpriteFromWriteablePath(const std::string& fileName) {
@@ -136,14 +140,19 @@ void OvImageManager::HttpRequestComplete(ImageHttpClient* /*client*/, const Imag
   const int number = platform::parseInt(std::string_view(response.tag).substr(bar + 1));
   platform::logInfo("%s completed", response.tag);
   platform::logInfo("response code: %d", response.responseCode);
+  OvImageNotificationCenter* center = OvImageNotificationCenter::sharedImageNotificationCenter();
+  const std::string observer = platform::format("observer%d", number);
+  // A failed download lets its registration go, as a finished one does; nobody is called.
   if (!response.succeeded) {
     platform::logError("response failed");
     platform::logError("error buffer: %s", response.errorBuffer);
+    center->releaseObserver(observer);
     return;
   }
   if (!platform::FileUtils::getInstance()->writeFile(fileName, response.body)) {
     platform::logError("OvImageManager: cannot write %s", fileName);
+    center->releaseObserver(observer);
     return;
   }
-  OvImageNotificationCenter::sharedImageNotificationCenter()->postNotification(platform::format("observer%d", number));
+  center->postNotification(observer);
 }

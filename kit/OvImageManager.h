@@ -36,6 +36,8 @@ class OvImageNotificationCenter : public platform::NotificationCenter {
   // Without a payload the registration's own record is delivered.
   void postNotification(const std::string& name, platform::Object* object = nullptr);
   void removeObserver(const std::string& name);
+  // Forgets the registration without calling it: its download failed.
+  void releaseObserver(const std::string& name);
 
   // Null when the file cannot be read; a sprite of "default.png" when it is no image.
   static platform::Sprite* getSpriteFromWriteablePath(const std::string& fileName);

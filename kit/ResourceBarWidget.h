@@ -3,29 +3,77 @@
 #include <string>
 #include <vector>
 
+#include "app/base/ViewUpdateType.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/ui/Widget.h"
 
 class OvButton;
+class OvPanel;
 class OvText;
 
-// What ResourceBar1, ResourceBar3 and ResourceBar4 share: a strip read from its own layout whose texts show some of
-// the player's resources and whose buttons open (and, tapped again, close) the windows to get more, through
-// ResourceBarPanels as ResourceBar2's do. It follows "updateViewNotification" only while it is on the stage, and
-// every entry brings it up to date.
+// What the resource bars read of the logged-in player; the player model implements it.
+class ResourceBarModel {
+ public:
+  virtual ~ResourceBarModel() = default;
+  virtual int getGold() const = 0;
+  virtual int getDiamond() const = 0;
+  virtual int getSpirit() const = 0;
+  virtual int getAP() const = 0;
+  virtual int getMaxAP() const = 0;
+  // The time service's id of the repeating AP time-out; 0 without one.
+  virtual unsigned getAPTimeoutId() const = 0;
+
+  // Not owned; null to remove it.
+  static void set(ResourceBarModel* model);
+  static ResourceBarModel* get();
+};
+
+// The windows the bars' buttons open: the gold mining (queue 49), the recharge (queue 28) and the AP purchase (queue
+// 68) panels of the screens. Without a factory, or when it makes none, the buttons open nothing.
+class ResourceBarPanels {
+ public:
+  virtual ~ResourceBarPanels() = default;
+  virtual OvPanel* createMiningPanel() = 0;
+  virtual OvPanel* createChargeLayer() = 0;
+  virtual OvPanel* createBuyAPPanel() = 0;
+
+  static void set(ResourceBarPanels* panels);
+  static ResourceBarPanels* get();
+
+  // What every bar's buttons do, the one way they open their windows: the window of that kind closes when one is
+  // showing, else a new one opens.
+  static void toggleMiningPanel();
+  static void toggleChargeLayer();
+  static void toggleBuyAPPanel();
+};
+
+// The popup queues the bars' windows open in: the screen framework's, which the shell installs at start-up. Without
+// them the buttons open nothing.
+class ResourceBarPopups {
+ public:
+  virtual ~ResourceBarPopups() = default;
+  // Closes the window showing in that queue; false when none is.
+  virtual bool hideShowingPanel(int queue) = 0;
+  virtual bool hasActiveQueue() const = 0;
+  virtual void addPopup(OvPanel* panel, int queue) = 0;
+
+  static void set(ResourceBarPopups* popups);
+  static ResourceBarPopups* get();
+};
+
+// What the four resource bars share: a strip read from its own layout whose texts show some of the player's resources
+// and whose buttons open (and, tapped again, close) the windows to get more, through ResourceBarPanels. It follows
+// "updateViewNotification" only while it is on the stage, and every entry brings it up to date.
 class ResourceBarWidget : public platform::ui::Widget {
  public:
-  // The codes of "updateViewNotification" the bars follow (14 has no meaning in the player model).
-  static constexpr int kViewUpdateSpirit = 2;
-  static constexpr int kViewUpdateGold = 3;
-  static constexpr int kViewUpdateDiamond = 4;
+  // The code some bars follow besides the player model's (viewUpdateType), which never posts it.
   static constexpr int kViewUpdateMaterial = 14;
 
   // What a text of the bar shows.
-  enum class Value { kGold, kDiamond, kSpirit, kZero };
+  enum class Value { kGold, kDiamond, kSpirit, kAPOfMax, kZero };
   // What a button of the bar opens.
-  enum class Window { kNone, kMining, kCharge };
+  enum class Window { kNone, kMining, kCharge, kBuyAP };
 
   struct TextBinding {
     const char* name;
@@ -37,9 +85,10 @@ class ResourceBarWidget : public platform::ui::Widget {
   };
 
   void refresh();
-  void onResourcesChanged(platform::Object* code);
+  virtual void onResourcesChanged(platform::Object* code);
   void clickToPopUpPanelMiningPanel(platform::Object* sender, platform::ui::TouchEventType event);
   void clickToPopUpPanelChargeLayer(platform::Object* sender, platform::ui::TouchEventType event);
+  void clickToPopUpPanelBuyAPPanel(platform::Object* sender, platform::ui::TouchEventType event);
 
   // The bound children by name; null for a name the bar does not bind or its layout lacks.
   OvText* getText(const std::string& name) const;
@@ -59,6 +108,8 @@ class ResourceBarWidget : public platform::ui::Widget {
     if (bar) bar->takePlaceOf(placeholder);
     return bar;
   }
+  // The integer a notification of "updateViewNotification" carries; -1 for anything else.
+  static int codeOf(platform::Object* payload);
 
   void onEnter() override;
   void onExit() override;

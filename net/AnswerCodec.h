@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/JsonDepth.h"
+
 // The bytes of the game protocol: compressed request bodies, and answers that may come as zlib streams. Depends on
 // zlib and RapidJSON alone, so that the fuzz target can take it as it is.
 class AnswerCodec {
@@ -15,9 +17,9 @@ class AnswerCodec {
 
   // An inflated answer beyond this size is refused rather than grown further.
   static constexpr std::size_t kMaxInflatedSize = 64u << 20;
-  // Arrays and objects nested deeper than this make the answer unreadable, so that no walk over an answer, recursive
-  // or not, meets more levels than this. The game's answers nest a handful of levels.
-  static constexpr int kMaxDepth = 64;
+  // Arrays and objects nested deeper than this make the answer unreadable. The game's answers nest a handful of
+  // levels.
+  static constexpr int kMaxDepth = platform::kMaxJsonDepth;
   // More values than this make the answer unreadable too: a 64 MiB answer of tiny values would otherwise take
   // gigabytes as a document. The game's largest answers hold some thousands.
   static constexpr std::size_t kMaxValues = 1u << 21;

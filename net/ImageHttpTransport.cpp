@@ -10,6 +10,7 @@ void ImageHttpTransport::sendGet(const std::string& url, const std::string& tag,
   request->setUrl(url);
   request->setRequestType(platform::HttpRequest::Type::kGet);
   request->setTag(own);
+  request->setBounds(bounds);
   request->setResponseCallback({this, &ImageHttpTransport::onAnswer});
   platform::HttpClient::getInstance()->send(request);
 }
@@ -19,12 +20,6 @@ void ImageHttpTransport::onAnswer(platform::HttpClient*, platform::HttpResponse*
   if (found == pending_.end()) return;
   const Pending pending = std::move(found->second);
   pending_.erase(found);
-  ImageHttpResponse answer{pending.tag, response->isSucceed(), static_cast<int>(response->getResponseCode()),
-                           response->getResponseData(), response->getErrorBuffer()};
-  if (answer.succeeded && answer.body.size() > kMaxImageBytes) {
-    answer.succeeded = false;
-    answer.body.clear();
-    answer.errorBuffer = "the image is larger than " + std::to_string(kMaxImageBytes) + " bytes";
-  }
-  pending.completion(this, answer);
+  pending.completion(this, {pending.tag, response->isSucceed(), static_cast<int>(response->getResponseCode()),
+                            response->getResponseData(), response->getErrorBuffer()});
 }

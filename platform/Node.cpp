@@ -70,8 +70,13 @@ Node* Node::getChildByName(std::string_view name) const {
   return findChild(*this, [&](const Node* child) { return child->name_ == name; });
 }
 
+const std::vector<Ref<Node>>& Node::getChildren() const {
+  if (listsRemoved_) dropRemovedChildren();
+  return children_;
+}
+
 Node* Node::getDescendantByName(std::string_view name) const {
-  for (Node* child : children_) {
+  for (Node* child : getChildren()) {
     if (child->name_ == name) return child;
     if (Node* found = child->getDescendantByName(name)) return found;
   }
@@ -116,7 +121,11 @@ void Node::removeChild(Node* child, bool withCleanup) {
   if (withCleanup) child->cleanup();
   if (child->parent_ != this) return;
   child->parent_ = nullptr;
-  if (removingMany_ == 0) eraseChild(child);
+  if (removingMany_ == 0) {
+    eraseChild(child);
+  } else {
+    listsRemoved_ = true;
+  }
 }
 
 void Node::reorderChildBefore(Node* child, const Node* sibling) {
@@ -142,6 +151,11 @@ void Node::removeChildren(const std::vector<Node*>& children, bool withCleanup) 
   ++removingMany_;
   for (Node* child : children) removeChild(child, withCleanup);
   --removingMany_;
+  if (listsRemoved_) dropRemovedChildren();
+}
+
+void Node::dropRemovedChildren() const {
+  listsRemoved_ = false;
   // The removed children are those whose parent is no longer this node. One that an exit handler added back stands
   // twice; its later place is the one an addition gives.
   std::vector<Ref<Node>> staying;

@@ -58,7 +58,7 @@ class Node : public Object {
 
   Node* getParent() const { return parent_; }
   // Back to front: by z-order, equal ones in the order they were added or reordered.
-  const std::vector<Ref<Node>>& getChildren() const { return children_; }
+  const std::vector<Ref<Node>>& getChildren() const;
   Node* getChildByTag(int tag) const;
   Node* getChildByName(std::string_view name) const;
   // The first node of that name anywhere below this one: depth first, each node's children back to front.
@@ -130,6 +130,8 @@ class Node : public Object {
   bool isWithin(const Node* ancestor) const;
   void insertChild(Ref<Node> child);
   void eraseChild(const Node* child);
+  // Drops from the list the children removed meanwhile by removeChildren, and the earlier place of one put back.
+  void dropRemovedChildren() const;
 
   void adoptSchedule(const TickCallback& callback);
   void syncSchedules();
@@ -150,10 +152,12 @@ class Node : public Object {
 
   Stage stage_ = Stage::kOff;
   Node* parent_ = nullptr;
-  std::vector<Ref<Node>> children_;
+  // Mutable only to drop the removed children when it is read during removeChildren.
+  mutable std::vector<Ref<Node>> children_;
   // While above zero, removeChild leaves the removed children in children_, and removeChildren erases them all at
-  // its end.
+  // its end, or as soon as someone reads the children before then: no handler sees a listed child without a parent.
   int removingMany_ = 0;
+  mutable bool listsRemoved_ = false;
   Weak<ActionManager> actionManager_;
   std::vector<TickCallback> schedules_;
 };

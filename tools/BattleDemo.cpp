@@ -14,6 +14,7 @@
 #include "app/OvSceneManager.h"
 #include "app/PopupManager.h"
 #include "app/SceneTag.h"
+#include "app/ShellBridge.h"
 #include "app/base/GameServerVO.h"
 #include "app/base/GameUtils.h"
 #include "app/base/StaticData.h"
@@ -124,6 +125,8 @@ int main() {
   platform::Director* director = platform::Director::getInstance();
   director->setDesignSize({640, 960});
   registerKitWidgets();
+  // The notices, the popups of the bars and the trace, as the shell has them; the demo needs no more of it.
+  ShellBridge::installManagers();
   if (!DataManager::getInstance()->loadGameInfo()) {
     std::fprintf(stderr, "battle-demo: the example data did not load\n");
     return 1;

@@ -314,14 +314,15 @@ void HttpClient::send(HttpRequest* request) {
   }
   const std::uint64_t id = nextId_++;
   inFlight_.emplace(id, request);
+  const HttpBounds bounds = request->getBounds().value_or(HttpBounds{connectTimeout_, readTimeout_, limits_});
   worker_->add({.id = id,
                 .url = request->getUrl(),
                 .post = request->getRequestType() == HttpRequest::Type::kPost,
                 .headers = request->getHeaders(),
                 .body = request->getRequestData(),
-                .connectTimeout = connectTimeout_,
-                .readTimeout = readTimeout_,
-                .limits = limits_});
+                .connectTimeout = bounds.connectTimeout,
+                .readTimeout = bounds.readTimeout,
+                .limits = bounds.limits});
 }
 
 void HttpClient::deliverAnswers(float) { answers_.runPending(); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,21 @@ class HttpResponse;
 
 // Receives the answer of a request on the main thread.
 using HttpCallback = Callback<void(HttpClient*, HttpResponse*)>;
+
+// The bounds of one transfer beyond its connect and read time-outs: the whole transfer's time, none when zero, and the
+// most bytes of body it may bring. Past either it fails.
+struct HttpLimits {
+  static constexpr std::size_t kDefaultMaxSize = 64u << 20;
+  std::chrono::milliseconds total{0};
+  std::size_t maxSize = kDefaultMaxSize;
+};
+
+// All the bounds of one transfer. Time-outs are in seconds, 0 for none.
+struct HttpBounds {
+  int connectTimeout = 0;
+  int readTimeout = 0;
+  HttpLimits limits;
+};
 
 // One request: where it goes, how, with which headers and body, and a tag that comes back with its answer.
 class HttpRequest : public Object {
@@ -42,6 +58,9 @@ class HttpRequest : public Object {
   void setTag(std::string tag) { tag_ = std::move(tag); }
   const HttpCallback& getResponseCallback() const { return callback_; }
   void setResponseCallback(const HttpCallback& callback) { callback_ = callback; }
+  // Bounds of the request's own, in place of those the client holds when it is sent.
+  const std::optional<HttpBounds>& getBounds() const { return bounds_; }
+  void setBounds(const HttpBounds& bounds) { bounds_ = bounds; }
 
  private:
   std::string url_;
@@ -50,6 +69,7 @@ class HttpRequest : public Object {
   std::string data_;
   std::string tag_;
   HttpCallback callback_;
+  std::optional<HttpBounds> bounds_;
 };
 
 // The outcome of one request. Anything but an answer with a 2xx status is a failure.
@@ -83,14 +103,6 @@ struct HttpResult {
   std::string error;
 };
 
-// The bounds of one transfer beyond its connect and read time-outs: the whole transfer's time, none when zero, and the
-// most bytes of body it may bring. Past either it fails.
-struct HttpLimits {
-  static constexpr std::size_t kDefaultMaxSize = 64u << 20;
-  std::chrono::milliseconds total{0};
-  std::size_t maxSize = kDefaultMaxSize;
-};
-
 struct DownloadResult {
   enum class Status { kDone, kFileError, kNetworkError };
   Status status = Status::kNetworkError;
@@ -106,8 +118,9 @@ class HttpClient : public Object {
   static HttpClient* getInstance() { return Singleton<HttpClient>::get(); }
   ~HttpClient() override;
 
-  // Seconds, for the requests sent afterwards; 0 means no limit of our own. The connect time-out bounds the
-  // connection; the read time-out bounds every silence after it, while sending or waiting for the answer.
+  // Seconds, for the requests sent afterwards without bounds of their own; 0 means no limit of our own. The connect
+  // time-out bounds the connection; the read time-out bounds every silence after it, while sending or waiting for the
+  // answer.
   int getTimeoutForConnect() const { return connectTimeout_; }
   void setTimeoutForConnect(int seconds) { connectTimeout_ = seconds; }
   int getTimeoutForRead() const { return readTimeout_; }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/JsonDepth.h"
 #include "platform/Singleton.h"
 #include "platform/ui/Widget.h"
 
@@ -25,7 +26,7 @@ class LayoutReader {
  public:
   using Factory = std::function<Widget*()>;
   // Deeper trees are cut there, with a logged error.
-  static constexpr int kMaxDepth = 64;
+  static constexpr int kMaxDepth = kMaxJsonDepth;
 
   static LayoutReader* getInstance() { return Singleton<LayoutReader>::get(); }
 

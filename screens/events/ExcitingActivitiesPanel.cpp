@@ -41,12 +41,10 @@ OvPanel* createShare() { return ExcitingActivitiesSharePanel::create(); }
 OvPanel* createCardPackage() { return ExcitingActivitiesCardPackage::create(); }
 OvPanel* createAnnouncements() { return EventsAnnouncementsPanel::create(); }
 
-std::array<ExcitingActivitiesPanel::TabCreator, ExcitingActivitiesPanel::kTabCount>& creators() {
-  static std::array<ExcitingActivitiesPanel::TabCreator, ExcitingActivitiesPanel::kTabCount> table{
-      &createVipPackage, &createDragon, &createChargeReward, &createSevenLanding,
-      &createGrowing,    &createShare,  &createCardPackage,  &createAnnouncements};
-  return table;
-}
+// Who makes the panel of each tab, by index.
+constexpr std::array<OvPanel* (*)(), ExcitingActivitiesPanel::kTabCount> kTabCreators{
+    &createVipPackage, &createDragon, &createChargeReward, &createSevenLanding,
+    &createGrowing,    &createShare,  &createCardPackage,  &createAnnouncements};
 
 // The arrows bob for as long as they live.
 void bob(Widget* arrow) {
@@ -56,14 +54,6 @@ void bob(Widget* arrow) {
 }
 
 }  // namespace
-
-void ExcitingActivitiesPanel::setTabCreator(int index, TabCreator creator) {
-  if (index >= 0 && index < kTabCount) creators()[index] = creator;
-}
-
-ExcitingActivitiesPanel::TabCreator ExcitingActivitiesPanel::getTabCreator(int index) {
-  return index >= 0 && index < kTabCount ? creators()[index] : nullptr;
-}
 
 bool ExcitingActivitiesPanel::init() {
   if (!OvPanel::init()) return false;
@@ -138,8 +128,8 @@ void ExcitingActivitiesPanel::HTTP_RECEIVE_Enter(const rapidjson::Value& answer,
     for (int index = 0; index < kTabCount && index < static_cast<int>(open_.size()); ++index) {
       if (open_[index] == 0) continue;
       OvButton* button = getBtnFromAvailableBtns("Button" + std::to_string(index));
-      const TabCreator creator = getTabCreator(index);
-      OvPanel* panel = creator ? creator() : nullptr;
+      // A panel that cannot be made (its layout missing) leaves its tab out.
+      OvPanel* panel = kTabCreators[static_cast<std::size_t>(index)]();
       if (!button || !panel) continue;
       (isRemindVisible(button) ? marked : plain).emplace_back(button, panel);
     }

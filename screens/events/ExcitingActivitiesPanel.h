@@ -21,13 +21,8 @@ class ExcitingActivitiesPanel : public OvPanel {
   static constexpr char kLayoutFile[] = "_WonderfulActivity.json";
   static constexpr int kTabCount = 8;
   static constexpr int kShownTabs = 5;
-  using TabCreator = OvPanel* (*)();
 
   static ExcitingActivitiesPanel* create() { return platform::makeInitialized<ExcitingActivitiesPanel>(); }
-  // Who makes the panel of a tab. The charge rewards (tab 2) are plugged in by their own screen; a tab without a
-  // creator stays closed.
-  static void setTabCreator(int index, TabCreator creator);
-  static TabCreator getTabCreator(int index);
 
   bool init() override;
   void initPanel() override;

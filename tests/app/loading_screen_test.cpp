@@ -267,6 +267,54 @@ TEST_F(LoadingScreenTest, AServerListWithoutAnyAddressIsRefusedAndAskedForAgain)
   takeProblems();
 }
 
+// The archive is downloaded into a folder of the patch folder whose name device file systems accept (FAT refuses
+// any of :*?"<>|\); when that folder cannot be made, the update stops there as a file error, with the folder named.
+TEST_F(LoadingScreenTest, TheArchiveIsStagedInAFolderOfAPlainNameThatIsCheckedWhenMade) {
+  const std::string name = AssetsUpdater::kStagingFolder;
+  EXPECT_FALSE(name.empty());
+  EXPECT_EQ(name.find_first_of(":*?\"<>|\\/"), std::string::npos) << name;
+
+  platform::Settings::getInstance()->setString("current-version-code", "5");
+  server.addFile("version.txt", "6");
+  addPatch(6, {{"p6.txt", "x"}});
+  struct Delegate : platform::Object, AssetsUpdaterDelegate {
+    void onError(int code) override { outcomes.push_back("error " + std::to_string(code)); }
+    void onProgress(int) override {}
+    void onSuccess() override { outcomes.push_back("patch done"); }
+    Texts outcomes;
+  };
+  const platform::Ref<Delegate> delegate{platform::make<Delegate>()};
+  const std::string folder = files()->getWritablePath() + "patches";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(files()->writeFile(folder + "/" + name, "a file where the folder goes"));
+  const platform::Ref<AssetsUpdater> updater{
+      AssetsUpdater::create(server.url("/files/patch6.zip"), server.url("/files/version.txt"), folder)};
+  EXPECT_EQ(updater->getArchivePath(), folder + "/" + name + "/" + AssetsUpdater::kArchiveName);
+  updater->setDelegate(delegate.get());
+  updater->setCurrentVersion(6);
+  const auto waitForOutcome = [&] {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (delegate->outcomes.empty() && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      step(0.016f);
+    }
+  };
+  updater->update();
+  waitForOutcome();
+  EXPECT_EQ(delegate->outcomes, Texts{"error 0"});
+  EXPECT_THAT(takeProblems(), testing::Contains("can not create folder " + folder + "/" + name));
+
+  ASSERT_TRUE(std::filesystem::remove(folder + "/" + name));
+  delegate->outcomes.clear();
+  updater->update();
+  waitForOutcome();
+  EXPECT_EQ(delegate->outcomes, Texts{"patch done"});
+  EXPECT_EQ(files()->readFile(folder + "/p6.txt"), "x");
+  EXPECT_EQ(std::filesystem::status(folder + "/" + name).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+  takeProblems();
+}
+
 // The delegate may start the next patch from its handler, as the loading screen does a frame later: by the time an
 // outcome reaches the main thread the updater takes a new start.
 TEST_F(LoadingScreenTest, TheUpdaterTakesTheNextStartFromTheHandlerOfAnOutcome) {

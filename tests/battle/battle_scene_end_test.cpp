@@ -83,7 +83,7 @@ TEST_F(BattleEnd, TheUploadIsTheStatisticsWithTheWholeLogAsItsLastMember) {
   const Texts uploads = queriesOf("15010");
   ASSERT_EQ(uploads.size(), 1u);
   std::string record;
-  for (const auto& [key, value] : testserver::formPairs(server.requests().back().query)) {
+  for (const auto& [key, value] : testserver::formPairs(server.lastRequest("15010").query)) {
     if (key == "re") record = value;
   }
   rapidjson::Document json;

@@ -186,15 +186,13 @@ TEST_F(BattleGuideOnAutoResultStage, TheResultStepWaitsOverTheButtonThatAutoFigh
   ASSERT_EQ(battleScene()->getBattleResult(), 0);
 
   server.queueAnswer("15010", R"([{"status":0}])");
-  const std::size_t before = server.requests().size();
+  const std::size_t before = server.requestsWith("15010").size();
   touch("ResultButton");
   EXPECT_EQ(guide()->getCrtStepIndex(), 2);
   EXPECT_EQ(guide()->getTargetWidget(), nullptr);
   ASSERT_TRUE(playUntilResult(5));
-  for (int i = 0; i < 50 && server.requests().size() == before; ++i) play(0.1f);
-  settle();
-  ASSERT_GT(server.requests().size(), before);
-  EXPECT_EQ(server.requests().back().code, "15010") << "the skipped battle is uploaded";
+  for (int i = 0; i < 50 && server.requestsWith("15010").size() == before; ++i) play(0.1f);
+  EXPECT_TRUE(awaitRequest("15010", before + 1)) << "the skipped battle is uploaded";
   EXPECT_THAT(takeProblems(), testing::Contains("layout _FightingWin.json is missing"));
   takeLog();
   takeToasts();

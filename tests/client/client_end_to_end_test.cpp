@@ -217,6 +217,34 @@ TEST_F(ClientEndToEnd, ABrokenServerShowsItsAlertsWithTheirTexts) {
   }
 }
 
+// The toasts and alerts a run can meet read as the player would read them, none of them empty.
+TEST_F(ClientEndToEnd, ARunsToastsAndAlertsHaveTheirTexts) {
+  struct Case {
+    const char* name;
+    const char* code;
+    const char* answer;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a refused new player", "10002", R"([{"o":10002,"status":4}])", "toast The server refused the request"},
+      {"a player without energy", "10010", R"([{"o":10010,"status":0,"systime":1709179200,"AP":0,"APRefreshTime":0}])",
+       "alert Not enough energy. Buy some?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    ClientRun* runner = nullptr;
+    runner = &client([&](const std::string& line) {
+      if (line.starts_with("game server ")) runner->getServer()->queueAnswer(c.code, c.answer);
+    });
+    EXPECT_FALSE(runner->run());
+    EXPECT_THAT(runner->getTrace(), Contains(c.shown));
+    EXPECT_THAT(runner->getTrace(), Not(Contains(testing::AnyOf("toast ", "alert "))));
+    runner->finish();
+    takeProblems();
+  }
+}
+
 // Two runs without a folder of their own each get a new one.
 TEST(ClientFiles, EachRunGetsAFolderOfItsOwn) {
   const std::string first = client_files::makeRunFolder();

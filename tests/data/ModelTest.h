@@ -12,6 +12,7 @@
 #include "app/NotificationViews.h"
 #include "app/OvLayer.h"
 #include "app/OvSceneManager.h"
+#include "app/ShellBridge.h"
 #include "app/base/OvTimeManager.h"
 #include "app/base/StaticData.h"
 #include "data/ModelHooks.h"
@@ -162,8 +163,10 @@ class ModelTest : public ClientTest {
     platform::Scene* scene = platform::Scene::create();
     scene->addChild(OvLayer::create());
     OvSceneManager::sharedManager()->SetCurrentScene(scene, kSceneRun);
+    ShellBridge::installManagers();
     step();
   }
+  ~ModelTest() override { ShellBridge::uninstallManagers(); }
 
   // What the probes and the hooks noted, with what the models put on screen since.
   Texts takeEvents() {

@@ -1,10 +1,14 @@
+#include <algorithm>
+
 #include "ModelTest.h"
 #include "app/OvLayer.h"
 #include "app/OvPanel.h"
 #include "app/OvSceneManager.h"
 #include "app/PopupManager.h"
+#include "app/ShellBridge.h"
 #include "app/base/OvTimeManager.h"
 #include "app/base/StaticData.h"
+#include "app/base/ViewUpdateType.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
 #include "kit/KitWidgets.h"
@@ -62,6 +66,7 @@ class ResourceBarTest : public ClientTest {
     writePropertyList("languagePack1", {{"MSTimeFormat", "%M:%S"}});
     OvLanguage::setLanguage(1);
     ResourceBarPanels::set(&panels_);
+    ShellBridge::installManagers();
     platform::Scene* scene = platform::Scene::create();
     scene->setTag(kSceneMain);
     scene->addChild(OvLayer::create());
@@ -70,7 +75,10 @@ class ResourceBarTest : public ClientTest {
     OvTimeManager::getInstance()->start();
     login(500, 100);
   }
-  ~ResourceBarTest() override { ResourceBarPanels::set(nullptr); }
+  ~ResourceBarTest() override {
+    ResourceBarPanels::set(nullptr);
+    ShellBridge::uninstallManagers();
+  }
 
   // The login answer stores the resources without their own codes; its AP comes in 100 seconds.
   static void login(int gold, int apRefreshSeconds) {
@@ -106,22 +114,34 @@ TEST_F(ResourceBarTest, ItShowsTheResourcesAndFollowsTheirCodesOnlyOnTheStage) {
   ResourceBar2* bar = placeBar();
   EXPECT_EQ(bar->getPosition(), (platform::Point{0, 880}));
   EXPECT_EQ(bar->getZOrder(), 7);
-  EXPECT_EQ(bar->getAPText()->getText(), "37/120");
-  EXPECT_EQ(bar->getGoldText()->getText(), "500");
+  EXPECT_EQ(bar->getText("APTF")->getText(), "37/120");
+  EXPECT_EQ(bar->getText("GoldTF")->getText(), "500");
 
   login(600, 100);  // "Everything changed" is not one of the bar's codes.
-  EXPECT_EQ(bar->getGoldText()->getText(), "500");
+  EXPECT_EQ(bar->getText("GoldTF")->getText(), "500");
   post(3);
-  EXPECT_EQ(bar->getGoldText()->getText(), "600");
+  EXPECT_EQ(bar->getText("GoldTF")->getText(), "600");
+  // The gold changes without its code; the bar's codes bring it up to date, no other code does.
+  std::string shown = "600";
+  for (int code = 0; code < kViewUpdateTypeCount; ++code) {
+    SCOPED_TRACE(code);
+    login(1000 + code, 100);
+    post(code);
+    if (code == kViewUpdateAP || code == kViewUpdateGold || code == kViewUpdateDiamond) {
+      shown = std::to_string(1000 + code);
+    }
+    EXPECT_EQ(bar->getText("GoldTF")->getText(), shown);
+  }
+  login(600, 100);
   player()->setDiamond(25);
-  EXPECT_EQ(bar->getDiamondText()->getText(), "25");
+  EXPECT_EQ(bar->getText("DiamondTF")->getText(), "25");
 
   const platform::Ref<ResourceBar2> kept{bar};
   bar->removeFromParent();
   player()->setGold(700);
-  EXPECT_EQ(bar->getGoldText()->getText(), "600");
+  EXPECT_EQ(bar->getText("GoldTF")->getText(), "600");
   root()->addChild(bar);  // Every entry brings it up to date.
-  EXPECT_EQ(bar->getGoldText()->getText(), "700");
+  EXPECT_EQ(bar->getText("GoldTF")->getText(), "700");
 }
 
 TEST_F(ResourceBarTest, TheCountDownFollowsTheAPTimeoutAndRestartsAtTheFullInterval) {
@@ -143,8 +163,9 @@ TEST_F(ResourceBarTest, EachButtonOpensItsWindowAndASecondTapClosesIt) {
   const struct {
     OvButton* button;
     int queue;
-  } cases[] = {
-      {bar->getGoldButton(), kPanelMining}, {bar->getDiamondButton(), kPanelCharge}, {bar->getAPButton(), kPanelBuyAP}};
+  } cases[] = {{bar->getButton("GetGoldButton"), kPanelMining},
+               {bar->getButton("GetDiamondButton"), kPanelCharge},
+               {bar->getButton("GetAPButton"), kPanelBuyAP}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.queue);
     tap(c.button);
@@ -157,7 +178,7 @@ TEST_F(ResourceBarTest, EachButtonOpensItsWindowAndASecondTapClosesIt) {
   }
   // With a queue open, the mining and recharge windows join it.
   popups->addPopup(NamedPanel::create(kPanelStore), nullptr, kPanelStore);
-  tap(bar->getGoldButton());
+  tap(bar->getButton("GetGoldButton"));
   EXPECT_EQ(popups->getLastPanelFromQueue(kPanelStore)->getPanelName(), kPanelMining);
 }
 
@@ -189,9 +210,16 @@ TEST_F(ResourceBarTest, TheOtherBarsShowTheirResourcesAndOpenTheirWindows) {
     std::function<ResourceBarWidget*(platform::ui::Widget*)> create;
     Texts shown;  // the texts in order of the texts' names below
     Texts names;
-    Texts changed;  // after gold 800, diamonds 30 and spirit 12, each posted with its own code
+    Texts changed;  // after gold 800, diamonds 30 and spirit 12
+    std::vector<int> codes;
     const char* windowButton;
     int window;
+  };
+  // The login answer stores the resources without their own codes.
+  const auto silently = [](int gold, int diamonds, int spirit) {
+    player()->InitWithJson(parseJson(
+        platform::format(R"({"level":1,"maxAP":120,"AP":37,"gold":%d,"diamond":%d,"EXPPool":%d,"APRefreshTime":100})",
+                         gold, diamonds, spirit)));
   };
   const Case cases[] = {
       {"ResourceBar1",
@@ -199,6 +227,7 @@ TEST_F(ResourceBarTest, TheOtherBarsShowTheirResourcesAndOpenTheirWindows) {
        {"500", "9", "0", "0"},
        {"GoldTF", "SpiritTF", "Material4TF", "Material5TF"},
        {"800", "12", "0", "0"},
+       {kViewUpdateSpirit, kViewUpdateGold, ResourceBarWidget::kViewUpdateMaterial},
        "GetGoldButton",
        kPanelMining},
       {"ResourceBar3",
@@ -206,6 +235,7 @@ TEST_F(ResourceBarTest, TheOtherBarsShowTheirResourcesAndOpenTheirWindows) {
        {"500"},
        {"GoldTF"},
        {"800"},
+       {kViewUpdateGold},
        "GetGoldButton",
        kPanelMining},
       {"ResourceBar4",
@@ -213,6 +243,7 @@ TEST_F(ResourceBarTest, TheOtherBarsShowTheirResourcesAndOpenTheirWindows) {
        {"20", "9", "0", "0"},
        {"DiamondTF", "SpiritTF", "Material4TF", "Material5TF"},
        {"30", "12", "0", "0"},
+       {kViewUpdateSpirit, kViewUpdateDiamond, ResourceBarWidget::kViewUpdateMaterial},
        "GetDiamondButton",
        kPanelCharge},
   };
@@ -234,11 +265,21 @@ TEST_F(ResourceBarTest, TheOtherBarsShowTheirResourcesAndOpenTheirWindows) {
     EXPECT_EQ(bar->getParent(), root());
     EXPECT_EQ(bar->getZOrder(), 7);
     EXPECT_EQ(textsOf(bar, row.names), row.shown);
-    post(1);  // EXP is no bar's code.
+    // The resources change without their codes; each code of the bar brings it up to date, no other code does.
+    for (int code = 0; code < kViewUpdateTypeCount; ++code) {
+      SCOPED_TRACE(code);
+      const bool followed = std::ranges::find(row.codes, code) != row.codes.end();
+      silently(800, 30, 12);
+      post(code);
+      EXPECT_EQ(textsOf(bar, row.names), followed ? row.changed : row.shown);
+      silently(500, 20, 9);
+      post(code);
+      EXPECT_EQ(textsOf(bar, row.names), row.shown);
+    }
     player()->setGold(800);
     player()->setDiamond(30);
     player()->setSpirit(12);
-    EXPECT_EQ(textsOf(bar, row.names), row.changed);
+    EXPECT_EQ(textsOf(bar, row.names), row.changed) << "the model's own posts";
 
     PopupManager* popups = PopupManager::getInstance();
     tap(bar->getButton(row.windowButton));

@@ -270,6 +270,9 @@ TEST_F(ImageManagerTest, AFailedDownloadWritesAndCallsNothing) {
   EXPECT_EQ(takeEvents(), Texts());
   EXPECT_FALSE(files()->exists(images->GetAddressByName("one.png")));
   EXPECT_EQ(takeProblems(), (Texts{"response failed", "error buffer: not found"}));
+  // Its registration is gone, as that of a finished download is: its notification reaches nobody.
+  OvImageNotificationCenter::sharedImageNotificationCenter()->postNotification("observer0");
+  EXPECT_EQ(takeEvents(), Texts());
 }
 
 TEST_F(ImageManagerTest, NamesStayInsideTheWritableFolder) {

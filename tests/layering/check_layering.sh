@@ -68,14 +68,17 @@ function owner(path,   d, t, best, bestlen) {
   }
   return best
 }
-function check(file, t,   line, inc, target, o) {
+function check(file, t,   line, inc, quoted, target, o) {
   while ((getline line < file) > 0) {
-    if (line !~ /^[ \t]*#[ \t]*include[ \t]*"/) continue
+    if (line !~ /^[ \t]*#[ \t]*include[ \t]*["<]/) continue
     inc = line
-    sub(/^[ \t]*#[ \t]*include[ \t]*"/, "", inc)
-    sub(/".*$/, "", inc)
+    sub(/^[ \t]*#[ \t]*include[ \t]*/, "", inc)
+    quoted = substr(inc, 1, 1) == "\""
+    inc = substr(inc, 2)
+    sub(quoted ? "\".*$" : ">.*$", "", inc)
+    # A header in angle brackets is looked for from the root only, as the include path has it.
     if (inc in exists) target = inc
-    else if ((dirname(file) "/" inc) in exists) target = dirname(file) "/" inc
+    else if (quoted && (dirname(file) "/" inc) in exists) target = dirname(file) "/" inc
     else continue
     o = owner(target)
     if (o == "" || o == t || ((t, o) in links)) continue

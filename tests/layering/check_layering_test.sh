@@ -35,5 +35,7 @@ case_ "an upward include in a source" "" '#include "mid/Mid.h"' "" \
   'low/Low.cpp: includes "mid/Mid.h" of mid, which low does not link'
 case_ "an upward include in a header" "" "" '#include "top/Top.h"' \
   'low/Low.h: includes "top/Top.h" of top, which low does not link'
+case_ "an upward include in angle brackets" "" '#include <mid/Mid.h>' '#include <top/Top.h>' \
+  'low/Low.cpp: includes "mid/Mid.h" of mid, which low does not link*low/Low.h: includes "top/Top.h" of top*'
 case_ "a link circle" "top" "" "" 'link circle: *'
 exit $failed

@@ -57,4 +57,39 @@ TEST_F(ImageDownloadTest, AnImageIsDownloadedOnceAndThenComesFromTheCache) {
   }
 }
 
+// The downloads keep their own bounds, whatever the game's last request left on the shared HTTP client (here: no
+// time limit and the game's 64 MiB): an image of 12 MiB sent without a length is cut off at the image cap, and one
+// that trickles in is given up.
+TEST_F(ImageDownloadTest, ADownloadIsBoundedByItsOwnCapAndTime) {
+  platform::HttpClient* http = platform::HttpClient::getInstance();
+  http->setTimeoutForRead(0);
+  http->setLimits({});
+  auto* transport = dynamic_cast<ImageHttpTransport*>(OvImageManager::getInstance()->getHttpClient());
+  ASSERT_NE(transport, nullptr);
+  transport->bounds.limits.total = std::chrono::milliseconds(500);
+  server.setOversize(12u << 20);
+  server.injectFault("/files/big.png", testserver::Fault::kOversized);
+  server.setTrickleInterval(std::chrono::milliseconds(20));
+  server.injectFault("/files/slow.png", testserver::Fault::kTrickle);
+  const platform::Ref<Loaded> loaded{platform::make<Loaded>()};
+  struct Case {
+    const char* name;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"big.png",
+       "error buffer: the answer is larger than " + std::to_string(ImageHttpTransport::kMaxImageBytes) + " bytes"},
+      {"slow.png", "error buffer: Timed out after 500 ms in all"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    OvImageManager::getInstance()->SendHttpRequest({loaded.get(), &Loaded::onLoaded},
+                                                   server.url(std::string("/files/") + row.name), row.name, false);
+    ASSERT_TRUE(settle());
+    EXPECT_THAT(takeProblems(), testing::Contains(row.error));
+    EXPECT_FALSE(files()->exists(OvImageManager::getInstance()->GetAddressByName(row.name)));
+  }
+  EXPECT_TRUE(loaded->files.empty());
+}
+
 }  // namespace

@@ -14,7 +14,7 @@ TEST_F(EnvelopeTest, ValuesArriveAtTheServerAsTheyWereGivenAndReadBackTheSame) {
   login("K");
   server.setAnswer("22002", R"([{"status":0}])");
   std::string readBack;
-  waiter->then = [&] { readBack = GameNetWork::getParameter(server.requests().back().query, "text="); };
+  waiter->then = [&] { readBack = GameNetWork::getParameter(server.lastRequest("22002").query, "text="); };
   MenuNetWork::getInstance()->sendUserAppeal("=&", text, waiter->answer());
   ASSERT_TRUE(awaitRequests(1));
   EXPECT_EQ(testserver::formPairs(server.requests()[0].query),

@@ -31,9 +31,8 @@ class RequestClassTest : public EnvelopeTest, public DeviceIdSource {
   }
   std::string GetIMEI() override { return "imei-1"; }
 
-  // How the server saw the last request.
-  std::string lastSeen() {
-    const testserver::RecordedRequest request = server.requests().back();
+  // How the server saw a request.
+  static std::string seen(const testserver::RecordedRequest& request) {
     return request.method + " " + request.path + " " + request.query + (request.compressed ? " compressed" : "");
   }
 };
@@ -295,9 +294,12 @@ TEST_F(RequestClassTest, EveryRequestMethodSendsItsQueryToItsDestination) {
     const size_t before = server.requests().size();
     row.send(waiter->answer());
     ASSERT_TRUE(awaitRequests(before + 1)) << row.method;
+    // The one request the row sent: nothing else runs on a timer here.
+    const std::vector<testserver::RecordedRequest> requests = server.requests();
+    ASSERT_EQ(requests.size(), before + 1) << row.method;
     const std::string compressed = row.seen.starts_with("POST /game/record") ? " compressed" : "";
-    EXPECT_EQ(lastSeen(), row.seen + "&key=K&opc=0" + compressed) << row.method;
-    codesSent.insert(server.requests().back().code);
+    EXPECT_EQ(seen(requests[before]), row.seen + "&key=K&opc=0" + compressed) << row.method;
+    codesSent.insert(requests[before].code);
   }
   EXPECT_EQ(GameNetWork::getPendingCount(), 0);
 

@@ -155,6 +155,31 @@ TEST_F(LifeCycleTest, ChildrenPutBackWhileAllAreRemovedStayOnce) {
   EXPECT_EQ(first->getParent(), parent);
 }
 
+// While several children are removed, an exit handler sees those already removed gone, and every child it sees still
+// has its parent.
+TEST_F(LifeCycleTest, AnExitHandlerSeesOnlyChildrenThatStillHaveTheirParent) {
+  Scene* scene = stage();
+  Traced* parent = traced("p");
+  Traced* first = traced("a");
+  Traced* second = traced("b");
+  Traced* third = traced("c");
+  for (Traced* child : {first, second, third}) parent->addChild(child);
+  scene->addChild(parent);
+  step();
+  takeEvents();
+  Texts seen;
+  second->beforeExit = [&] {
+    for (const Node* child : parent->getChildren()) {
+      seen.push_back(child->getName() + (child->getParent() == parent ? "" : " without its parent"));
+    }
+    seen.push_back(parent->getChildByName("a") ? "a found by name" : "no a by name");
+  };
+  parent->removeAllChildren(false);
+  EXPECT_EQ(seen, (Texts{"b", "c", "no a by name"}));
+  EXPECT_EQ(takeEvents(), (Texts{"a<", "b<", "c<"}));
+  EXPECT_TRUE(parent->getChildren().empty());
+}
+
 TEST_F(LifeCycleTest, ANodesSchedulesAndActionsRunOnlyOnTheStageAndEndWithCleanup) {
   const auto probe = Probe::create(events, "timer");
   const Ref<Node> node{Node::create()};

@@ -152,14 +152,10 @@ TEST_F(ActivitiesTest, TabsWithARedPointComeFirstEachGroupInIndexOrder) {
       {"seven-day marked", "1,0,0,1", {kViewUpdateLoginPoint}, {"Button3", "Button0"}},
       {"nothing marked", "1,0,0,1", {}, {"Button0", "Button3"}},
       {"short string, any non-zero opens", "0,2,0,0,0,1", {kViewUpdateSharePoint}, {"Button5", "Button1"}},
-      {"charge reward red point, tab without a panel", "1,0,1", {kViewUpdateChargeReward}, {"Button0"}},
   };
   loginShopper();
-  // The last row takes the charge rewards' panel away, to show that a tab without one is left out.
-  const ExcitingActivitiesPanel::TabCreator chargeReward = ExcitingActivitiesPanel::getTabCreator(2);
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
-    if (&row == &cases[std::size(cases) - 1]) ExcitingActivitiesPanel::setTabCreator(2, nullptr);
     for (int code : {kViewUpdateLoginPoint, kViewUpdateSharePoint, kViewUpdateChargeReward}) {
       RemindFunction::getInstance()->setFlag(code, false);
     }
@@ -182,7 +178,6 @@ TEST_F(ActivitiesTest, TabsWithARedPointComeFirstEachGroupInIndexOrder) {
     settle();
     takeQueries();
   }
-  ExcitingActivitiesPanel::setTabCreator(2, chargeReward);
 }
 
 TEST_F(ActivitiesTest, ARefusedListKeepsTheTabsAndAStatusPushMovesTheRedPoints) {
@@ -287,9 +282,10 @@ TEST_F(DragonTest, RefusedHitsChangeNothingAndTheLocalChecksSendNothing) {
   // Past the limit the player is asked, and the confirmed hit goes with f=1; the tab stays.
   touchAnswered("hitGragon", "42001", failed(42001, 1001));
   server.queueAnswer("42001", answer(42001, R"("needTimes":2,"leftAtkTimes":1,"accGold":120)"));
-  touchAndAwait("AlertYesButton");
-  EXPECT_EQ(server.requests().back().code, "42001");
-  EXPECT_NE(server.requests().back().query.find("f=1"), std::string::npos);
+  const std::size_t hits = server.requestsWith("42001").size();
+  touch("AlertYesButton");
+  ASSERT_TRUE(awaitRequest("42001", hits + 1));
+  EXPECT_NE(server.lastRequest("42001").query.find("f=1"), std::string::npos);
   EXPECT_TRUE(dragon->isShowing());
   takeProblems();  // the hit's animation, a resource this test does not write
 

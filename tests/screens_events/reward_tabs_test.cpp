@@ -173,9 +173,8 @@ TEST_F(RewardTabsTest, AGiftCodeIsTrimmedRefusedWhenEmptyAndSentEncoded) {
   gift->getEditBox()->setText("  AB&o=99999 ");
   touch("getGift");
   ASSERT_TRUE(awaitRequests(before + 1));
-  EXPECT_NE(server.requests().back().query.find("c=AB%26o%3D99999"), std::string::npos)
-      << server.requests().back().query;
-  EXPECT_EQ(server.requests().back().code, "13002");
+  EXPECT_NE(server.lastRequest("13002").query.find("c=AB%26o%3D99999"), std::string::npos)
+      << server.lastRequest("13002").query;
   EXPECT_EQ(takeShownByEnvelope().back(), "error 13002 0");
 }
 

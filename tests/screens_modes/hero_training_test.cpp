@@ -521,6 +521,7 @@ class HeroTrainingBattleTest : public ModeBattleTest<HeroTrainingTeamTest> {
     server.queueAnswer("15009", battle);
     server.queueAnswer("15010", R"([{"status":0}])");
     const std::size_t before = server.requests().size();
+    const std::size_t records = server.requestsWith("15010").size();
     touch("FightingButton");
     EXPECT_TRUE(awaitRequests(before + 1));
     EXPECT_EQ(takeQueries(), Texts{"o=15009&type=6&duid=102&ucids=11,12"});
@@ -536,8 +537,7 @@ class HeroTrainingBattleTest : public ModeBattleTest<HeroTrainingTeamTest> {
       return 0;
     }
     // The record goes up, then the result panel shows.
-    EXPECT_TRUE(awaitRequests(before + 2));
-    EXPECT_EQ(server.requests().back().code, "15010");
+    EXPECT_TRUE(awaitRequest("15010", records + 1));
     takeQueries();
     for (int i = 0; i < 10; ++i) step(0.1f);
     OvPanel* result = PopupManager::getInstance()->getLastPanelFromQueue(kPanelBattleResults);

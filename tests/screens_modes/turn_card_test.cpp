@@ -408,14 +408,14 @@ TEST_F(TurnCardBattleTest, AMonsterBeatenInItsComputedBattleLeavesTheBoard) {
 
   server.queueAnswer("15009", R"([{"status":0,"data":)" + std::string(kMonsterBattle) + "}]");
   server.queueAnswer("15010", R"([{"status":0}])");
-  const std::size_t before = server.requests().size();
+  // The chat poll (19000) runs on its own timer meanwhile: the requests are found by their codes.
+  const std::size_t boards = server.requestsWith("39000").size();
   touchWidget(board->getCardAt(3));
-  ASSERT_TRUE(awaitRequests(before + 1));
+  ASSERT_TRUE(awaitRequest("15009"));
   BattleScene* battle = BattleScene::getInstance();
   // The whole battle is computed at once, after the armies' entry, and its record goes up before the board plays it.
   for (int i = 0; i < 100 && !GameNetWork::getPendingRequest("15010"); ++i) step(0.1f);
-  ASSERT_TRUE(awaitRequests(before + 2));
-  EXPECT_EQ(server.requests().back().code, "15010");
+  ASSERT_TRUE(awaitRequest("15010"));
   EXPECT_TRUE(inBattle());
   for (int i = 0; i < 6000 && battle->getBattleResult() == 0; ++i) step(0.1f);
   ASSERT_EQ(battle->getBattleType(), BATTLE_TYPE_TURN_CARD_MONSTER);
@@ -429,8 +429,7 @@ TEST_F(TurnCardBattleTest, AMonsterBeatenInItsComputedBattleLeavesTheBoard) {
   step();
   step();
   EXPECT_FALSE(inBattle());
-  ASSERT_TRUE(awaitRequests(before + 3));
-  EXPECT_EQ(server.requests().back().code, "39000");
+  ASSERT_TRUE(awaitRequest("39000", boards + 1));
   EXPECT_EQ(board->getCardAt(3), board->getMonsterCards()->at<TurnCardItem>(0)) << "nothing removed before the hub";
 
   // What the hub posts when it is entered again after a won battle of this type.

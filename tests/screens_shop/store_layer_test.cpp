@@ -287,12 +287,17 @@ TEST_F(StoreTest, MiningShowsOnlyWithItsInfoAndAddsTheGoldMined) {
   takeShownByEnvelope();
 }
 
+// The refusal may come in the very frame after the panel asked, which then ends with the panel gone: it is watched from
+// before it is opened, and here the answer is always waiting when that frame runs.
 TEST_F(StoreTest, AFailedMiningInfoKeepsThePopupAway) {
   loginShopper();
   server.queueAnswer("33000", R"([{"o":33000,"status":9}])");
-  const platform::Weak<MiningPanel> mining{open(MiningPanel::create(), kPanelMining)};
-  ASSERT_TRUE(awaitRequests(1));
+  MiningPanel* panel = MiningPanel::create();
+  const platform::Weak<MiningPanel> mining{panel};
+  PopupManager::getInstance()->addPopup(panel, nullptr, kPanelMining);
+  ASSERT_TRUE(platform::HttpClient::getInstance()->waitForAnswer(std::chrono::seconds(30)));
   step();
+  ASSERT_TRUE(settle());
   // Nothing waits for it any more: it is gone, and its queue is free.
   EXPECT_EQ(mining.get(), nullptr);
   EXPECT_EQ(PopupManager::getInstance()->getLastPanelFromQueue(kPanelMining), nullptr);

@@ -260,7 +260,7 @@ TEST_F(FriendsTest, SearchingSendsTheTypedTextAndARequestNamesTheStranger) {
   const std::size_t before = server.requests().size();
   touchWidget(search->getChildByName("SearchButton"));
   ASSERT_TRUE(awaitRequests(before + 1));
-  const auto pairs = testserver::formPairs(server.requests().back().query);
+  const auto pairs = testserver::formPairs(server.lastRequest("23002").query);
   ASSERT_GE(pairs.size(), 2u);
   EXPECT_EQ(pairs[1], (std::pair<std::string, std::string>{"s", "Zed & co=1"}));
   EXPECT_EQ(pairs.size(), 4u) << "o, s, key and opc only";

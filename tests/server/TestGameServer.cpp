@@ -260,6 +260,23 @@ std::vector<RecordedRequest> TestGameServer::takeRequests() {
   return std::exchange(requests_, {});
 }
 
+std::vector<RecordedRequest> TestGameServer::requestsWith(std::string_view code) const {
+  const std::lock_guard lock(mutex_);
+  std::vector<RecordedRequest> found;
+  for (const RecordedRequest& request : requests_) {
+    if (request.code == code) found.push_back(request);
+  }
+  return found;
+}
+
+RecordedRequest TestGameServer::lastRequest(std::string_view code) const {
+  const std::lock_guard lock(mutex_);
+  for (auto request = requests_.rbegin(); request != requests_.rend(); ++request) {
+    if (request->code == code) return *request;
+  }
+  return {};
+}
+
 void TestGameServer::handle(const httplib::Request& request, httplib::Response& response) {
   if (request.path.starts_with("/files/")) {
     const Fault fault = takeFileFault(request.path);

@@ -109,6 +109,11 @@ class TestGameServer {
 
   std::vector<RecordedRequest> requests() const;
   std::vector<RecordedRequest> takeRequests();
+  // The requests with that code, oldest first. Requests on their own timers (the chat poll) may come between any two
+  // others: a test finds a request by its code, not by its place.
+  std::vector<RecordedRequest> requestsWith(std::string_view code) const;
+  // The latest request with that code; one with an empty code when there is none.
+  RecordedRequest lastRequest(std::string_view code) const;
 
   // From now on a battle record (15010) whose "sc" is not the signature of that battle id, the salt and the record's
   // own "spell" is refused with status 1 instead of being answered; counts the records seen either way.

@@ -125,9 +125,14 @@ bool writeResources(const std::string& folder, const std::string& serverURL, con
                                {"guideTextBG", "guide.png"},
                                {"guidePointer", "guide.png"}}));
   ok = write(root / "dynamic_config.plist", dynamic) && ok;
+  // Every text the run can show: the tutorial's, the alerts before a battle, and the status toasts, which fall back
+  // to "errorUnknown" for a status without a text of its own.
   ok = write(root / "languagePack1", propertyList({{"guideWelcome", "Welcome, commander"},
                                                    {"guideExplore", "Open the campaign map"},
-                                                   {"goOnBattle", "Go on with the unfinished battle?"}})) &&
+                                                   {"goOnBattle", "Go on with the unfinished battle?"},
+                                                   {"APNotEnoughAskIfBuy", "Not enough energy. Buy some?"},
+                                                   {"bagFullError", "The card bag is full. Make room?"},
+                                                   {"errorUnknown", "The server refused the request"}})) &&
        ok;
   ok = write(root / "guide.xml", kGuide) && ok;
   ok = write(root / "guide.png", image(40, 40)) && ok;

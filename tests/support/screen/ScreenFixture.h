@@ -12,6 +12,7 @@
 #include "app/OvSceneManager.h"
 #include "app/PopupManager.h"
 #include "app/SceneTag.h"
+#include "app/ShellBridge.h"
 #include "app/base/GameConfig.h"
 #include "app/base/GameUtils.h"
 #include "app/base/StaticData.h"
@@ -54,12 +55,14 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
     net->readTimeout = 1;
     net->setGameServer(GameServerVO::create("test", "test", server.gameServerURL()));
     GameNetWork::setEnvelopeUi(this);
+    ShellBridge::installManagers();
     recorder_ = platform::make<CodeRecorder>(viewCodes_);
     step();
   }
   void TearDown() override {
     settle();
     GameNetWork::setEnvelopeUi(nullptr);
+    ShellBridge::uninstallManagers();
   }
 
   // Configuration and texts; both tables are read again.
@@ -283,6 +286,10 @@ class ScreenFixture : public ServerTest, public EnvelopeUi {
   // Waits until the server has seen that many requests in all and every answer has been handled.
   bool awaitRequests(std::size_t count) {
     return pumpUntil([&] { return server.requests().size() >= count; }) && settle();
+  }
+  // Waits until the server has seen that many requests with the code in all and every answer has been handled.
+  bool awaitRequest(const std::string& code, std::size_t count = 1) {
+    return pumpUntil([&] { return server.requestsWith(code).size() >= count; }) && settle();
   }
   // The queries received since the last call, as sent (without the login key and counter pairs).
   Texts takeQueries() {
