@@ -21,10 +21,10 @@ using testing::StartsWith;
 // the first hundred battles only.
 #if OV_SHORT_BENCH
 constexpr char kBench[] = "bench --battles 100";
-constexpr char kSignature[] = "signature:    54124 b43ba9572db6d304 (random play 81085 bee2525ab1327964)\n";
+constexpr char kSignature[] = "signature:    54124 b43ba9572db6d304 (random play 80995 072a6a5bb374f739)\n";
 #else
 constexpr char kBench[] = "bench";
-constexpr char kSignature[] = "signature:    538330 24ca87e2eea53e4e (random play 804160 690cbb0cae72fc78)\n";
+constexpr char kSignature[] = "signature:    538330 24ca87e2eea53e4e (random play 804058 7cd3ea335fac898d)\n";
 #endif
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
