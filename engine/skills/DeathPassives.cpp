@@ -7,7 +7,9 @@
 namespace skills {
 namespace {
 
-// A summoned card, or an ally that took this one's life, may already stand on a dying card's cell.
+// A summoned card, or an ally that took this one's life, may already stand on a dying card's cell, and a card revived
+// by one of its death skills stands on its own. No death skill revives the card while another living card holds its
+// cell, nor summons onto a cell a living card holds: two cards on one cell would corrupt the board.
 CardList LivingOnCellOf(const Card* dying) {
   return dying->GetBattle()->CardsWhere(
       [&](const Card* card) { return card->hp > 0 && card->GetLocation() == dying->GetLocation(); });

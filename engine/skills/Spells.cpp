@@ -1,5 +1,7 @@
 // The spells. One that finds no target appends nothing; its use is gone all the same.
 
+#include <algorithm>
+
 #include "engine/skills/Catalogue.h"
 #include "engine/skills/SkillKit.h"
 
@@ -200,12 +202,17 @@ void DaLiShenDun(const Casting& c) {
   });
 }
 
-// A mirror copy on the nearest free cell, the lowest index among equals.
+// A mirror copy on the nearest free cell. Among equally near cells the standard library's unstable sort of the cells,
+// taken in index order, decides, as it did in the battles already played; it is not always the lowest index.
 // val: rounds, percent of the model's base attack, hit points, maximum hit points.
 void FenShen(const Casting& c) {
   const Card* model = c.target;
-  const CellList free = FreeCells(c.battle);
-  const Location cell = FirstBy(free, [&](const Location& other) { return Distance(other, model->GetLocation()); });
+  CellList free = FreeCells(c.battle);
+  const auto nearer = [&](const Location& a, const Location& b) {
+    return Distance(a, model->GetLocation()) < Distance(b, model->GetLocation());
+  };
+  std::sort(free.begin(), free.end(), nearer);
+  const Location cell = free[0];
   c.ShowOn(model);
   Card* copy = model->CreateMirror(c.Val(2), c.Val(3), IntegerPercent(model->baseAttack, c.Val(1)), cell,
                                    Sum(c.battle->turn, Turns(c.Val(0))));

@@ -147,6 +147,20 @@ TEST(DeathPassives, ASummonedCardReplacesTheHolderAndEnters) {
   }
 }
 
+// Two cards on one cell would leave the board corrupt.
+TEST(DeathPassives, AHolderRevivedByAnEarlierSkillSummonsNothingOntoItsOwnCell) {
+  Arena arena;
+  const int snake = arena.Template({});
+  arena.Place(7, {.skills = {arena.Skill(sid::ChongSheng, {kAlways, 50, 1}),
+                             arena.Skill(kZhaoHuanDuShe, {snake, 1, 5, 5, 5})}});
+  arena.Place(24, {.side = 2});
+  arena.Start();
+  arena.Draw({5});
+  EXPECT_EQ(arena.Kill(7), "Qishou(7,141) Alive(7,50,10,7)");
+  EXPECT_EQ(arena.at(7), &arena.card(7));
+  EXPECT_EQ(arena.battle().AIGetAllCards().size(), 2u);
+}
+
 TEST(DeathPassives, ASummonWithoutATemplateDoesNothing) {
   Arena arena;
   arena.Place(0, {.skills = {arena.Skill(kZhaoHuanDuShe, {999, 1, 5, 5, 5})}});

@@ -284,6 +284,7 @@ TEST(LentTotals, AnExpiredMirrorTakesBackWhatItLent) {
                              arena.Skill(kZhanDouLingXiu, {4}), arena.Skill(kXuRuo, {5})}});
   arena.Place(2, {.tags = {kDragon}});
   arena.Place(6, {.side = 2});
+  arena.Lay(5, {.blocks = true});  // the copy goes to 1, the one free cell next to 0
   const int spell = arena.Skill(kFenShen, {1, 100, 10, 10});
   arena.Bring(spell);
   arena.Start();
@@ -304,6 +305,7 @@ TEST(LentTotals, AMirrorOfACommanderOrOfAnAuraForAllLendsNothing) {
   arena.Place(0, {.skills = {arena.Skill(51, {3}), arena.Skill(52, {3}), arena.Skill(163, {3})}});
   arena.Place(2, {.tags = {kDragon}});
   arena.Place(24, {.side = 2});
+  arena.Lay(5, {.blocks = true});  // the copy goes to 1, the one free cell next to 0
   const int spell = arena.Skill(kFenShen, {1, 100, 10, 10});
   arena.Bring(spell);
   arena.Start();
