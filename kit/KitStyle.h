@@ -24,7 +24,8 @@ void addStroke(platform::Label* label);
 
 // A colour channel scaled by a factor and limited to 0-255.
 std::uint8_t scaledChannel(std::uint8_t channel, float factor);
-// The text with its first byte upper-cased when it is a letter a-z; anything else, UTF-8 included, is left as it is.
+// The text with its first byte upper-cased when it is a letter a-z; anything else, UTF-8 included, is left as it is
+// (taking 32 off any byte above "`" would turn "~" into "^" and break the first character of a UTF-8 name).
 std::string withCapitalInitial(std::string text);
 
 }  // namespace kit
