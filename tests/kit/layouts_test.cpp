@@ -359,6 +359,11 @@ TEST_F(TabsTest, ButtonsComeAndGo) {
   EXPECT_EQ(middle->getParent(), nullptr);
   EXPECT_EQ(bar->getSelectedIndex(), 1) << "the selected tab moved up";
   EXPECT_EQ(bar->getButtonAt(3), nullptr);
+  OvButton* last = bar->getButtonAt(1);
+  bar->removeButton(last, true);
+  EXPECT_EQ(bar->getSelectedIndex(), -1) << "a removed tab is selected no more";
+  bar->setSelectedIndex(0, false);
+  EXPECT_TRUE(bar->getButtonAt(0)->getToggle());
 
   auto* outside = OvButton::create();
   root()->addChild(outside);
