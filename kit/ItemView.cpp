@@ -114,6 +114,8 @@ void CardSkillView::setOpenCondition(const std::string& text) {
 }
 
 void CardSkillView::playEffect(const std::string& animation, const platform::Callback<void()>& callback) {
+  // On the centre of the view: halving the distance from the anchor to the top-right corner would put it there only
+  // for an anchor at the lower-left corner.
   const Size size = getSize();
   effect_->setPosition({size.width / 2, size.height / 2});
   effect_->stopAllActions();

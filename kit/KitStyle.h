@@ -22,9 +22,11 @@ std::string fontName();
 // The thin black outline of the kit's texts.
 void addStroke(platform::Label* label);
 
-// A colour channel scaled by a factor and limited to 0-255.
+// A colour channel scaled by a factor and limited to 0-255: lightening white without darkening it first stays white
+// rather than wrapping round to a dark 62.
 std::uint8_t scaledChannel(std::uint8_t channel, float factor);
-// The text with its first byte upper-cased when it is a letter a-z; anything else, UTF-8 included, is left as it is.
+// The text with its first byte upper-cased when it is a letter a-z; anything else, UTF-8 included, is left as it is
+// (taking 32 off any byte above "`" would turn "~" into "^" and break the first character of a UTF-8 name).
 std::string withCapitalInitial(std::string text);
 
 }  // namespace kit

@@ -144,7 +144,7 @@ void OvListRender::removeListItem(int index) {
       firstIndex_ = 0;
       isVertical() ? jumpToTop() : jumpToLeft();
     } else {
-      if (firstIndex_ + getRowCount() > totalCount_ && firstIndex_ > 0) --firstIndex_;
+      if (firstIndex_ + getRowCount() >= totalCount_ && firstIndex_ > 0) --firstIndex_;
       refreshRows();
       updateThumbSize();
     }

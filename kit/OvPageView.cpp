@@ -75,6 +75,8 @@ void OvPageView::bindHavePageIndicator(Widget* next, Widget* previous) {
 }
 
 void OvPageView::refreshIndicators() {
+  // A dot per page as the list counts them: a page list has a page per element but at most three page widgets, and
+  // with a dot per widget its current page would lie beyond the last dot.
   const int count = getPageCount();
   if (PageIndicator* indicator = indicator_.get()) {
     indicator->setPageCount(static_cast<unsigned>(count));

@@ -78,6 +78,7 @@ void OvProgressTimer::setMinimum(int minimum) {
 }
 
 void OvProgressTimer::redraw() {
+  // Over the range, as the loading-bar proxy: against the maximum alone a bar with a minimum would never fill.
   const int range = maximum_ - minimum_;
   const float percent =
       range <= 0 ? (value_ >= maximum_ ? 100.f : 0.f)

@@ -9,6 +9,8 @@ RGBALayout* RGBALayout::create(platform::ui::Widget* placeholder) {
   layout->setPosition(placeholder->getPosition());
   layout->setSize(placeholder->getSize());
   layout->setZOrder(placeholder->getZOrder());
+  // Every child, first to last: taken last first, the children of the row would be drawn and touched in reverse,
+  // and a child that is not a widget would be lost with the placeholder.
   kit_placeholder::moveChildrenInOrder(placeholder, layout);
   kit_placeholder::takePlaceInParent(placeholder, layout);
   return layout;

@@ -28,6 +28,8 @@ void ToggleButtonBar::removeButton(OvButton* button, bool layoutNow) {
   if (!containsButton(button)) return;
   const platform::Ref<OvButton> kept(button);
   buttons_->remove(button);
+  // The selection follows the group: a removed tab is selected no more, and the index keeps naming the selected tab
+  // when one before it goes (left as it was, it would name the next tab or none).
   if (button == selectedButton_) selectedButton_ = nullptr;
   selectedIndex_ = buttons_->indexOf(selectedButton_);
   if (button->getParent() == this) {

@@ -101,6 +101,8 @@ void UILoadingBarProxy::doSetValue(float value) {
 }
 
 float UILoadingBarProxy::percent() const {
+  // Filled over the range from the minimum to the maximum: measured against the maximum alone, a bar with a minimum
+  // would never fill.
   const float range = maximum_ - minimum_;
   if (range <= 0) return value_ >= maximum_ ? 100.f : 0.f;
   return std::clamp((value_ - minimum_) / range * 100, 0.f, 100.f);

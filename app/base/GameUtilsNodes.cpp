@@ -81,6 +81,7 @@ void GameUtils::changeSpriteTexture(platform::Sprite* sprite, const char* file, 
   if (texture) {
     sprite->setTexture(texture);
   } else {
+    // The file name goes in as text ("%s"); a character conversion would print one stray byte of its address.
     platform::logError("changeSpriteTexture cant load texture:%s", file);
   }
 }

@@ -173,6 +173,8 @@ TEST_F(KitTest, TheProgressTimerMovesBetweenWholeValues) {
   timer->setMinimum(50);
   timer->setMaxmum(150);  // Cuts nothing, and the bar keeps its look until the next value.
   EXPECT_FLOAT_EQ(timer->getProgressTimer()->getPercentage(), 80);
+  timer->setValue(100, false);
+  EXPECT_FLOAT_EQ(timer->getProgressTimer()->getPercentage(), 50) << "filled over the range, not the maximum";
   timer->setMaxmum(70);
   EXPECT_EQ(timer->getValue(), 70);
   EXPECT_FLOAT_EQ(timer->getProgressTimer()->getPercentage(), 100);

@@ -237,10 +237,12 @@ TEST_F(CardTest, ACardSkillShowsItsIconLockAndCondition) {
 TEST_F(CardTest, ACardSkillEffectRunsItsCallbackAfterTheAnimation) {
   Widget* placeholder = Widget::create();
   placeholder->setSize({80, 80});
+  placeholder->setAnchorPoint({0.5f, 0.5f});
   root()->addChild(placeholder);
   CardSkillView* view = CardSkillView::create(placeholder);
   const Ref<Probe> done = Probe::create(events, "done");
   view->playEffect("glow", done->plain());
+  EXPECT_EQ(view->getEffectSprite()->getPosition(), (Point{40, 40})) << "on the centre whatever the anchor";
   EXPECT_EQ(takeProblems(),
             (Texts{"sprite sheet /glow.plist is missing", "OvAssetsManager: no frames in /glow.plist"}));
   director()->runFor(0.1f);

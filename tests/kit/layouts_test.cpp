@@ -58,14 +58,17 @@ TEST_F(KitTest, AnRGBALayoutPassesItsOpacityOn) {
   auto* placeholder = ui::Layout::create();
   placeholder->setPosition({5, 6});
   placeholder->setSize({70, 30});
-  placeholder->addChild(box({10, 10}));
+  ui::Widget* first = box({10, 10});
+  placeholder->addChild(first);
+  placeholder->addChild(box({20, 10}));
   placeholder->addChild(Sprite::create());
   root()->addChild(placeholder, 2);
   RGBALayout* row = RGBALayout::create(placeholder);
   EXPECT_EQ(row->getParent(), root());
   EXPECT_EQ(row->getZOrder(), 2);
   EXPECT_EQ(row->getSize(), (Size{70, 30}));
-  ASSERT_EQ(row->getChildren().size(), 2u);
+  ASSERT_EQ(row->getChildren().size(), 3u) << "the sprite comes too";
+  EXPECT_EQ(row->getChildren().front().get(), first) << "in their order";
   row->setOpacity(90);
   for (const Ref<Node>& child : row->getChildren()) EXPECT_EQ(child->getOpacity(), 90);
   EXPECT_EQ(row->getBackGroundColorOpacity(), 90);
@@ -359,6 +362,11 @@ TEST_F(TabsTest, ButtonsComeAndGo) {
   EXPECT_EQ(middle->getParent(), nullptr);
   EXPECT_EQ(bar->getSelectedIndex(), 1) << "the selected tab moved up";
   EXPECT_EQ(bar->getButtonAt(3), nullptr);
+  OvButton* last = bar->getButtonAt(1);
+  bar->removeButton(last, true);
+  EXPECT_EQ(bar->getSelectedIndex(), -1) << "a removed tab is selected no more";
+  bar->setSelectedIndex(0, false);
+  EXPECT_TRUE(bar->getButtonAt(0)->getToggle());
 
   auto* outside = OvButton::create();
   root()->addChild(outside);

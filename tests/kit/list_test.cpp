@@ -215,6 +215,17 @@ TEST_F(ListTest, RemovingTheLastShownElementAtTheEndKeepsTheViewFilled) {
   EXPECT_EQ(row(list, 0)->number(), 14);
 }
 
+TEST_F(ListTest, RemovingAShownElementWhenTheRowsReachTheEndStepsBack) {
+  OvList* list = makeList(20, true);
+  list->scrollToLast();
+  drag({100, 250}, {100, 100}, 4, /*release=*/false);  // One element below the rows, none beyond.
+  ASSERT_EQ(list->getListRender()->getFirstDataIndex(), 14);
+  EXPECT_TRUE(list->removeItemAt(16));
+  EXPECT_EQ(list->getListRender()->getFirstDataIndex(), 13) << "the rows now reach the last element";
+  EXPECT_EQ(shown(list), (std::vector<int>{13, 14, 15, 17, 18}));
+  platform::TouchDispatcher::getInstance()->touchEnded({100, 100});
+}
+
 TEST_F(ListTest, RemovingDownToFewerRowsThanTheViewHoldsDropsRows) {
   OvList* list = makeList(5, true);
   EXPECT_TRUE(list->removeItemAt(2));

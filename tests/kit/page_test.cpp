@@ -117,6 +117,19 @@ TEST_F(PageTest, ThePageIndicatorFollowsTheCurrentPage) {
   EXPECT_TRUE(indicator->getDot(1)->getToggle());
 }
 
+TEST_F(PageTest, APageListsIndicatorHasADotPerElement) {
+  auto* dot = OvButton::create();
+  root()->addChild(dot);
+  PageIndicator* indicator = PageIndicator::create(dot, 4);
+  ASSERT_NE(indicator, nullptr);
+  OvPageList* list = makePageList(10);
+  list->bindPageIndicator(indicator);
+  EXPECT_EQ(indicator->getPageCount(), 10u) << "not one per page widget";
+  list->setCurrentPage(7);
+  EXPECT_EQ(indicator->getCurrentPage(), 7u);
+  EXPECT_TRUE(indicator->getDot(7)->getToggle());
+}
+
 TEST_F(PageTest, APageViewTakesOverThePagesOfItsPlaceholder) {
   platform::ui::PageView* placeholder = platform::ui::PageView::create();
   placeholder->setSize(kPage);
