@@ -177,6 +177,45 @@ TEST_F(LoadingScreenTest, AZipSlipArchiveWritesNothingOutsideAndLeavesTheInstall
   EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("the patch archive was refused")));
 }
 
+// The version file is read up to its number; whatever follows it is not read.
+TEST_F(LoadingScreenTest, TheVersionFileIsReadUpToItsNumber) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  platform::Settings::getInstance()->setString("current-version-code", "5");
+  server.addFile("version.txt", " 6 spring patch\n");
+  addPatch(6, {{"p6.txt", "x"}});
+  run();
+  EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
+  EXPECT_EQ(stored("current-version-code"), "6");
+  EXPECT_TRUE(files()->exists("p6.txt"));
+  takeProblems();
+}
+
+// Counting up to a version file behind the installed patches would fetch patches it never announced.
+TEST_F(LoadingScreenTest, AVersionFileBehindTheInstalledPatchesBringsNothing) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  platform::Settings::getInstance()->setString("current-version-code", "7");
+  server.addFile("version.txt", "4");
+  run();
+  EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
+  EXPECT_EQ(stored("current-version-code"), "7");
+  EXPECT_TRUE(counters.empty());
+  takeProblems();
+}
+
+// Unpacking an archive that is no longer there would stop the screen in the patch section for good.
+TEST_F(LoadingScreenTest, ARecordedDownloadWhoseArchiveIsGoneIsFetchedAgain) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  platform::Settings::getInstance()->setString("current-version-code", "7");
+  platform::Settings::getInstance()->setString("downloaded-version-code", "8");
+  server.addFile("version.txt", "8");
+  addPatch(8, {{"p8.txt", "x"}});
+  run();
+  EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
+  EXPECT_EQ(stored("current-version-code"), "8");
+  EXPECT_TRUE(files()->exists("p8.txt"));
+  takeProblems();
+}
+
 TEST_F(LoadingScreenTest, ANetworkErrorGivesTheQuittingAlert) {
   platform::Settings::getInstance()->setString("version", "1.2");
   // No version file on the server: 404.
