@@ -337,4 +337,22 @@ TEST_F(PlatformBridgeTest, TheProductListParsesAndEveryNativePostsItsNotificatio
   }
 }
 
+// The list is logged whole; a count beyond the products the text holds keeps only the whole ones, rather than adding
+// empty products (or, for a huge count, adding them for ever).
+TEST_F(PlatformBridgeTest, AProductListIsLoggedWholeAndReadOnlyAsFarAsItGoes) {
+  const std::pair<const char*, int> cases[] = {
+      {"3 gem1 Gems x $0.99 gem2 Pile", 1},
+      {"2147483647 gem1 Gems x $0.99", 1},
+      {"many gem1 Gems x $0.99", 0},
+  };
+  for (const auto& [text, count] : cases) {
+    SCOPED_TRACE(text);
+    Java_com_zelk_ovaro_ovaroMain_finishReqProductList(env.env(), nullptr, env.newString(text));
+    EXPECT_EQ(PlatformManager::getInstance()->getAndroidManager()->getProductList()->count(), count);
+    Texts lines;
+    for (const auto& entry : takeLog()) lines.push_back(entry.message);
+    EXPECT_THAT(lines, testing::Contains(std::string("productStr=") + text));
+  }
+}
+
 }  // namespace
