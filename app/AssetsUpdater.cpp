@@ -19,8 +19,8 @@ constexpr char kCurrentVersionKey[] = "current-version-code";
 constexpr char kDownloadedVersionKey[] = "downloaded-version-code";
 
 // A version file holds one decimal number, read up to its last digit: a line end or a note after it is not read. A
-// text that does not begin with a number, or one beyond any patch number, is refused: read as 0 it would make a
-// negative count of patches to fetch.
+// text that does not begin with a number (an error page, say), or one beyond any patch number, fails as the network
+// does: read as 0 it would pass for "nothing newer" and the patches would be skipped without a word.
 bool parseVersion(const std::string& text, int& version) {
   const size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return false;

@@ -190,6 +190,18 @@ TEST_F(LoadingScreenTest, TheVersionFileIsReadUpToItsNumber) {
   takeProblems();
 }
 
+// A text that is not a version file (an error page) would otherwise pass for "nothing newer".
+TEST_F(LoadingScreenTest, AVersionFileWithoutANumberFailsAsTheNetworkDoes) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  platform::Settings::getInstance()->setString("current-version-code", "5");
+  server.addFile("version.txt", "<html>Service unavailable</html>");
+  run();
+  ASSERT_NE(alert(), nullptr);
+  EXPECT_EQ(alert()->getContentText()->getText(), "Network error");
+  EXPECT_EQ(stored("current-version-code"), "5");
+  EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("can not get version file content")));
+}
+
 // Counting up to a version file behind the installed patches would fetch patches it never announced.
 TEST_F(LoadingScreenTest, AVersionFileBehindTheInstalledPatchesBringsNothing) {
   platform::Settings::getInstance()->setString("version", "1.2");
