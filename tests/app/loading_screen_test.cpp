@@ -14,6 +14,7 @@
 #include "kit/OvText.h"
 #include "kit/UILoadingBarProxy.h"
 #include "net/NetConnection.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Settings.h"
 #include "platform/http/HttpClient.h"
 #include "server/TestGameServer.h"
@@ -119,6 +120,24 @@ class LoadingScreenTest : public ScreenTest {
   Texts counters;
   Texts percents;
 };
+
+TEST_F(LoadingScreenTest, TheScreenShowsItsParticlesAndVersion) {
+  writeResource(EnterLoadingLayer::kLayoutFile, LayoutBuilder("Layout", "loading")
+                                                    .size(640, 960)
+                                                    .child(LayoutBuilder("Layout", "particleNode"))
+                                                    .child(label("versionText"))
+                                                    .json());
+  writePropertyList("Particle/loginParticle.plist", {{"duration", "-1"}});
+  const platform::Ref<EnterLoadingLayer> layer{EnterLoadingLayer::create(nullptr)};
+  ASSERT_TRUE(layer);
+  platform::ui::Widget* node = layer->getRootWidget()->getChildByName("particleNode");
+  ASSERT_NE(node, nullptr);
+  ASSERT_EQ(node->getChildren().size(), 1u);
+  auto* particles = dynamic_cast<platform::ParticleSystem*>(node->getChildren().front().get());
+  ASSERT_NE(particles, nullptr);
+  EXPECT_EQ(particles->getFile(), "Particle/loginParticle.plist");
+  EXPECT_EQ(layer->getRootWidget()->getChild<OvText>("versionText")->getText(), "v1.2");
+}
 
 TEST_F(LoadingScreenTest, DownloadsEachMissingPatchInOrderAndGoesOnToTheLoginScene) {
   platform::Settings::getInstance()->setString("version", "1.2");
