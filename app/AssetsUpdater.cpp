@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/Director.h"
@@ -17,15 +18,16 @@ namespace {
 constexpr char kCurrentVersionKey[] = "current-version-code";
 constexpr char kDownloadedVersionKey[] = "downloaded-version-code";
 
-// A version file holds one decimal number, perhaps with a line end.
+// A version file holds one decimal number, read up to its last digit: a line end or a note after it is not read. A
+// text that does not begin with a number (an error page, say), or one beyond any patch number, fails as the network
+// does: read as 0 it would pass for "nothing newer" and the patches would be skipped without a word.
 bool parseVersion(const std::string& text, int& version) {
   const size_t first = text.find_first_not_of(" \t\r\n");
-  const size_t last = text.find_last_not_of(" \t\r\n");
-  const std::string trimmed = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-  if (trimmed.empty() || trimmed.size() > 9 || trimmed.find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  version = std::stoi(trimmed);
+  if (first == std::string::npos) return false;
+  const size_t digits = first + (text[first] == '+' || text[first] == '-' ? 1 : 0);
+  const size_t end = std::min(text.find_first_not_of("0123456789", digits), text.size());
+  if (end == digits || end - digits > 9) return false;
+  version = std::stoi(text.substr(first, end - first));
   return true;
 }
 
@@ -103,7 +105,8 @@ int AssetsUpdater::fetchNewest(int& newest) {
     return kCheckFailed;
   }
   post([this, newest] { newestVersion_ = newest; });
-  // A version file behind the installed patches has nothing to bring.
+  // A version file behind the installed patches has nothing to bring: counting up to it would fetch patches it never
+  // announced.
   if (newest <= storedVersion_) {
     report([this] { noNewVersion(); });
     return kNoNewVersion;
@@ -127,6 +130,8 @@ void AssetsUpdater::updateOnWorker() {
   const int version = currentVersion_;
   const std::string archive = getArchivePath();
   std::error_code missing;
+  // The archive is reused only when it is the one of this patch and still there: a record of the newest patch whose
+  // archive went with a reset patch folder would otherwise be unpacked from nothing, and the run would stop for good.
   if (downloadedVersion_ != version || !std::filesystem::exists(archive, missing)) {
     const std::string staging = storagePath_ + kStagingFolder;
     // Owner-only; it may exist already. Without it the download has nowhere to go.

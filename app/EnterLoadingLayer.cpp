@@ -28,6 +28,7 @@
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "platform/ui/ImageView.h"
@@ -54,6 +55,10 @@ bool EnterLoadingLayer::init(platform::Object* data) {
   if (!layout) return true;  // The layout's absence was logged; the sections run without pictures.
   addWidget(layout);
   if (auto* fire = layout->getChildByName("fireNode")) OvAssetsManager::addAnimateTo(fire, "loadingAnimation2", true);
+  if (auto* node = layout->getChildByName("particleNode")) {
+    if (platform::ParticleSystem* particles = platform::ParticleSystem::create(kParticleFile))
+      node->addChild(particles);
+  }
   statusImage_ = layout->getChild<platform::ui::ImageView>("StatusImg");
   patchCounter_ = layout->getChild<OvText>("downloadedFileNum");
   progressGroup_ = layout->getChildByName("progressBar");

@@ -19,6 +19,7 @@ class EnterLoadingLayer : public OvLayer, public AssetsUpdaterDelegate {
  public:
   static constexpr char kLayoutFile[] = "_enterLoading.json";
   static constexpr char kPatchFolder[] = "downloadedFile";
+  static constexpr char kParticleFile[] = "Particle/loginParticle.plist";
 
   static EnterLoadingLayer* create(platform::Object* data) {
     return platform::makeInitialized<EnterLoadingLayer>(data);

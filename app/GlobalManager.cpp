@@ -255,8 +255,9 @@ void GlobalManager::enterGame(const rapidjson::Value& answer, bool newPlayerWith
   }
 }
 
+// Read without looking at "status": the clock an answer carries is the server's, whatever else it says.
 void GlobalManager::HTTP_RECEIVE_HeartBeat(const rapidjson::Value& answer, const std::string&) {
-  if (statusOf(answer) == 0) setServerClock(answer);
+  setServerClock(answer);
 }
 
 void GlobalManager::HTTP_RECEIVE_UpdatePlayerInfo(const rapidjson::Value& answer, const std::string&) {

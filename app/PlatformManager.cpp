@@ -144,14 +144,15 @@ void finishReqProductList(const std::string& products) {
   platform::Array* list = PlatformManager::getInstance()->getCurrentPlatformImplementer()->getProductList();
   if (list) list->clear();
   if (!products.empty() && list) {
-    // The list carries the store's prices and names only, but it is logged by size to keep the log short and clean.
-    platform::logInfo("productStr=<%d bytes>", static_cast<int>(products.size()));
+    platform::logInfo("productStr=%s", products);
     std::istringstream tokens(products);
     int count = 0;
     if (!(tokens >> count)) count = 0;
     platform::logInfo("jni product count=%d", count);
     for (int index = 0; index < count; ++index) {
       std::string id, name, dropped, price;
+      // A count beyond the products the text holds would add empty products, for ever with a huge count: the list
+      // ends with the last whole product.
       if (!(tokens >> id >> name >> dropped >> price)) break;
       platform::logInfo("productId=%s", id);
       ChargeListData* data = ChargeListData::create();

@@ -28,7 +28,7 @@ const std::vector<RequestRow> kRows = {
     {"LoginNetWork::login_dunelsdk", "10020", ampO, {"plat", "ver", "account", "psw"}},
     {"LoginNetWork::testPlay_Plat", "10022", ampO, {"dev", "ver"}, kMain},
     {"LoginNetWork::bindAccount_Plat", "10023", ampO, {"account", "psw", "dev"}, kMain},
-    {"CommonNetWork::heartBeat", "10006", o, {}, kSilent},
+    {"CommonNetWork::heartBeat", "10006", o, {}, kSilent | kNoStatus},
     {"CommonNetWork::updatePlayerInfo", "10010", ampO, {}},
     {"GuideNetWork::saveGuideStep", "29000", o, {"t"}},
 

@@ -16,6 +16,8 @@ using platform::ui::Widget;
 
 bool FirstCharge::init() {
   if (!OvPanel::init()) return false;
+  // Named after its queue although its queue is one no panel names: the hub finds a showing window by its name, and
+  // with none the offer's button would close whatever other unnamed window is open, or stack a second offer.
   panelName_ = kPanelFirstCharge;
   return true;
 }

@@ -14,6 +14,7 @@
 #include "kit/OvText.h"
 #include "kit/UILoadingBarProxy.h"
 #include "net/NetConnection.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Settings.h"
 #include "platform/http/HttpClient.h"
 #include "server/TestGameServer.h"
@@ -119,6 +120,24 @@ class LoadingScreenTest : public ScreenTest {
   Texts percents;
 };
 
+TEST_F(LoadingScreenTest, TheScreenShowsItsParticlesAndVersion) {
+  writeResource(EnterLoadingLayer::kLayoutFile, LayoutBuilder("Layout", "loading")
+                                                    .size(640, 960)
+                                                    .child(LayoutBuilder("Layout", "particleNode"))
+                                                    .child(label("versionText"))
+                                                    .json());
+  writePropertyList("Particle/loginParticle.plist", {{"duration", "-1"}});
+  const platform::Ref<EnterLoadingLayer> layer{EnterLoadingLayer::create(nullptr)};
+  ASSERT_TRUE(layer);
+  platform::ui::Widget* node = layer->getRootWidget()->getChildByName("particleNode");
+  ASSERT_NE(node, nullptr);
+  ASSERT_EQ(node->getChildren().size(), 1u);
+  auto* particles = dynamic_cast<platform::ParticleSystem*>(node->getChildren().front().get());
+  ASSERT_NE(particles, nullptr);
+  EXPECT_EQ(particles->getFile(), "Particle/loginParticle.plist");
+  EXPECT_EQ(layer->getRootWidget()->getChild<OvText>("versionText")->getText(), "v1.2");
+}
+
 TEST_F(LoadingScreenTest, DownloadsEachMissingPatchInOrderAndGoesOnToTheLoginScene) {
   platform::Settings::getInstance()->setString("version", "1.2");
   platform::Settings::getInstance()->setString("current-version-code", "5");
@@ -176,6 +195,57 @@ TEST_F(LoadingScreenTest, AZipSlipArchiveWritesNothingOutsideAndLeavesTheInstall
   EXPECT_FALSE(std::filesystem::exists(files()->getWritablePath() + "escaped.txt"));
   EXPECT_FALSE(files()->exists("fine.txt"));
   EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("the patch archive was refused")));
+}
+
+// The version file is read up to its number; whatever follows it is not read.
+TEST_F(LoadingScreenTest, TheVersionFileIsReadUpToItsNumber) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  platform::Settings::getInstance()->setString("current-version-code", "5");
+  server.addFile("version.txt", " 6 spring patch\n");
+  addPatch(6, {{"p6.txt", "x"}});
+  run();
+  EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
+  EXPECT_EQ(stored("current-version-code"), "6");
+  EXPECT_TRUE(files()->exists("p6.txt"));
+  takeProblems();
+}
+
+// A text that is not a version file (an error page) would otherwise pass for "nothing newer".
+TEST_F(LoadingScreenTest, AVersionFileWithoutANumberFailsAsTheNetworkDoes) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  platform::Settings::getInstance()->setString("current-version-code", "5");
+  server.addFile("version.txt", "<html>Service unavailable</html>");
+  run();
+  ASSERT_NE(alert(), nullptr);
+  EXPECT_EQ(alert()->getContentText()->getText(), "Network error");
+  EXPECT_EQ(stored("current-version-code"), "5");
+  EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("can not get version file content")));
+}
+
+// Counting up to a version file behind the installed patches would fetch patches it never announced.
+TEST_F(LoadingScreenTest, AVersionFileBehindTheInstalledPatchesBringsNothing) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  platform::Settings::getInstance()->setString("current-version-code", "7");
+  server.addFile("version.txt", "4");
+  run();
+  EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
+  EXPECT_EQ(stored("current-version-code"), "7");
+  EXPECT_TRUE(counters.empty());
+  takeProblems();
+}
+
+// Unpacking an archive that is no longer there would stop the screen in the patch section for good.
+TEST_F(LoadingScreenTest, ARecordedDownloadWhoseArchiveIsGoneIsFetchedAgain) {
+  platform::Settings::getInstance()->setString("version", "1.2");
+  platform::Settings::getInstance()->setString("current-version-code", "7");
+  platform::Settings::getInstance()->setString("downloaded-version-code", "8");
+  server.addFile("version.txt", "8");
+  addPatch(8, {{"p8.txt", "x"}});
+  run();
+  EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
+  EXPECT_EQ(stored("current-version-code"), "8");
+  EXPECT_TRUE(files()->exists("p8.txt"));
+  takeProblems();
 }
 
 TEST_F(LoadingScreenTest, ANetworkErrorGivesTheQuittingAlert) {

@@ -202,8 +202,8 @@ TEST_F(ShellLoginTest, TheHeartbeatGoesAtEveryFifthMinuteOnlyWhileLoggedIn) {
   EXPECT_EQ(codes(), (Texts{"10006", "10006"}));
 }
 
-// Only an answer with status 0 moves the server clock or the player's energy and buffs, and only by what it carries:
-// an error answer has no "systime", which would put the clock in 1970 and start a new day.
+// Only a refresh with status 0 moves the player's energy and buffs, and answers move only what they carry: an error
+// answer has no "systime", which would put the clock in 1970 and start a new day.
 TEST_F(ShellLoginTest, HeartbeatAndPlayerRefreshChangeOnlyWhatASuccessfulAnswerCarries) {
   server.queueAnswer("10001", R"([{"o":10001,"status":0,"systime":1709179200,"key":"k1","uid":"7","nickname":"Aria",
                                    "AP":30,"maxAP":60,"buff":[{"itemID":"501","deadline":1709265600}]}])");
@@ -247,6 +247,26 @@ TEST_F(ShellLoginTest, HeartbeatAndPlayerRefreshChangeOnlyWhatASuccessfulAnswerC
     EXPECT_EQ(player->getGoodsBuffs()->count(), row.buffs);
   }
   EXPECT_EQ(newDay->count, 0);
+}
+
+// The heartbeat's answer is read without looking at "status": whatever it says, a "systime" sets the server clock.
+TEST_F(ShellLoginTest, AHeartbeatAnswerSetsTheClockWhateverItsStatus) {
+  server.queueAnswer("10001", kLoginAnswer);
+  GlobalManager::getInstance()->login("alice", "pw");
+  ASSERT_TRUE(awaitSettled());
+  const int noon = 1709179200;
+  const std::pair<const char*, int> cases[] = {
+      {R"([{"systime":1709182800}])", noon + 3600},
+      {R"([{"o":10006,"status":2,"systime":1709186400}])", noon + 7200},
+      {R"({"systime":1709190000})", noon + 10800},
+  };
+  for (const auto& [answer, clock] : cases) {
+    SCOPED_TRACE(answer);
+    server.queueAnswer("10006", answer);
+    GlobalManager::getInstance()->HTTP_SEND_HeartBeat();
+    ASSERT_TRUE(awaitSettled());
+    EXPECT_NEAR(OvTimeManager::getInstance()->getSystemTime(), clock, 60);
+  }
 }
 
 TEST_F(ShellLoginTest, TrialWithoutADeviceIdSendsNothing) {
@@ -314,6 +334,24 @@ TEST_F(PlatformBridgeTest, TheProductListParsesAndEveryNativePostsItsNotificatio
   EXPECT_EQ(login->count, 2);
   for (const platform::LogEntry& entry : takeLog()) {
     EXPECT_THAT(entry.message, testing::Not(testing::HasSubstr("secret-receipt")));
+  }
+}
+
+// The list is logged whole; a count beyond the products the text holds keeps only the whole ones, rather than adding
+// empty products (or, for a huge count, adding them for ever).
+TEST_F(PlatformBridgeTest, AProductListIsLoggedWholeAndReadOnlyAsFarAsItGoes) {
+  const std::pair<const char*, int> cases[] = {
+      {"3 gem1 Gems x $0.99 gem2 Pile", 1},
+      {"2147483647 gem1 Gems x $0.99", 1},
+      {"many gem1 Gems x $0.99", 0},
+  };
+  for (const auto& [text, count] : cases) {
+    SCOPED_TRACE(text);
+    Java_com_zelk_ovaro_ovaroMain_finishReqProductList(env.env(), nullptr, env.newString(text));
+    EXPECT_EQ(PlatformManager::getInstance()->getAndroidManager()->getProductList()->count(), count);
+    Texts lines;
+    for (const auto& entry : takeLog()) lines.push_back(entry.message);
+    EXPECT_THAT(lines, testing::Contains(std::string("productStr=") + text));
   }
 }
 
