@@ -95,9 +95,9 @@ bool qualityRedPoint(const CardVO* card) {
 
 bool starRedPoint(const CardVO* card) {
   if (card->ctype != 1 || card->star >= CardFunction::kMaxStar) return false;
+  // As the evolution counts them: an item the star needs none of is there without being owned.
   for (int which = 1; which <= 2; ++which) {
-    if (!ownedEvolutionItem(card, which) || evolutionItemOwned(card, which) < evolutionItemNeed(card, which))
-      return false;
+    if (evolutionItemOwned(card, which) < evolutionItemNeed(card, which)) return false;
   }
   return true;
 }

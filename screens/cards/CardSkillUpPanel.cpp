@@ -192,10 +192,14 @@ void CardSkillUpPanel::HTTP_RECEIVE_SkillLvUp(const rapidjson::Value& answer, co
   const int status = card_powerup::statusOf(answer);
   CardVO* card = getCardInfo();
   const int position = GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, "sp")) - 1;
-  if (status == 0 && card && position >= 0 && position < kSkillViews) {
-    selected_ = position;
-    // A skill, gold or points the answer leaves out are kept: an empty skill id would delete the skill.
-    if (const auto skill = GameUtils::SafeFindString(answer, "subid")) card->setSkill(position, *skill);
+  if (status == 0 && card) {
+    // A skill, gold or points the answer leaves out are kept: an empty skill id would delete the skill. Without a
+    // position of one of the four skills no skill is replaced and the selection stays where it was.
+    const auto skill = GameUtils::SafeFindString(answer, "subid");
+    if (position >= 0 && position < kSkillViews) {
+      selected_ = position;
+      if (skill) card->setSkill(position, *skill);
+    }
     if (const auto gold = GameUtils::SafeFindInt(answer, "gold")) player()->setGold(*gold);
     if (const auto points = GameUtils::SafeFindInt(answer, "spoint")) player()->setCardSkillPoint(*points);
     const std::string effect = card_powerup::animationName("cardSkillUpdateAnimateFile");

@@ -70,6 +70,7 @@ void ItemSynthesisPanel::refresh() {
   const int need = ItemListItemRender::canBeSynthesised(source_) ? kItemsPerSynthesis : 0;
   if (sourceNum_) sourceNum_->setText(std::to_string(source_->count) + "/" + std::to_string(need));
   if (targetNum_) targetNum_->setText(target_ ? target_->count : 0);
+  // An item that can not be synthesised needs none, yet offers nothing to make: its buttons stay off.
   if (source_->count < need || need == 0) {
     enable(one_, false);
     enable(ten_, false);

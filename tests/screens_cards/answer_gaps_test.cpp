@@ -100,6 +100,14 @@ TEST_F(AnswerGapsTest, APowerUpAnswerWithoutAMemberKeepsWhatTheMemberSets) {
        "11013",
        R"([{"o":11013,"status":0,"sp":1}])",
        {}},
+      // Without the skill's position no skill is replaced; the gold and points paid are still taken in.
+      {"a skill level-up without the skill's position", R"("qianghua":5,"qianghua_jindu":40)",
+       CardPowerUpPanel::kSkillTab, "UpdateButton", "11013",
+       R"([{"o":11013,"status":0,"subid":"1002","gold":800,"spoint":3}])",
+       [](Held& held) {
+         held.gold = 800;
+         held.points = 3;
+       }},
       {"a reincarnation without the skills, level, upgrade, quality or star", R"("qianghua":5,"qianghua_jindu":40)",
        CardPowerUpPanel::kReincarnationTab, "UpgradeBtn", "11016",
        R"([{"o":11016,"status":0,"del":"27","uc":{"zhuansheng":1}}])", [](Held& held) { held.reincarnation = 1; }},

@@ -137,6 +137,34 @@ TEST_F(CardQualityEvolutionTest, EvolutionNeedsBothItemsAndTheGold) {
   }
 }
 
+// The evolution tab's red point follows the counts the evolution itself asks for: an item the card's template needs
+// none of at this star is there even when the player owns none of it.
+TEST_F(CardQualityEvolutionTest, TheEvolutionRedPointComesWithEnoughOfBothItems) {
+  struct Case {
+    const char* name;
+    std::string items;
+    bool noDustNeeded, shown;
+  };
+  const Case cases[] = {
+      {"exactly enough", items(3, 2, 3), false, true},
+      {"one dust short", items(3, 1, 3), false, false},
+      {"no dust needed and none owned", R"([{"pid":"p1","itemID":"501","amt":3}])", true, true},
+      {"no dust needed, one shard short", R"([{"pid":"p1","itemID":"501","amt":2}])", true, false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    loginPowerUpPlayer(20, R"("qianghua":5)", row.items);
+    if (row.noDustNeeded) card("21")->starMaterialAmt2.clear();
+    CardPowerUpPanel* hub = openHub("21");
+    EXPECT_EQ(hub->getTabBar()->getButtonAt(CardPowerUpPanel::kStarTab)->getChildByName("remind")->isVisible(),
+              row.shown);
+    touchAt(centreOf(hub->getTabBar()->getButtonAt(CardPowerUpPanel::kStarTab)));
+    EXPECT_EQ(isActive("XJButton"), row.shown) << "as the evolution's own button";
+    hub->beforeHide();
+    step();
+  }
+}
+
 TEST_F(CardQualityEvolutionTest, TheTopStarOpensItsNotificationWhichClosesOnlyOnceTheCardHasArrived) {
   loginPowerUpPlayer(20, R"("qianghua":5)", items(4, 2, 4), 1000);
   card("21")->star = 4;

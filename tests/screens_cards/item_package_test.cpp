@@ -161,6 +161,19 @@ TEST_F(ItemPackageTest, SynthesisButtonsFollowTheCountAndTenMakesTenAtOnce) {
   EXPECT_EQ(pids(panel->getList()->getAvailableData()), (std::vector<std::string>{"e", "t"}));
 }
 
+// An item that can not be synthesised offers neither button, however many of it there are.
+TEST_F(ItemPackageTest, AnItemThatCanNotBeSynthesisedOffersNoSynthesis) {
+  openItems("[" + stack("e", "701", 60) + "]");
+  ItemSynthesisPanel* panel = ItemSynthesisPanel::create();
+  PopupManager::getInstance()->addPopup(panel, nullptr, 0);
+  panel->setData(PlayersItemFunction::getInstance()->getItem("e"));
+  step();
+  EXPECT_EQ(textOf("sourceNumTF"), "60/0");
+  EXPECT_TRUE(isShort("sourceNumTF"));
+  EXPECT_FALSE(isActive("One_SynthesisButton"));
+  EXPECT_FALSE(isActive("Ten_SynthesisButton"));
+}
+
 // A synthesis answered without the made item's count keeps its stack: read as 0 it would be emptied, and without
 // its id a nameless stack would be made.
 TEST_F(ItemPackageTest, ASynthesisWithoutTheMadeCountKeepsTheStack) {
