@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/base/GameUtils.h"
 #include "app/base/OvTimeManager.h"
@@ -300,7 +301,13 @@ void PlayerVO::onLvUpNotiExit() {
 }
 
 void PlayerVO::InitWithJson(const rapidjson::Value& json) {
-  timeManager()->setSystemTime(intOf(json, "systime"));
+  // A clock that is missing or no integer leaves the clock as it is: read as 0 it would go back to 1970 and open a
+  // new day.
+  long long systime = 0;
+  if (GameUtils::isIntegerWithin(GameUtils::SafeGetValue(json, "systime"), std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max(), &systime)) {
+    timeManager()->setSystemTime(static_cast<int>(systime));
+  }
   key = textOf(json, "key");
   gender = intOf(json, "gender");
 
@@ -349,25 +356,31 @@ void PlayerVO::InitWithJson(const rapidjson::Value& json) {
   // A second login on the same player must not leave a second regeneration running.
   if (apTimer_) timeManager()->removeTimeout(apTimer_);
   apTimer_ = timeManager()->setTimeout(kAPInterval, {this, &PlayerVO::time2AddAP}, true);
-  resetPlayerInfo(intOf(json, "AP"), intOf(json, "APRefreshTime"), GameUtils::SafeGetValue(json, "buff"),
+  // The login sets every part: what it leaves out reads as 0, and as no buffs.
+  static const rapidjson::Value kNoBuffs(rapidjson::kArrayType);
+  const rapidjson::Value& buffs = GameUtils::SafeGetValue(json, "buff");
+  resetPlayerInfo(intOf(json, "AP"), intOf(json, "APRefreshTime"), buffs.IsArray() ? buffs : kNoBuffs,
                   intOf(json, "APgot") == 1);
   timeManager()->addHourEventListener({this, &PlayerVO::hourEventListener});
 }
 
-void PlayerVO::resetPlayerInfo(int ap, int apRefreshSeconds, const rapidjson::Value& buffs, bool apGot) {
-  removeAllGoodsBuff(false);
+void PlayerVO::resetPlayerInfo(std::optional<int> ap, std::optional<int> apRefreshSeconds,
+                               const rapidjson::Value& buffs, std::optional<bool> apGot) {
   if (buffs.IsArray()) {
+    removeAllGoodsBuff(false);
     for (const rapidjson::Value& buff : buffs.GetArray()) {
       addGoodsBuff(textOf(buff, "itemID"), intOf(buff, "deadline"), false);
     }
+    postViewUpdate(kViewUpdateGoodsBuff);
   }
-  postViewUpdate(kViewUpdateGoodsBuff);
-  setAP(ap);
-  if (TimeoutHolder* timeout = apTimer_ ? timeManager()->getTimeout(apTimer_) : nullptr) {
-    timeout->setRemaining(static_cast<float>(apRefreshSeconds));
+  if (ap) setAP(*ap);
+  if (apRefreshSeconds) {
+    if (TimeoutHolder* timeout = apTimer_ ? timeManager()->getTimeout(apTimer_) : nullptr) {
+      timeout->setRemaining(static_cast<float>(*apRefreshSeconds));
+    }
+    postViewUpdate(kViewUpdateAPTimer);
   }
-  postViewUpdate(kViewUpdateAPTimer);
-  RemindFunction::getInstance()->setGetAPRemind(!apGot && isMealHour(serverHour()));
+  if (apGot) RemindFunction::getInstance()->setGetAPRemind(!*apGot && isMealHour(serverHour()));
 }
 
 void PlayerVO::time2AddAP(platform::Object*) { AddAP(1, false); }

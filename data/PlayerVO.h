@@ -2,6 +2,7 @@
 
 #include <rapidjson/fwd.h>
 
+#include <optional>
 #include <string>
 
 #include "app/base/BindableVO.h"
@@ -104,7 +105,10 @@ class PlayerVO : public BindableVO, public PlayerProgress {
 
   // Fills the player and every model from the login answer.
   void InitWithJson(const rapidjson::Value& data);
-  void resetPlayerInfo(int ap, int apRefreshSeconds, const rapidjson::Value& buffs, bool apGot);
+  // What is left out stays as it is: no energy, no refresh time, buffs that are not an array, no meal flag. The login
+  // gives every part; a refresh gives the parts its answer carries.
+  void resetPlayerInfo(std::optional<int> ap, std::optional<int> apRefreshSeconds, const rapidjson::Value& buffs,
+                       std::optional<bool> apGot);
   // Applies a reward object of an answer.
   void getThingsByJson(const rapidjson::Value& json, bool showGain, bool forceShowList);
 

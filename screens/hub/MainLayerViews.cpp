@@ -151,7 +151,7 @@ void MainLayer::updateView(int code) {
     case kViewUpdateAPTimer:
       if (OvTimer* timer = getAPTimer()) {
         const TimeoutHolder* timeout = OvTimeManager::getInstance()->getTimeout(me->getAPTimer());
-        timer->setTime(timeout ? static_cast<int>(timeout->getRemaining()) : 0);
+        timer->setTime(timeout ? GameUtils::double2int(timeout->getRemaining()) : 0);
       }
       break;
     case kViewUpdateAchievement: showWidget("achievementRemind", flag(kViewUpdateAchievement)); break;

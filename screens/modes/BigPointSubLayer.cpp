@@ -154,7 +154,7 @@ void BigPointSubLayer::refreshPracticeTime() {
       std::max(0L, coolDown + chapter->getLastTrainingTime() - OvTimeManager::getInstance()->getSystemTime());
   practiceTimer_->setVisible(true);
   practiceTimer_->startTimer(false);
-  practiceTimer_->setTime(static_cast<int>(remaining));
+  practiceTimer_->setTime(GameUtils::double2int(static_cast<double>(remaining)));
   if (remaining > 0) practiceTimer_->startTimer(true, kTimerCountDown);
 }
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/EnterLoadingLayer.h"
@@ -49,12 +50,21 @@ void frames(int count) {
 // the shell's alerts, a screen to show them on and servers that cannot be reached, and for the battle screen's
 // requests the example tables with the rules engine on them.
 void setUp(bool battle) {
-  static const std::string writable = [] {
-    platform::setLogSink([](const platform::LogEntry&) {});
-    char folder[] = "/tmp/envelope-fuzzer-XXXXXX";
-    if (!::mkdtemp(folder)) std::abort();
-    return std::string(folder) + "/";
-  }();
+  // The writable folder of the run, in the temporary folder the environment names, removed when the run ends.
+  static const struct Writable {
+    Writable() {
+      platform::setLogSink([](const platform::LogEntry&) {});
+      std::string pattern = (std::filesystem::temp_directory_path() / "envelope-fuzzer-XXXXXX").string();
+      if (!::mkdtemp(pattern.data())) std::abort();
+      folder = pattern;
+    }
+    ~Writable() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+    std::string folder;
+  } run;
+  const std::string writable = run.folder + "/";
   platform::FileUtils* files = platform::FileUtils::getInstance();
   files->setSearchPaths({OV_EXAMPLES_DIR "/data"});
   files->setWritablePath(writable);

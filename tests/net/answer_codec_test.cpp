@@ -51,10 +51,10 @@ class AnswerDecodeTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(AnswerDecodeTest, InflatesWhenNeededThenParses) {
   const DecodeCase& row = GetParam();
-  std::string text;
+  std::string text = row.body;
   rapidjson::Document document;
   std::string reason;
-  EXPECT_EQ(AnswerCodec::decode(row.body, row.useZipCompress, text, document, reason), row.parsed);
+  EXPECT_EQ(AnswerCodec::decode(text, row.useZipCompress, document, reason), row.parsed);
   EXPECT_TRUE(reason.starts_with(row.reason)) << reason;
   if (row.parsed) {
     EXPECT_EQ(reason, "");
