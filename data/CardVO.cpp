@@ -227,12 +227,12 @@ void CardVO::onCardPowerChange() {
   const float attack =
       std::ceil(static_cast<float>(baseAttack) + levels * GetAttackGrow() +
                 (upgrades * e.qianghuaATK + e.qianghuaATK_LJ) * atkGrowQianghua + atkGrowQianghua * e.pinzhiATK);
-  maxAttack_ = GameUtils::double2int(attack);
+  maxAttack_ = GameUtils::clampToInt(attack);
   setAttack(maxAttack_);
   const float hp =
       std::ceil(static_cast<float>(baseHp) + levels * GetHpGrow() +
                 (upgrades * e.qianghuaHP + e.qianghuaHP_LJ) * hpGrowQianghua + hpGrowQianghua * e.pinzhiHP);
-  maxHp_ = computedMaxHp_ = GameUtils::double2int(hp);
+  maxHp_ = computedMaxHp_ = GameUtils::clampToInt(hp);
 }
 
 int CardVO::Count() { return EngineRow::count(EngineRow::kCardKeys); }

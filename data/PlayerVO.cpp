@@ -36,12 +36,15 @@ std::string textOf(const rapidjson::Value& json, const char* key) {
   return GameUtils::SafeGetString(GameUtils::SafeGetValue(json, key));
 }
 
-// Adds n and posts the code, unless n is 0.
-void addAndPost(int& field, int n, int code) {
+// Adds n and posts the code, unless n is 0. The total is limited to int.
+void addAndPost(int& field, long long n, int code) {
   if (n == 0) return;
-  field += n;
+  field = GameUtils::clampToInt(field + n);
   postViewUpdate(code);
 }
+
+// The level before; the lowest int has none, and no table has a row for it either.
+int levelBelow(int level) { return level == std::numeric_limits<int>::min() ? level : level - 1; }
 
 bool isPrivilegeBuff(const std::string& id) { return id == "-3" || id == "-4"; }
 
@@ -94,28 +97,28 @@ void PlayerVO::setHeadIcon(std::string icon) {
 
 int PlayerVO::getMaxAP() {
   const StructVIP* row = getVIPPower();
-  return apLimitBase + (row ? row->APLimit : 0);
+  return GameUtils::clampToInt(static_cast<long long>(apLimitBase) + (row ? row->APLimit : 0));
 }
 
-void PlayerVO::AddGold(int n) { addAndPost(gold_, n, kViewUpdateGold); }
-void PlayerVO::AddDiamond(int n) { addAndPost(diamond_, n, kViewUpdateDiamond); }
-void PlayerVO::addSpirit(int n) { addAndPost(spirit_, n, kViewUpdateSpirit); }
-void PlayerVO::AddStone(int n) { addAndPost(stone_, n, kViewUpdateStone); }
-void PlayerVO::AddFP(int n) { addAndPost(fp_, n, kViewUpdateFriendshipPoint); }
-void PlayerVO::addCardSkillPoint(int n) { addAndPost(cardSkillPoint_, n, kViewUpdateCardSkillPoint); }
+void PlayerVO::AddGold(long long n) { addAndPost(gold_, n, kViewUpdateGold); }
+void PlayerVO::AddDiamond(long long n) { addAndPost(diamond_, n, kViewUpdateDiamond); }
+void PlayerVO::addSpirit(long long n) { addAndPost(spirit_, n, kViewUpdateSpirit); }
+void PlayerVO::AddStone(long long n) { addAndPost(stone_, n, kViewUpdateStone); }
+void PlayerVO::AddFP(long long n) { addAndPost(fp_, n, kViewUpdateFriendshipPoint); }
+void PlayerVO::addCardSkillPoint(long long n) { addAndPost(cardSkillPoint_, n, kViewUpdateCardSkillPoint); }
 
-void PlayerVO::AddAP(int n, bool force) {
-  int added = n;
+void PlayerVO::AddAP(long long n, bool force) {
+  long long added = n;
   if (!force && n >= 1) {
     const int max = getMaxAP();
-    added = ap_ >= max ? 0 : std::min(n, max - ap_);
+    added = ap_ >= max ? 0 : std::min<long long>(n, static_cast<long long>(max) - ap_);
   }
   addAndPost(ap_, added, kViewUpdateAP);
 }
 
-void PlayerVO::AddEXP(int n, bool show) {
+void PlayerVO::AddEXP(long long n, bool show) {
   if (n == 0) return;
-  exp_ += n;
+  exp_ = GameUtils::clampToInt(exp_ + n);
   int level = level_;
   // A level without a row would answer 0 and let every level pass; it stops the climb instead.
   while (level < data()->getMaxUserLevel()) {
@@ -129,11 +132,11 @@ void PlayerVO::AddEXP(int n, bool show) {
 
 void PlayerVO::LevelUp(int levels, bool show) {
   if (levels == 0) return;
-  level_ += levels;
+  level_ = GameUtils::clampToInt(static_cast<long long>(level_) + levels);
   bool refilled = false;
   for (int i = 0; i < levels; ++i) {
     if (ap_ > getMaxAP()) continue;
-    ap_ += kAPPerLevel;
+    ap_ = GameUtils::clampToInt(static_cast<long long>(ap_) + kAPPerLevel);
     refilled = true;
   }
   if (refilled) postViewUpdate(kViewUpdateAP);
@@ -164,8 +167,9 @@ void PlayerVO::addGoodsBuff(const std::string& name, int deadline, bool notify) 
   const bool permanent = deadline < 0;
   int remaining = -1;
   if (!permanent) {
-    remaining = deadline - timeManager()->getSystemTime();
-    if (remaining < 0) return;  // already over
+    const long long left = static_cast<long long>(deadline) - timeManager()->getSystemTime();
+    if (left < 0) return;  // already over
+    remaining = GameUtils::clampToInt(left);
   }
   if (ItemBuffVO* buff = getGoodsBuff(id, 0)) {
     if (permanent) return;
@@ -244,7 +248,9 @@ ItemBuffVO* PlayerVO::getGoodsBuff(const std::string& id, int mode) {
   return nullptr;
 }
 
-int PlayerVO::GetCurrentEXP() { return exp_ - data()->getUserLevelUpExpNeeded(level_ - 1); }
+int PlayerVO::GetCurrentEXP() {
+  return GameUtils::clampToInt(static_cast<long long>(exp_) - data()->getUserLevelUpExpNeeded(levelBelow(level_)));
+}
 
 const StructVIP* PlayerVO::getVIPPower() {
   for (const StructVIP& row : data()->getVIPRows()) {
@@ -325,7 +331,8 @@ void PlayerVO::InitWithJson(const rapidjson::Value& json) {
   headIcon_ = textOf(json, "p");
   level_ = intOf(json, "level");
   apLimitBase = intOf(json, "maxAP");
-  exp_ = intOf(json, "EXP") + data()->getUserLevelUpExpNeeded(level_ - 1);
+  exp_ = GameUtils::clampToInt(static_cast<long long>(intOf(json, "EXP")) +
+                               data()->getUserLevelUpExpNeeded(levelBelow(level_)));
   spirit_ = intOf(json, "EXPPool");
   stone_ = intOf(json, "stone");
   cardSkillPoint_ = intOf(json, "spoint");

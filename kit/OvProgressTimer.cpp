@@ -54,7 +54,7 @@ void OvProgressTimer::update(float seconds) {
   }
   // The ends may be any server amounts: the step between them is taken in floating point, and limited back to int.
   const float start = static_cast<float>(startValue_);
-  value_ = GameUtils::double2int(start + (static_cast<float>(targetValue_) - start) * elapsed_ / kTweenSeconds);
+  value_ = GameUtils::clampToInt(start + (static_cast<float>(targetValue_) - start) * elapsed_ / kTweenSeconds);
   redraw();
   if (updateTextWhileTweening_) showText(value_);
 }

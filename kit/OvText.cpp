@@ -81,7 +81,7 @@ void OvText::update(float seconds) {
   const float progress = numberElapsed_ / numberDuration_;
   // The ends may be any server amounts: the step between them is taken in floating point, and limited back to int.
   const float start = static_cast<float>(numberStart_);
-  showNumber(GameUtils::double2int(start + (static_cast<float>(numberTarget_) - start) * progress));
+  showNumber(GameUtils::clampToInt(start + (static_cast<float>(numberTarget_) - start) * progress));
 }
 
 void OvText::showNumber(int number) { setText(number); }

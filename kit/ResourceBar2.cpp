@@ -132,7 +132,7 @@ void ResourceBar2::setTimerToAPTimeout() {
   const ResourceBarModel* model = ResourceBarModel::get();
   const TimeoutHolder* timeout =
       model && model->getAPTimeoutId() ? OvTimeManager::getInstance()->getTimeout(model->getAPTimeoutId()) : nullptr;
-  timer_->setTime(timeout ? GameUtils::double2int(timeout->getRemaining()) : 0);
+  timer_->setTime(timeout ? GameUtils::clampToInt(timeout->getRemaining()) : 0);
 }
 
 void ResourceBar2::resetAPTimer(OvTimer* timer) { timer->setTime(kAPInterval); }

@@ -51,7 +51,7 @@ class GameUtils {
   static float string2float(std::string_view text);
   // Server numbers and the figures computed from them can leave int: the fraction is dropped and what is beyond int is
   // limited to it (a NaN is 0), where a plain cast would be undefined.
-  static int double2int(double value);
+  static int clampToInt(double value);
   // Replaces every occurrence; a replacement is never scanned again.
   static void stringReplace(std::string& text, std::string_view from, std::string_view to);
   // Keeps empty pieces, but an empty text has no pieces at all. An empty separator splits nothing.

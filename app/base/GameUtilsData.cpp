@@ -43,7 +43,7 @@ bool answers(const Value& json, int code) {
 int GameUtils::SafeGetInt(const Value& json) {
   if (json.IsInt()) return json.GetInt();
   if (json.IsString()) return string2int(json.GetString());
-  return json.IsNumber() ? double2int(json.GetDouble()) : 0;
+  return json.IsNumber() ? clampToInt(json.GetDouble()) : 0;
 }
 
 bool GameUtils::isIntegerWithin(const Value& json, long long low, long long high, long long* value) {

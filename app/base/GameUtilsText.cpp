@@ -40,7 +40,7 @@ int GameUtils::string2int(std::string_view text) { return platform::parseInt(tex
 
 float GameUtils::string2float(std::string_view text) { return platform::parseFloat(text); }
 
-int GameUtils::double2int(double value) {
+int GameUtils::clampToInt(double value) {
   if (std::isnan(value)) return 0;
   using Limits = std::numeric_limits<int>;
   return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));

@@ -24,11 +24,11 @@ void CardTemplate::onCardPowerChange(const StructCardPowerUpEffect* effect) {
   const StructCardPowerUpEffect e = effect ? *effect : StructCardPowerUpEffect();
   const float grown = static_cast<float>(level) - 1;
   const float upgrades = static_cast<float>(upgrade);
-  attack = GameUtils::double2int(std::ceil(static_cast<float>(baseAttack) + grown * atkGrow +
+  attack = GameUtils::clampToInt(std::ceil(static_cast<float>(baseAttack) + grown * atkGrow +
                                            (upgrades * e.qianghuaATK + e.qianghuaATK_LJ) * atkGrowQianghua +
                                            atkGrowQianghua * e.pinzhiATK));
   maxAttack = attack;
-  maxHp = GameUtils::double2int(std::ceil(static_cast<float>(baseHp) + grown * hpGrow +
+  maxHp = GameUtils::clampToInt(std::ceil(static_cast<float>(baseHp) + grown * hpGrow +
                                           (upgrades * e.qianghuaHP + e.qianghuaHP_LJ) * hpGrowQianghua +
                                           hpGrowQianghua * e.pinzhiHP));
 }

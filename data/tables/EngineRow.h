@@ -82,8 +82,8 @@ std::string cardProperty(const Card& card, int maxHp, std::string_view key, Skil
     case 2: return card.cpic1;
     case 3: return card.desc;
     case 4: return std::to_string(maxHp);
-    case 5: return std::to_string(GameUtils::double2int(card.hpGrow));
-    case 6: return std::to_string(GameUtils::double2int(card.atkGrow));
+    case 5: return std::to_string(GameUtils::clampToInt(card.hpGrow));
+    case 6: return std::to_string(GameUtils::clampToInt(card.atkGrow));
     case 7: return std::to_string(card.baseAttack);
     case 8: return std::to_string(card.movRange);
     case 9: return std::to_string(card.atkRange);
