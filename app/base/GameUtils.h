@@ -49,8 +49,8 @@ class GameUtils {
   // The leading number of the text; 0 when there is none.
   static int string2int(std::string_view text);
   static float string2float(std::string_view text);
-  // Server numbers and the figures computed from them can leave int: the fraction is dropped and what is beyond int is
-  // limited to it (a NaN is 0), where a plain cast would be undefined.
+  // Server numbers, the figures computed from them and sums of them taken wide (long long) can leave int: the fraction
+  // is dropped and what is beyond int is limited to it (a NaN is 0), where a plain cast would be undefined.
   static int clampToInt(double value);
   // Replaces every occurrence; a replacement is never scanned again.
   static void stringReplace(std::string& text, std::string_view from, std::string_view to);
