@@ -37,6 +37,18 @@ TEST(AnswerCodec, APartOfAStreamNeverPassesForTheWhole) {
   }
 }
 
+// An answer is read in its own buffer: the document's texts point into it, not into copies of them.
+TEST(AnswerParse, TheDocumentsTextsStayInTheReceivedBuffer) {
+  std::string text = R"([{"status":0,"s":"a\"b"}])";
+  rapidjson::Document document;
+  std::string reason;
+  ASSERT_TRUE(AnswerCodec::parseInPlace(text, document, reason)) << reason;
+  const char* read = document[0]["s"].GetString();
+  EXPECT_STREQ(read, "a\"b");
+  EXPECT_GE(read, text.data());
+  EXPECT_LT(read, text.data() + text.size());
+}
+
 struct DecodeCase {
   const char* name;
   std::string body;
