@@ -2,6 +2,9 @@
 
 #include <rapidjson/document.h>
 
+#include <limits>
+#include <optional>
+
 #include "app/GameNotificationManager.h"
 #include "app/OvSceneManager.h"
 #include "app/PlatformManager.h"
@@ -50,10 +53,43 @@ const rapidjson::Value& memberOf(const rapidjson::Value& answer, const char* nam
   return GameUtils::SafeGetValue(head(answer), name);
 }
 
-// An error answer carries no clock: read as 0 it would put the server clock in 1970 and start a new day.
+// Whether a successful login answer carries a player: a login key and a player id, each a text that is not empty or
+// an integer. Without them (nulls, values of other types) the hub would open on an empty model whose every request
+// the server refuses; such an answer is as unreadable as one that is not JSON, and is told as such.
+bool carriesPlayer(const rapidjson::Value& answer) {
+  if (!head(answer).IsObject()) return false;
+  for (const char* name : {"key", "uid"}) {
+    const rapidjson::Value& value = memberOf(answer, name);
+    const bool text = value.IsString() && value.GetStringLength() > 0;
+    if (!text && !GameUtils::isIntegerWithin(value, std::numeric_limits<long long>::min(),
+                                             std::numeric_limits<long long>::max())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void refuseLogin(const std::string& code) {
+  platform::logError("login answer to request %s carries no usable player", code);
+  if (EnvelopeUi* ui = GameNetWork::getEnvelopeUi()) ui->showAlert(GameNetWork::jasonParseErrorMsg);
+}
+
+// The member as an int, or nothing when it is missing or no integer: a member of the wrong type counts as absent.
+std::optional<int> integerOf(const rapidjson::Value& answer, const char* name) {
+  long long value = 0;
+  if (!GameUtils::isIntegerWithin(memberOf(answer, name), std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max(), &value)) {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
+// An error answer carries no clock, and a clock that is no integer is none: read as 0 it would put the server clock
+// in 1970 and start a new day.
 void setServerClock(const rapidjson::Value& answer) {
-  const rapidjson::Value& systime = memberOf(answer, "systime");
-  if (!systime.IsNull()) OvTimeManager::getInstance()->setSystemTime(GameUtils::SafeGetInt(systime));
+  if (const std::optional<int> systime = integerOf(answer, "systime")) {
+    OvTimeManager::getInstance()->setSystemTime(*systime);
+  }
 }
 
 }  // namespace
@@ -179,6 +215,10 @@ void GlobalManager::HTTP_RECEIVE_Login(const rapidjson::Value& answer, const std
     GameNotificationManager::getInstance()->ErrorWarning("10001", status);
     return;
   }
+  if (!carriesPlayer(answer)) {
+    refuseLogin(GameNetWork::getParameter(query, "o="));
+    return;
+  }
   const std::string account = GameNetWork::getParameter(query, "account=");
   const std::string password = GameNetWork::getParameter(query, "psw=");
   if (isChannelLogin(GameNetWork::getParameter(query, "o="))) {
@@ -195,6 +235,10 @@ void GlobalManager::HTTP_RECEIVE_TestPlay(const rapidjson::Value& answer, const 
   const int status = statusOf(answer);
   if (status != 0) {
     GameNotificationManager::getInstance()->ErrorWarning("10001", status);
+    return;
+  }
+  if (!carriesPlayer(answer)) {
+    refuseLogin("10015");
     return;
   }
   onTestPlaySuccess();
@@ -240,6 +284,10 @@ void GlobalManager::HTTP_RECEIVE_Login_branch_unified(const rapidjson::Value& an
     GameNotificationManager::getInstance()->ErrorWarning("10012", status);
     return;
   }
+  if (!carriesPlayer(answer)) {
+    refuseLogin("10012");
+    return;
+  }
   enterGame(answer, false);
 }
 
@@ -263,16 +311,10 @@ void GlobalManager::HTTP_RECEIVE_HeartBeat(const rapidjson::Value& answer, const
 void GlobalManager::HTTP_RECEIVE_UpdatePlayerInfo(const rapidjson::Value& answer, const std::string&) {
   if (statusOf(answer) != 0) return;
   setServerClock(answer);
-  // Without the player's figures the energy and the buffs stay as they are, rather than going to 0.
-  const rapidjson::Value& ap = memberOf(answer, "AP");
-  if (ap.IsNull()) return;
-  PlayerVO* player = GameModel::getInstance()->getPlayer();
-  const rapidjson::Value& refreshTime = memberOf(answer, "APRefreshTime");
-  const TimeoutHolder* timeout =
-      player->getAPTimer() ? OvTimeManager::getInstance()->getTimeout(player->getAPTimer()) : nullptr;
-  const int refreshSeconds = !refreshTime.IsNull() ? GameUtils::SafeGetInt(refreshTime)
-                             : timeout             ? static_cast<int>(timeout->getRemaining())
-                                                   : 0;
-  player->resetPlayerInfo(GameUtils::SafeGetInt(ap), refreshSeconds, memberOf(answer, "buff"),
-                          GameUtils::SafeGetInt(memberOf(answer, "APgot")) == 1);
+  // Only what the answer carries changes: without "buff" the buffs stay, without "APgot" the meal reminder, and the
+  // energy and its timer stay rather than going to 0.
+  const std::optional<int> apGot = integerOf(answer, "APgot");
+  GameModel::getInstance()->getPlayer()->resetPlayerInfo(integerOf(answer, "AP"), integerOf(answer, "APRefreshTime"),
+                                                         memberOf(answer, "buff"),
+                                                         apGot ? std::optional<bool>(*apGot == 1) : std::nullopt);
 }

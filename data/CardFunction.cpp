@@ -101,7 +101,7 @@ void CardFunction::GetCardUpCost(const CardVO* card, int& gold, int& exp) const 
   DataManager* data = DataManager::getInstance();
   exp = card->getLevel() < CardVO::GetMaxLevel() ? data->getCardUpToNextLevelExpNeeded(card->getLevel()) : 0;
   const StructCardEat* eat = data->getCardEatInfo(card->star, 0);
-  gold = exp == 0 || !eat ? 0 : static_cast<int>(static_cast<float>(exp) * eat->goldScale);
+  gold = exp == 0 || !eat ? 0 : GameUtils::clampToInt(static_cast<float>(exp) * eat->goldScale);
 }
 
 int CardFunction::GetRefreshNewSkillCost(const CardVO* card) {

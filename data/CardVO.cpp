@@ -221,17 +221,18 @@ void CardVO::onCardPowerChange() {
   static const StructCardPowerUpEffect kNoEffect;
   const StructCardPowerUpEffect* found = data()->getCardPowerUpEffectInfo(quality_);
   const StructCardPowerUpEffect& e = found ? *found : kNoEffect;
-  const auto levels = static_cast<float>(level_ - 1);
+  // The level and the upgrades come from the server: the figures are limited to int rather than overflow it.
+  const float levels = static_cast<float>(level_) - 1;
   const auto upgrades = static_cast<float>(upgrade_);
   const float attack =
       std::ceil(static_cast<float>(baseAttack) + levels * GetAttackGrow() +
                 (upgrades * e.qianghuaATK + e.qianghuaATK_LJ) * atkGrowQianghua + atkGrowQianghua * e.pinzhiATK);
-  maxAttack_ = static_cast<int>(attack);
+  maxAttack_ = GameUtils::clampToInt(attack);
   setAttack(maxAttack_);
   const float hp =
       std::ceil(static_cast<float>(baseHp) + levels * GetHpGrow() +
                 (upgrades * e.qianghuaHP + e.qianghuaHP_LJ) * hpGrowQianghua + hpGrowQianghua * e.pinzhiHP);
-  maxHp_ = computedMaxHp_ = static_cast<int>(hp);
+  maxHp_ = computedMaxHp_ = GameUtils::clampToInt(hp);
 }
 
 int CardVO::Count() { return EngineRow::kCardCount; }

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/base/GameUtils.h"
 #include "app/base/OvTimeManager.h"
@@ -35,12 +36,15 @@ std::string textOf(const rapidjson::Value& json, const char* key) {
   return GameUtils::SafeGetString(GameUtils::SafeGetValue(json, key));
 }
 
-// Adds n and posts the code, unless n is 0.
-void addAndPost(int& field, int n, int code) {
+// Adds n and posts the code, unless n is 0. The total is limited to int.
+void addAndPost(int& field, long long n, int code) {
   if (n == 0) return;
-  field += n;
+  field = GameUtils::clampToInt(field + n);
   postViewUpdate(code);
 }
+
+// The level before; the lowest int has none, and no table has a row for it either.
+int levelBelow(int level) { return level == std::numeric_limits<int>::min() ? level : level - 1; }
 
 bool isPrivilegeBuff(const std::string& id) { return id == "-3" || id == "-4"; }
 
@@ -93,28 +97,28 @@ void PlayerVO::setHeadIcon(std::string icon) {
 
 int PlayerVO::getMaxAP() {
   const StructVIP* row = getVIPPower();
-  return apLimitBase + (row ? row->APLimit : 0);
+  return GameUtils::clampToInt(static_cast<long long>(apLimitBase) + (row ? row->APLimit : 0));
 }
 
-void PlayerVO::AddGold(int n) { addAndPost(gold_, n, kViewUpdateGold); }
-void PlayerVO::AddDiamond(int n) { addAndPost(diamond_, n, kViewUpdateDiamond); }
-void PlayerVO::addSpirit(int n) { addAndPost(spirit_, n, kViewUpdateSpirit); }
-void PlayerVO::AddStone(int n) { addAndPost(stone_, n, kViewUpdateStone); }
-void PlayerVO::AddFP(int n) { addAndPost(fp_, n, kViewUpdateFriendshipPoint); }
-void PlayerVO::addCardSkillPoint(int n) { addAndPost(cardSkillPoint_, n, kViewUpdateCardSkillPoint); }
+void PlayerVO::AddGold(long long n) { addAndPost(gold_, n, kViewUpdateGold); }
+void PlayerVO::AddDiamond(long long n) { addAndPost(diamond_, n, kViewUpdateDiamond); }
+void PlayerVO::addSpirit(long long n) { addAndPost(spirit_, n, kViewUpdateSpirit); }
+void PlayerVO::AddStone(long long n) { addAndPost(stone_, n, kViewUpdateStone); }
+void PlayerVO::AddFP(long long n) { addAndPost(fp_, n, kViewUpdateFriendshipPoint); }
+void PlayerVO::addCardSkillPoint(long long n) { addAndPost(cardSkillPoint_, n, kViewUpdateCardSkillPoint); }
 
-void PlayerVO::AddAP(int n, bool force) {
-  int added = n;
+void PlayerVO::AddAP(long long n, bool force) {
+  long long added = n;
   if (!force && n >= 1) {
     const int max = getMaxAP();
-    added = ap_ >= max ? 0 : std::min(n, max - ap_);
+    added = ap_ >= max ? 0 : std::min<long long>(n, static_cast<long long>(max) - ap_);
   }
   addAndPost(ap_, added, kViewUpdateAP);
 }
 
-void PlayerVO::AddEXP(int n, bool show) {
+void PlayerVO::AddEXP(long long n, bool show) {
   if (n == 0) return;
-  exp_ += n;
+  exp_ = GameUtils::clampToInt(exp_ + n);
   int level = level_;
   // A level without a row would answer 0 and let every level pass; it stops the climb instead.
   while (level < data()->getMaxUserLevel()) {
@@ -128,11 +132,11 @@ void PlayerVO::AddEXP(int n, bool show) {
 
 void PlayerVO::LevelUp(int levels, bool show) {
   if (levels == 0) return;
-  level_ += levels;
+  level_ = GameUtils::clampToInt(static_cast<long long>(level_) + levels);
   bool refilled = false;
   for (int i = 0; i < levels; ++i) {
     if (ap_ > getMaxAP()) continue;
-    ap_ += kAPPerLevel;
+    ap_ = GameUtils::clampToInt(static_cast<long long>(ap_) + kAPPerLevel);
     refilled = true;
   }
   if (refilled) postViewUpdate(kViewUpdateAP);
@@ -163,8 +167,9 @@ void PlayerVO::addGoodsBuff(const std::string& name, int deadline, bool notify) 
   const bool permanent = deadline < 0;
   int remaining = -1;
   if (!permanent) {
-    remaining = deadline - timeManager()->getSystemTime();
-    if (remaining < 0) return;  // already over
+    const long long left = static_cast<long long>(deadline) - timeManager()->getSystemTime();
+    if (left < 0) return;  // already over
+    remaining = GameUtils::clampToInt(left);
   }
   if (ItemBuffVO* buff = getGoodsBuff(id, 0)) {
     if (permanent) return;
@@ -243,7 +248,9 @@ ItemBuffVO* PlayerVO::getGoodsBuff(const std::string& id, int mode) {
   return nullptr;
 }
 
-int PlayerVO::GetCurrentEXP() { return exp_ - data()->getUserLevelUpExpNeeded(level_ - 1); }
+int PlayerVO::GetCurrentEXP() {
+  return GameUtils::clampToInt(static_cast<long long>(exp_) - data()->getUserLevelUpExpNeeded(levelBelow(level_)));
+}
 
 const StructVIP* PlayerVO::getVIPPower() {
   for (const StructVIP& row : data()->getVIPRows()) {
@@ -300,7 +307,13 @@ void PlayerVO::onLvUpNotiExit() {
 }
 
 void PlayerVO::InitWithJson(const rapidjson::Value& json) {
-  timeManager()->setSystemTime(intOf(json, "systime"));
+  // A clock that is missing or no integer leaves the clock as it is: read as 0 it would go back to 1970 and open a
+  // new day.
+  long long systime = 0;
+  if (GameUtils::isIntegerWithin(GameUtils::SafeGetValue(json, "systime"), std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max(), &systime)) {
+    timeManager()->setSystemTime(static_cast<int>(systime));
+  }
   key = textOf(json, "key");
   gender = intOf(json, "gender");
 
@@ -318,7 +331,8 @@ void PlayerVO::InitWithJson(const rapidjson::Value& json) {
   headIcon_ = textOf(json, "p");
   level_ = intOf(json, "level");
   apLimitBase = intOf(json, "maxAP");
-  exp_ = intOf(json, "EXP") + data()->getUserLevelUpExpNeeded(level_ - 1);
+  exp_ = GameUtils::clampToInt(static_cast<long long>(intOf(json, "EXP")) +
+                               data()->getUserLevelUpExpNeeded(levelBelow(level_)));
   spirit_ = intOf(json, "EXPPool");
   stone_ = intOf(json, "stone");
   cardSkillPoint_ = intOf(json, "spoint");
@@ -349,25 +363,31 @@ void PlayerVO::InitWithJson(const rapidjson::Value& json) {
   // A second login on the same player must not leave a second regeneration running.
   if (apTimer_) timeManager()->removeTimeout(apTimer_);
   apTimer_ = timeManager()->setTimeout(kAPInterval, {this, &PlayerVO::time2AddAP}, true);
-  resetPlayerInfo(intOf(json, "AP"), intOf(json, "APRefreshTime"), GameUtils::SafeGetValue(json, "buff"),
+  // The login sets every part: what it leaves out reads as 0, and as no buffs.
+  static const rapidjson::Value kNoBuffs(rapidjson::kArrayType);
+  const rapidjson::Value& buffs = GameUtils::SafeGetValue(json, "buff");
+  resetPlayerInfo(intOf(json, "AP"), intOf(json, "APRefreshTime"), buffs.IsArray() ? buffs : kNoBuffs,
                   intOf(json, "APgot") == 1);
   timeManager()->addHourEventListener({this, &PlayerVO::hourEventListener});
 }
 
-void PlayerVO::resetPlayerInfo(int ap, int apRefreshSeconds, const rapidjson::Value& buffs, bool apGot) {
-  removeAllGoodsBuff(false);
+void PlayerVO::resetPlayerInfo(std::optional<int> ap, std::optional<int> apRefreshSeconds,
+                               const rapidjson::Value& buffs, std::optional<bool> apGot) {
   if (buffs.IsArray()) {
+    removeAllGoodsBuff(false);
     for (const rapidjson::Value& buff : buffs.GetArray()) {
       addGoodsBuff(textOf(buff, "itemID"), intOf(buff, "deadline"), false);
     }
+    postViewUpdate(kViewUpdateGoodsBuff);
   }
-  postViewUpdate(kViewUpdateGoodsBuff);
-  setAP(ap);
-  if (TimeoutHolder* timeout = apTimer_ ? timeManager()->getTimeout(apTimer_) : nullptr) {
-    timeout->setRemaining(static_cast<float>(apRefreshSeconds));
+  if (ap) setAP(*ap);
+  if (apRefreshSeconds) {
+    if (TimeoutHolder* timeout = apTimer_ ? timeManager()->getTimeout(apTimer_) : nullptr) {
+      timeout->setRemaining(static_cast<float>(*apRefreshSeconds));
+    }
+    postViewUpdate(kViewUpdateAPTimer);
   }
-  postViewUpdate(kViewUpdateAPTimer);
-  RemindFunction::getInstance()->setGetAPRemind(!apGot && isMealHour(serverHour()));
+  if (apGot) RemindFunction::getInstance()->setGetAPRemind(!*apGot && isMealHour(serverHour()));
 }
 
 void PlayerVO::time2AddAP(platform::Object*) { AddAP(1, false); }

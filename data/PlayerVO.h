@@ -2,6 +2,7 @@
 
 #include <rapidjson/fwd.h>
 
+#include <optional>
 #include <string>
 
 #include "app/base/BindableVO.h"
@@ -45,36 +46,37 @@ class PlayerVO : public BindableVO, public PlayerProgress {
   virtual void setLevel(int level);
   virtual int getMaxAP();
   virtual int getAP() { return ap_; }
-  virtual void setAP(int ap) { AddAP(ap - ap_, true); }
+  virtual void setAP(int ap) { AddAP(static_cast<long long>(ap) - ap_, true); }
   virtual int getEXP() { return exp_; }
-  virtual void setEXP(int exp) { AddEXP(exp - exp_, true); }
+  virtual void setEXP(int exp) { AddEXP(static_cast<long long>(exp) - exp_, true); }
   virtual int getSpirit() { return spirit_; }
-  virtual void setSpirit(int spirit) { addSpirit(spirit - spirit_); }
+  virtual void setSpirit(int spirit) { addSpirit(static_cast<long long>(spirit) - spirit_); }
   virtual std::string getHeadIcon() { return headIcon_; }
   virtual void setHeadIcon(std::string icon);
   virtual int getCardSkillPoint() { return cardSkillPoint_; }
-  virtual void setCardSkillPoint(int points) { addCardSkillPoint(points - cardSkillPoint_); }
+  virtual void setCardSkillPoint(int points) { addCardSkillPoint(static_cast<long long>(points) - cardSkillPoint_); }
   virtual int getFP() { return fp_; }
-  virtual void setFP(int points) { AddFP(points - fp_); }
+  virtual void setFP(int points) { AddFP(static_cast<long long>(points) - fp_); }
   virtual int getStone() { return stone_; }
-  virtual void setStone(int stones) { AddStone(stones - stone_); }
+  virtual void setStone(int stones) { AddStone(static_cast<long long>(stones) - stone_); }
   virtual int getGold() { return gold_; }
-  virtual void setGold(int gold) { AddGold(gold - gold_); }
+  virtual void setGold(int gold) { AddGold(static_cast<long long>(gold) - gold_); }
   virtual int getDiamond() { return diamond_; }
-  virtual void setDiamond(int diamonds) { AddDiamond(diamonds - diamond_); }
+  virtual void setDiamond(int diamonds) { AddDiamond(static_cast<long long>(diamonds) - diamond_); }
   virtual int getVIPLevel() override { return vipLevel_; }
   virtual int getVIPEXP() { return vipEXP_; }
   virtual void setVIPEXP(int exp);
 
-  void AddGold(int n);
-  void AddDiamond(int n);
-  void addSpirit(int n);
-  void AddStone(int n);
-  void AddFP(int n);
-  void addCardSkillPoint(int n);
+  // The amounts come from the server: they are taken wide, and the totals are limited to int rather than overflow.
+  void AddGold(long long n);
+  void AddDiamond(long long n);
+  void addSpirit(long long n);
+  void AddStone(long long n);
+  void AddFP(long long n);
+  void addCardSkillPoint(long long n);
   // Natural regeneration (not forced) stops at the maximum; rewards and purchases (forced) go beyond it.
-  void AddAP(int n, bool force);
-  void AddEXP(int n, bool show);
+  void AddAP(long long n, bool force);
+  void AddEXP(long long n, bool show);
   void LevelUp(int levels, bool show);
 
   // Deadline: the server time at which the buff ends, negative for a permanent one.
@@ -104,7 +106,10 @@ class PlayerVO : public BindableVO, public PlayerProgress {
 
   // Fills the player and every model from the login answer.
   void InitWithJson(const rapidjson::Value& data);
-  void resetPlayerInfo(int ap, int apRefreshSeconds, const rapidjson::Value& buffs, bool apGot);
+  // What is left out stays as it is: no energy, no refresh time, buffs that are not an array, no meal flag. The login
+  // gives every part; a refresh gives the parts its answer carries.
+  void resetPlayerInfo(std::optional<int> ap, std::optional<int> apRefreshSeconds, const rapidjson::Value& buffs,
+                       std::optional<bool> apGot);
   // Applies a reward object of an answer.
   void getThingsByJson(const rapidjson::Value& json, bool showGain, bool forceShowList);
 

@@ -58,5 +58,5 @@ platform::Array* SkillFunction::getAllCntSkills() const {
 int SkillFunction::GetUpCostGold(const SkillVO* skill, int n) {
   const SkillBaseVO* base = skill ? skill->getSkillBase() : nullptr;
   const StructSkillEat* eat = base ? DataManager::getInstance()->getSkillEatInfo(base->star) : nullptr;
-  return eat ? static_cast<int>(static_cast<float>(n) * eat->goldScale) : 0;
+  return eat ? GameUtils::clampToInt(static_cast<float>(n) * eat->goldScale) : 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/base/GameUtils.h"
 #include "kit/KitStyle.h"
 #include "kit/Placeholder.h"
 
@@ -51,8 +52,9 @@ void OvProgressTimer::update(float seconds) {
     showText(value_);
     return;
   }
-  value_ = static_cast<int>(static_cast<float>(startValue_) +
-                            static_cast<float>(targetValue_ - startValue_) * elapsed_ / kTweenSeconds);
+  // The ends may be any server amounts: the step between them is taken in floating point, and limited back to int.
+  const float start = static_cast<float>(startValue_);
+  value_ = GameUtils::clampToInt(start + (static_cast<float>(targetValue_) - start) * elapsed_ / kTweenSeconds);
   redraw();
   if (updateTextWhileTweening_) showText(value_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/base/GameUtils.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/ProgressTimer.h"
@@ -59,11 +60,11 @@ class OvUIProgressTimer : public platform::ui::Widget {
   static OvUIProgressTimer* create(platform::ui::ImageView* imageView, platform::Point midpoint,
                                    platform::Point barChangeRate);
 
-  void setValue(float value, bool animated) { timer_->setValue(static_cast<int>(value), animated); }
+  void setValue(float value, bool animated) { timer_->setValue(GameUtils::clampToInt(value), animated); }
   float getValue() const { return static_cast<float>(timer_->getValue()); }
-  void setMaxmum(float maximum) { timer_->setMaxmum(static_cast<int>(maximum)); }
+  void setMaxmum(float maximum) { timer_->setMaxmum(GameUtils::clampToInt(maximum)); }
   float getMaxmum() const { return static_cast<float>(timer_->getMaxmum()); }
-  void setMinimum(float minimum) { timer_->setMinimum(static_cast<int>(minimum)); }
+  void setMinimum(float minimum) { timer_->setMinimum(GameUtils::clampToInt(minimum)); }
   float getMinimum() const { return static_cast<float>(timer_->getMinimum()); }
   void showValueText(bool show) { timer_->showValueText(show); }
   void setValueTextFontSize(float size) { timer_->setValueTextFontSize(size); }

@@ -1,7 +1,6 @@
 #include "kit/OvText.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/base/GameUtils.h"
 #include "app/base/StaticData.h"
@@ -80,8 +79,9 @@ void OvText::update(float seconds) {
     return;
   }
   const float progress = numberElapsed_ / numberDuration_;
-  showNumber(static_cast<int>(
-      std::trunc(static_cast<float>(numberStart_) + static_cast<float>(numberTarget_ - numberStart_) * progress)));
+  // The ends may be any server amounts: the step between them is taken in floating point, and limited back to int.
+  const float start = static_cast<float>(numberStart_);
+  showNumber(GameUtils::clampToInt(start + (static_cast<float>(numberTarget_) - start) * progress));
 }
 
 void OvText::showNumber(int number) { setText(number); }

@@ -1,5 +1,6 @@
 #include "kit/ResourceBar2.h"
 
+#include "app/base/GameUtils.h"
 #include "app/base/OvTimeManager.h"
 #include "kit/OvTimer.h"
 
@@ -45,7 +46,7 @@ void ResourceBar2::setTimerToAPTimeout() {
   const ResourceBarModel* model = ResourceBarModel::get();
   const TimeoutHolder* timeout =
       model && model->getAPTimeoutId() ? OvTimeManager::getInstance()->getTimeout(model->getAPTimeoutId()) : nullptr;
-  timer_->setTime(timeout ? static_cast<int>(timeout->getRemaining()) : 0);
+  timer_->setTime(timeout ? GameUtils::clampToInt(timeout->getRemaining()) : 0);
 }
 
 void ResourceBar2::resetAPTimer(OvTimer* timer) { timer->setTime(kAPInterval); }

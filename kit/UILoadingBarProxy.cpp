@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/base/GameUtils.h"
+
 using platform::Point;
 using platform::Size;
 
@@ -36,7 +38,7 @@ bool UILoadingBarProxy::adopt(platform::ui::LoadingBar* bar, float tweenSeconds)
 
 void UILoadingBarProxy::setValue(float value, bool noWrap) {
   noWrap_ = noWrap;
-  targetValue_ = static_cast<int>(value);
+  targetValue_ = GameUtils::clampToInt(value);
   doSetValue(static_cast<float>(targetValue_));
 }
 
@@ -45,7 +47,7 @@ void UILoadingBarProxy::addValue(float delta, bool animated, bool noWrap) {
   // A second addition starts from where the first one was going, so no part of either is lost.
   finishImmediately();
   noWrap_ = noWrap;
-  targetValue_ = static_cast<int>(value_ + delta);
+  targetValue_ = GameUtils::clampToInt(value_ + delta);
   if (!animated || tweenSeconds_ <= 0) {
     doSetValue(static_cast<float>(targetValue_));
     return;
@@ -118,7 +120,8 @@ void UILoadingBarProxy::redraw() {
     follower_->setPosition({barCorner.x + shown / 100 * barSize.width, barCorner.y + barSize.height / 2});
   }
   if (valueText_) {
-    valueText_->setText(std::to_string(static_cast<int>(value_)) + "/" + std::to_string(static_cast<int>(maximum_)));
+    valueText_->setText(std::to_string(GameUtils::clampToInt(value_)) + "/" +
+                        std::to_string(GameUtils::clampToInt(maximum_)));
   }
 }
 

@@ -91,29 +91,26 @@ bool AnswerCodec::fitsWithin(std::string_view text, int depthLimit, std::size_t 
   return true;
 }
 
-bool AnswerCodec::parse(std::string_view text, rapidjson::Document& document, std::string& reason) {
+bool AnswerCodec::toText(std::string& body, bool useZipCompress, std::string& reason) {
+  if (!isCompressed(body, useZipCompress)) return true;
+  std::optional<std::string> inflated = inflate(body, reason);
+  body = inflated ? std::move(*inflated) : std::string();
+  return inflated.has_value();
+}
+
+bool AnswerCodec::parseInPlace(std::string& text, rapidjson::Document& document, std::string& reason) {
   if (!fitsWithin(text, kMaxDepth, kMaxValues, reason)) {
     document.SetNull();
     return false;
   }
-  document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+  // The buffer of a std::string ends in a NUL, which ends the parse as the end of the text does.
+  document.ParseInsitu<rapidjson::kParseIterativeFlag>(text.data());
   if (!document.HasParseError()) return true;
   reason = std::string(rapidjson::GetParseError_En(document.GetParseError())) + " at offset " +
            std::to_string(document.GetErrorOffset());
   return false;
 }
 
-bool AnswerCodec::decode(std::string_view body, bool useZipCompress, std::string& text, rapidjson::Document& document,
-                         std::string& reason) {
-  if (isCompressed(body, useZipCompress)) {
-    std::optional<std::string> inflated = inflate(body, reason);
-    if (!inflated) {
-      text.clear();
-      return false;
-    }
-    text = std::move(*inflated);
-  } else {
-    text = body;
-  }
-  return parse(text, document, reason);
+bool AnswerCodec::decode(std::string& body, bool useZipCompress, rapidjson::Document& document, std::string& reason) {
+  return toText(body, useZipCompress, reason) && parseInPlace(body, document, reason);
 }

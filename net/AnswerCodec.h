@@ -37,16 +37,19 @@ class AnswerCodec {
   static std::optional<std::string> inflate(std::string_view body, std::string& reason,
                                             std::size_t limit = kMaxInflatedSize);
 
+  // The answer's text from the body as received, in the body's place: inflated when it is compressed, kept as it is
+  // otherwise. False, with the reason, for a stream that cannot be inflated; the body is then empty.
+  static bool toText(std::string& body, bool useZipCompress, std::string& reason);
   // One JSON document, read without recursion so that deep nesting cannot exhaust the stack, and nested no deeper
-  // than kMaxDepth. False, with the reason, for anything else, an empty text included.
-  static bool parse(std::string_view text, rapidjson::Document& document, std::string& reason);
+  // than kMaxDepth. The text is parsed in its own buffer, without a copy: the parse changes the text, and the
+  // document's strings point into it, so the text must outlive the document. False, with the reason, for anything
+  // else, an empty text included.
+  static bool parseInPlace(std::string& text, rapidjson::Document& document, std::string& reason);
   // Whether the arrays and objects of the text nest no deeper than the limit and it holds no more values than the
   // other, counted on the text itself (brackets and commas inside strings do not count), so that such an answer is
   // refused before any of it is built. Members count as two values, their name and their value.
   static bool fitsWithin(std::string_view text, int depthLimit, std::size_t valueLimit, std::string& reason);
 
-  // The answer path as a whole: inflate when needed, then parse. The text is what was parsed, or the body as far as
-  // it could be read.
-  static bool decode(std::string_view body, bool useZipCompress, std::string& text, rapidjson::Document& document,
-                     std::string& reason);
+  // The answer path as a whole: the body becomes the text, which is then parsed in place.
+  static bool decode(std::string& body, bool useZipCompress, rapidjson::Document& document, std::string& reason);
 };

@@ -176,9 +176,14 @@ void GameNetWork::httpResponseCallback(const rapidjson::Value& json, const std::
   if (!holder) return;
   if (!holder->silent) ui()->hideBusy();
 
+  // The counter is kept as the server wrote it, a text or a number in any of its forms (3000000000, 12.0 as 12); one
+  // of another form counts as absent.
   forEachElement(json, [&](const rapidjson::Value& element) {
     const rapidjson::Value* opc = memberOf(element, "opc");
-    if (!opc) return false;
+    if (!opc || !(opc->IsString() || GameUtils::isIntegerWithin(*opc, std::numeric_limits<long long>::min(),
+                                                                std::numeric_limits<long long>::max()))) {
+      return false;
+    }
     envelope->operationCount = GameUtils::SafeGetString(*opc);
     return true;
   });
@@ -218,7 +223,7 @@ void GameNetWork::onTryAGConfirm(int, platform::Object* userObject) {
   if (!code) return;
   RequestEnvelope* envelope = RequestEnvelope::get();
   CallbackHolder* holder = envelope->pending(code->getValue());
-  // Only a request that is still waiting for its retry goes out again; a forced log-out may have dropped it.
+  // Only a request that is still waiting for its retry goes out again, once however often the button is pressed.
   if (!holder || envelope->awaitingRetry.erase(code->getValue()) == 0) return;
   sendRequest(holder, false);
 }
@@ -240,28 +245,13 @@ void GameNetWork::refuseAnswer(CallbackHolder* holder) {
 }
 
 void GameNetWork::onKickOff(CallbackHolder* answered) {
-  // Nothing may go out with the old key: the queued requests are dropped. One still in flight keeps its code
-  // pending, so that its answer cannot reach a later request of that code, but its handlers no longer run.
+  // The answer that carried it ends here: its handler and its status push are skipped. The requests queued behind it
+  // still go out, each with the query it was given, and their handlers run: no caller is left without an answer.
+  // Requests sent from now on carry no key.
   player()->key.clear();
-  RequestEnvelope* envelope = RequestEnvelope::get();
-  CallbackHolder* inFlight = envelope->head();
-  if (inFlight == answered || (inFlight && envelope->awaitingRetry.count(inFlight->code))) inFlight = nullptr;
-  envelope->finish(answered);
-  const platform::Ref<platform::Array> queued{GameUtils::cloneArray(envelope->requestQueue.get())};
-  for (platform::Object* object : *queued) {
-    auto* holder = static_cast<CallbackHolder*>(object);
-    envelope->finish(holder);
-    if (holder == inFlight) {
-      holder->handler = {};
-      holder->errorHandler = {};
-      holder->jsonErrorHandler = {};
-      holder->silent = true;
-      envelope->requestDic->set(holder->code, holder);
-      ui()->hideBusy();
-    }
-  }
   ui()->returnToLoginScene(isSdkLogin() ? kSdkLoginSceneTag : kLoginSceneTag);
   ui()->showAlert(kickOffLineMsg);
+  if (RequestEnvelope::get()->finish(answered)) sendNext();
 }
 
 void GameNetWork::applyStatusPush(const rapidjson::Value& push) {

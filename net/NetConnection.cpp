@@ -6,8 +6,7 @@
 #include "platform/Log.h"
 
 NetConnection::NetConnection()
-    : logTraffic(OV_NET_LOG),
-      compressBody(&AnswerCodec::compressQuery),
+    : compressBody(&AnswerCodec::compressQuery),
       client_(platform::HttpClient::getInstance()),
       pending_(platform::Dictionary::create()) {}
 
@@ -73,17 +72,18 @@ void NetConnection::httpReqFinished(platform::HttpClient*, platform::HttpRespons
     return;
   }
 
-  const std::string& body = response->getResponseData();
-  const bool useZipCompress = StaticConfig::getInstance()->booleanFromKey("useZipCompress");
-  std::string text;
-  rapidjson::Document document;
+  // The answer is read in the buffer it came in: inflated in its place, then parsed in place, so that the largest
+  // answer costs about twice its size and no more.
+  std::string text = response->takeResponseData();
   std::string reason;
-  const bool parsed = AnswerCodec::decode(body, useZipCompress, text, document, reason);
-  if (!text.empty() || !AnswerCodec::isCompressed(body, useZipCompress)) {
-    lastLog_ = NetLog::fit("<<-----" + NetLog::maskAnswer(text));
+  const bool inflated =
+      AnswerCodec::toText(text, StaticConfig::getInstance()->booleanFromKey("useZipCompress"), reason);
+  if (inflated) {
+    lastLog_ = NetLog::answerLine(text);
     netLog();
   }
-  if (!parsed) {
+  rapidjson::Document document;
+  if (!inflated || !AnswerCodec::parseInPlace(text, document, reason)) {
     logFailure("answer to request " + code + " is unreadable: " + reason);
     holder->excuteJsonParseErrorHandler();
     return;

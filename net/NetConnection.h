@@ -58,9 +58,10 @@ class NetConnection : public platform::Object {
   std::chrono::milliseconds totalTimeout = kDefaultTotalTimeout;
   std::size_t maxAnswerSize = AnswerCodec::kMaxInflatedSize;
   static constexpr std::chrono::milliseconds kDefaultTotalTimeout = std::chrono::seconds(30);
-  // Whether requests and answers are logged (with their secrets masked). Starts as the build sets it: off in release
-  // builds, which log failures only. A test that reads the traffic lines turns it on.
-  bool logTraffic;
+  // Whether requests and answers go to the engine log (with their secrets masked), as they do in every build; off,
+  // only failures are logged there. The trace gets every line either way. Tools that print their own account of a
+  // run turn it off to stay quiet.
+  bool logTraffic = true;
   // Compresses the body of a zip request. Tests replace it to make compression fail, which zlib does only when memory
   // runs out.
   std::optional<std::string> (*compressBody)(std::string_view query);

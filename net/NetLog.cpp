@@ -82,3 +82,9 @@ std::string NetLog::maskAnswer(std::string_view text) {
 }
 
 std::string NetLog::fit(std::string line) { return line.size() > kLongestLine ? std::string(kTooLong) : line; }
+
+std::string NetLog::answerLine(std::string_view text) {
+  constexpr std::string_view kPrefix = "<<-----";
+  if (kPrefix.size() + text.size() > kLongestLine) return kTooLong;
+  return fit(std::string(kPrefix) + maskAnswer(text));
+}

@@ -20,4 +20,7 @@ class NetLog {
   // JSON is masked as far as it can be read.
   static std::string maskAnswer(std::string_view text);
   static std::string fit(std::string line);
+  // The line of an answer: "<<-----" and the masked text, fitted. An answer that is too long to log as it came is
+  // not masked first, so that a long answer costs no copy of itself.
+  static std::string answerLine(std::string_view text);
 };

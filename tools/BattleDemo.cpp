@@ -148,6 +148,7 @@ int main() {
     DynamicConfig::getInstance()->init("dynamic_config.plist");
   }
   NetConnection* net = NetConnection::getInstance();
+  net->logTraffic = false;  // the demo prints its own account of the requests
   net->mainServerURL = server.mainServerURL();
   net->setGameServer(GameServerVO::create("demo", "demo", server.gameServerURL()));
 

@@ -50,6 +50,9 @@ class GameUtils {
   // The leading number of the text; 0 when there is none.
   static int string2int(std::string_view text);
   static float string2float(std::string_view text);
+  // Server numbers, the figures computed from them and sums of them taken wide (long long) can leave int: the fraction
+  // is dropped and what is beyond int is limited to it (a NaN is 0), where a plain cast would be undefined.
+  static int clampToInt(double value);
   // Replaces every occurrence; a replacement is never scanned again.
   static void stringReplace(std::string& text, std::string_view from, std::string_view to);
   // Keeps empty pieces, but an empty text has no pieces at all. An empty separator splits nothing.
@@ -87,9 +90,11 @@ class GameUtils {
 
   // A number with a fraction is truncated, one beyond the range of int is limited to it.
   static int SafeGetInt(const rapidjson::Value& json);
-  // Whether the value is an integer from low to high: an integer number, or the text of one (an optional "-" and
-  // digits), as the engine and the handlers read them. For values whose range must be checked before they are used.
-  static bool isIntegerWithin(const rapidjson::Value& json, long long low, long long high);
+  // Whether the value is an integer from low to high: a number without a fraction (12 and 12.0 alike), or the text
+  // of one (an optional "-" and digits), as the engine and the handlers read them. The one reading of an integer that
+  // an answer must hold: a member of any other form counts as absent. Writes the integer to value when it is one.
+  static bool isIntegerWithin(const rapidjson::Value& json, long long low, long long high, long long* value = nullptr);
+  // Any integer number is written in decimal, however the answer wrote it (3000000000, 12.0).
   static std::string SafeGetString(const rapidjson::Value& json);
   static std::string SafeGetString(const char* text);
   // A member that sets a value the client holds, found as SafeGetValue finds it: nothing when it is absent, null or

@@ -6,6 +6,7 @@
 #include <tinyxml2.h>
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -42,15 +43,19 @@ bool answers(const Value& json, int code) {
 int GameUtils::SafeGetInt(const Value& json) {
   if (json.IsInt()) return json.GetInt();
   if (json.IsString()) return string2int(json.GetString());
-  if (!json.IsNumber()) return 0;
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<double>(json.GetDouble(), Limits::min(), Limits::max()));
+  return json.IsNumber() ? clampToInt(json.GetDouble()) : 0;
 }
 
-bool GameUtils::isIntegerWithin(const Value& json, long long low, long long high) {
+bool GameUtils::isIntegerWithin(const Value& json, long long low, long long high, long long* value) {
   long long number = 0;
   if (json.IsInt64()) {
     number = json.GetInt64();
+  } else if (json.IsNumber()) {
+    // A number written with a fraction part that is zero is still an integer; one beyond long long is not read.
+    const double real = json.GetDouble();
+    constexpr double kBeyond = 9223372036854775808.0;  // 2^63
+    if (!(real >= -kBeyond && real < kBeyond) || real != std::trunc(real)) return false;
+    number = static_cast<long long>(real);
   } else if (json.IsString()) {
     const char* text = json.GetString();
     const char* end = text + json.GetStringLength();
@@ -60,12 +65,18 @@ bool GameUtils::isIntegerWithin(const Value& json, long long low, long long high
   } else {
     return false;
   }
-  return number >= low && number <= high;
+  if (number < low || number > high) return false;
+  if (value) *value = number;
+  return true;
 }
 
 std::string GameUtils::SafeGetString(const Value& json) {
   if (json.IsString()) return {json.GetString(), json.GetStringLength()};
-  if (json.IsInt()) return int2string(json.GetInt());
+  long long number = 0;
+  if (json.IsUint64()) return std::to_string(json.GetUint64());
+  if (isIntegerWithin(json, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), &number)) {
+    return std::to_string(number);
+  }
   if (!json.IsNull()) {
     platform::logError("GameUtils::SafeGetString value type %d can`t transform 2 string", json.GetType());
   }

@@ -1,6 +1,8 @@
 // GameUtils: numbers, texts, digits and time texts.
 
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 #include "app/base/GameUtils.h"
@@ -37,6 +39,12 @@ std::string GameUtils::int2string(int value, const char* format) {
 int GameUtils::string2int(std::string_view text) { return platform::parseInt(text); }
 
 float GameUtils::string2float(std::string_view text) { return platform::parseFloat(text); }
+
+int GameUtils::clampToInt(double value) {
+  if (std::isnan(value)) return 0;
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
 
 void GameUtils::stringReplace(std::string& text, std::string_view from, std::string_view to) {
   text = join(split(text, from), to);

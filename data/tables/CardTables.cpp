@@ -2,10 +2,9 @@
 
 #include <cmath>
 
+#include "app/base/GameUtils.h"
 #include "data/tables/EngineRow.h"
 #include "platform/Text.h"
-
-using EngineRow::toInt;
 
 int SkillRow::getLevel() const { return platform::parseInt(subid) % 100; }
 
@@ -23,14 +22,15 @@ std::string BarrierRow::getPropertyStr(const std::string& key) { return EngineRo
 
 void CardTemplate::onCardPowerChange(const StructCardPowerUpEffect* effect) {
   const StructCardPowerUpEffect e = effect ? *effect : StructCardPowerUpEffect();
-  const float grown = static_cast<float>(level - 1);
+  const float grown = static_cast<float>(level) - 1;
   const float upgrades = static_cast<float>(upgrade);
-  attack =
-      toInt(std::ceil(static_cast<float>(baseAttack) + grown * atkGrow +
-                      (upgrades * e.qianghuaATK + e.qianghuaATK_LJ) * atkGrowQianghua + atkGrowQianghua * e.pinzhiATK));
+  attack = GameUtils::clampToInt(std::ceil(static_cast<float>(baseAttack) + grown * atkGrow +
+                                           (upgrades * e.qianghuaATK + e.qianghuaATK_LJ) * atkGrowQianghua +
+                                           atkGrowQianghua * e.pinzhiATK));
   maxAttack = attack;
-  maxHp = toInt(std::ceil(static_cast<float>(baseHp) + grown * hpGrow +
-                          (upgrades * e.qianghuaHP + e.qianghuaHP_LJ) * hpGrowQianghua + hpGrowQianghua * e.pinzhiHP));
+  maxHp = GameUtils::clampToInt(std::ceil(static_cast<float>(baseHp) + grown * hpGrow +
+                                          (upgrades * e.qianghuaHP + e.qianghuaHP_LJ) * hpGrowQianghua +
+                                          hpGrowQianghua * e.pinzhiHP));
 }
 
 const SkillRow* CardTemplate::getGiftSkill() const {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/base/GameUtils.h"
+
 namespace EngineRow {
 
 inline constexpr std::string_view kSkillKeys[] = {"subid", "sname", "desc", "sid", "val", "aicalc"};
@@ -33,14 +35,6 @@ int indexOf(const std::string_view (&names)[N], std::string_view name) {
 inline constexpr int kCardCount = 18;
 inline constexpr int kSkillCount = 4;
 inline constexpr int kBarrierCount = 9;
-
-// Data files can hold any number; what does not fit an int is limited to it, and the fraction is dropped.
-inline int toInt(double value) {
-  if (std::isnan(value)) return 0;
-  constexpr double kLow = std::numeric_limits<int>::min();
-  constexpr double kHigh = std::numeric_limits<int>::max();
-  return static_cast<int>(std::clamp(value, kLow, kHigh));
-}
 
 // A skill row or a skill copied from one.
 template <class Skill>
@@ -89,8 +83,8 @@ std::string cardProperty(const Card& card, int maxHp, std::string_view key, Skil
     case 2: return card.cpic1;
     case 3: return card.desc;
     case 4: return std::to_string(maxHp);
-    case 5: return std::to_string(toInt(card.hpGrow));
-    case 6: return std::to_string(toInt(card.atkGrow));
+    case 5: return std::to_string(GameUtils::clampToInt(card.hpGrow));
+    case 6: return std::to_string(GameUtils::clampToInt(card.atkGrow));
     case 7: return std::to_string(card.baseAttack);
     case 8: return std::to_string(card.movRange);
     case 9: return std::to_string(card.atkRange);

@@ -84,6 +84,8 @@ class HttpResponse : public Object {
   long getResponseCode() const { return code_; }
   // The body as received, also that of a failed status.
   const std::string& getResponseData() const { return data_; }
+  // Moves the body out, for a reader that works in its buffer; the response keeps an empty body.
+  std::string takeResponseData() { return std::move(data_); }
   // Why the request failed; empty on success.
   const std::string& getErrorBuffer() const { return error_; }
 

@@ -33,7 +33,7 @@ void setText(OvText* text, const std::string& value) {
   if (text) text->setText(value);
 }
 void setNumber(OvText* text, float value) {
-  if (text) text->setText(static_cast<int>(value));
+  if (text) text->setText(GameUtils::clampToInt(value));
 }
 void setShown(Widget* widget, bool shown) {
   if (widget) widget->setVisible(shown);
@@ -303,10 +303,10 @@ void CardReincarnationTipsPanel::setData(CardVO* before, CardVO* after) {
   put("NewZS", std::to_string(after->getReincarnation()));
   put("OrigiQuality", std::to_string(before->getScore()));
   put("NewQuality", std::to_string(after->getScore()));
-  put("OrigiATK", std::to_string(static_cast<int>(before->GetAttackGrow())));
-  put("NewATK", std::to_string(static_cast<int>(after->GetAttackGrow())));
-  put("OrigiHP", std::to_string(static_cast<int>(before->GetHpGrow())));
-  put("NewHP", std::to_string(static_cast<int>(after->GetHpGrow())));
+  put("OrigiATK", std::to_string(GameUtils::clampToInt(before->GetAttackGrow())));
+  put("NewATK", std::to_string(GameUtils::clampToInt(after->GetAttackGrow())));
+  put("OrigiHP", std::to_string(GameUtils::clampToInt(before->GetHpGrow())));
+  put("NewHP", std::to_string(GameUtils::clampToInt(after->GetHpGrow())));
   put("ATK", std::to_string(before->getAttack()));
   put("NewCardATK", std::to_string(after->getAttack()));
   put("HP", std::to_string(before->getMaxHp()));

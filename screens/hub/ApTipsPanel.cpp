@@ -25,7 +25,7 @@ ApTimeout apTimeout(PlayerVO* player) {
   const unsigned id = player->getAPTimer();
   if (const TimeoutHolder* timeout = id ? OvTimeManager::getInstance()->getTimeout(id) : nullptr) {
     result.interval = static_cast<int>(timeout->getInterval());
-    result.remaining = static_cast<int>(timeout->getRemaining());
+    result.remaining = GameUtils::clampToInt(timeout->getRemaining());
   }
   return result;
 }
@@ -75,9 +75,10 @@ void ApTipsPanel::refresh() {
     nextAp_->startTimer(true, kTimerCountDown, {this, &ApTipsPanel::onNextApZero}, timeout.interval);
   }
   if (allAp_) {
-    const int missing = player->getMaxAP() - player->getAP();
+    // The energy comes from the server: the wait is counted wide and limited, never overflowed.
+    const long long missing = static_cast<long long>(player->getMaxAP()) - player->getAP();
     allAp_->startTimer(false);
-    allAp_->setTime(missing > 0 ? (missing - 1) * timeout.interval + timeout.remaining : 0);
+    allAp_->setTime(missing > 0 ? GameUtils::clampToInt((missing - 1) * timeout.interval + timeout.remaining) : 0);
     if (missing > 0) allAp_->startTimer(true, kTimerCountDown);
   }
 }

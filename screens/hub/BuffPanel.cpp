@@ -23,7 +23,7 @@ constexpr char kVipGoldBuff[] = "-4";
 
 int remainingSeconds(const ItemBuffVO* buff) {
   const TimeoutHolder* timeout = buff->timeout ? OvTimeManager::getInstance()->getTimeout(buff->timeout) : nullptr;
-  return timeout ? static_cast<int>(timeout->getRemaining()) : buff->remaining;
+  return timeout ? GameUtils::clampToInt(timeout->getRemaining()) : buff->remaining;
 }
 
 std::string buffText(const ItemBuffVO* buff) {

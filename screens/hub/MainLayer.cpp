@@ -552,7 +552,7 @@ void MainLayer::handleSecretPointInfoChange(platform::Object* change) {
 void MainLayer::startAPTimer() {
   if (!apTimer_) return;
   const TimeoutHolder* timeout = OvTimeManager::getInstance()->getTimeout(player()->getAPTimer());
-  apTimer_->setTime(timeout ? static_cast<int>(timeout->getRemaining()) : 0);
+  apTimer_->setTime(timeout ? GameUtils::clampToInt(timeout->getRemaining()) : 0);
   apTimer_->startTimer(true, kTimerCountDown, {this, &MainLayer::resetAPTimer}, kAPRestartSeconds);
 }
 

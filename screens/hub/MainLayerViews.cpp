@@ -151,7 +151,7 @@ void MainLayer::updateView(int code) {
     case kViewUpdateAPTimer:
       if (OvTimer* timer = getAPTimer()) {
         const TimeoutHolder* timeout = OvTimeManager::getInstance()->getTimeout(me->getAPTimer());
-        timer->setTime(timeout ? static_cast<int>(timeout->getRemaining()) : 0);
+        timer->setTime(timeout ? GameUtils::clampToInt(timeout->getRemaining()) : 0);
       }
       break;
     case kViewUpdateAchievement: showWidget("achievementRemind", flag(kViewUpdateAchievement)); break;
@@ -194,7 +194,7 @@ void MainLayer::updateMagicStore() {
   include(2, "BuyMagic_Button", true);
   if (magicTimer_) {
     magicTimer_->startTimer(false);
-    magicTimer_->setTime(deadline - now);
+    magicTimer_->setTime(GameUtils::clampToInt(static_cast<long long>(deadline) - now));
     magicTimer_->startTimer(true, kTimerCountDown, {this, &MainLayer::onMagicStoreTimeUp});
     magicTimer_->setVisible(true);
   }

@@ -149,12 +149,12 @@ void BigPointSubLayer::refreshPracticeTime() {
     return;
   }
   const StructBigPoint* row = DataManager::getInstance()->getChapterInfo(chapter->number);
-  const long coolDown = row ? row->CD_xiulian : 0;
-  const long remaining =
-      std::max(0L, coolDown + chapter->getLastTrainingTime() - OvTimeManager::getInstance()->getSystemTime());
+  const long long coolDown = row ? row->CD_xiulian : 0;
+  const long long remaining =
+      std::max(0LL, coolDown + chapter->getLastTrainingTime() - OvTimeManager::getInstance()->getSystemTime());
   practiceTimer_->setVisible(true);
   practiceTimer_->startTimer(false);
-  practiceTimer_->setTime(static_cast<int>(remaining));
+  practiceTimer_->setTime(GameUtils::clampToInt(remaining));
   if (remaining > 0) practiceTimer_->startTimer(true, kTimerCountDown);
 }
 

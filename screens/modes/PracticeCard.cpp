@@ -50,7 +50,8 @@ int coolDownLeft(int chapter) {
   const ChapterVO* info = ExploreFunction::getInstance()->getChapterInfo(chapter);
   const StructBigPoint* row = DataManager::getInstance()->getChapterInfo(chapter);
   if (!info || !row) return 0;
-  return std::max(0L, row->CD_xiulian + info->getLastTrainingTime() - OvTimeManager::getInstance()->getSystemTime());
+  return GameUtils::clampToInt(std::max(0LL, static_cast<long long>(row->CD_xiulian) + info->getLastTrainingTime() -
+                                                 OvTimeManager::getInstance()->getSystemTime()));
 }
 
 }  // namespace

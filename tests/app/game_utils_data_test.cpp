@@ -2,6 +2,7 @@
 #include <tinyxml2.h>
 
 #include <climits>
+#include <cmath>
 
 #include "app/base/GameUtils.h"
 #include "platform/Containers.h"
@@ -36,6 +37,11 @@ TEST_F(GameUtilsDataTest, JsonGettersAcceptEveryKindOfValue) {
       {"-3", -3, "-3", {-3}, {}, 1},
       {"2.9", 2, "", {}, {}, 3},
       {"1e30", INT_MAX, "", {}, {}, 3},
+      // An integer is written as one however the answer wrote it; as an int it stops at the ends of int.
+      {"3000000000", INT_MAX, "3000000000", {}, {}, 2},
+      {"-3000000000.0", INT_MIN, "-3000000000", {}, {}, 2},
+      {"18446744073709551615", INT_MAX, "18446744073709551615", {}, {}, 2},
+      {"12.0", 12, "12", {}, {}, 2},
       {"true", 0, "", {}, {}, 3},
       {R"({"a":1})", 0, "", {}, {}, 3},
       {R"([1,"2",null])", 0, "", {1, 2, 0}, {"1", "2", ""}, 1},
@@ -93,6 +99,42 @@ TEST_F(GameUtilsDataTest, FindGettersGiveNothingForAMissingOrMistypedMember) {
   }
   // Found as SafeGetValue finds it: in whichever element of a combined answer holds it.
   EXPECT_EQ(U::SafeFindInt(parse(R"([{"status":0},{"gold":5}])"), "gold"), 5);
+}
+
+TEST_F(GameUtilsDataTest, AnIntegerIsANumberWithoutAFractionOrTheTextOfOne) {
+  const struct {
+    const char* json;
+    long long low, high;
+    bool within;
+    long long value;
+  } cases[] = {
+      {"12", INT_MIN, INT_MAX, true, 12},
+      {"12.0", INT_MIN, INT_MAX, true, 12},
+      {"1.2e1", 0, 12, true, 12},
+      {R"("-12")", INT_MIN, INT_MAX, true, -12},
+      {"3000000000", INT_MIN, INT_MAX, false, 0},
+      {"3000000000", LLONG_MIN, LLONG_MAX, true, 3000000000},
+      {"-9223372036854775808.0", LLONG_MIN, LLONG_MAX, true, LLONG_MIN},
+      {"9223372036854775808.0", LLONG_MIN, LLONG_MAX, false, 0},
+      {"18446744073709551615", LLONG_MIN, LLONG_MAX, false, 0},
+      {"1.5", INT_MIN, INT_MAX, false, 0},
+      {"1e300", LLONG_MIN, LLONG_MAX, false, 0},
+      {R"("12.0")", INT_MIN, INT_MAX, false, 0},
+      {R"("12 ")", INT_MIN, INT_MAX, false, 0},
+      {"true", INT_MIN, INT_MAX, false, 0},
+      {"null", INT_MIN, INT_MAX, false, 0},
+      {"[1]", INT_MIN, INT_MAX, false, 0},
+  };
+  for (const auto& c : cases) {
+    long long value = 0;
+    EXPECT_EQ(U::isIntegerWithin(parse(c.json), c.low, c.high, &value), c.within) << c.json;
+    EXPECT_EQ(value, c.value) << c.json;
+  }
+  EXPECT_EQ(U::clampToInt(1e10), INT_MAX);
+  EXPECT_EQ(U::clampToInt(-1e10), INT_MIN);
+  EXPECT_EQ(U::clampToInt(2147483648.0f), INT_MAX);
+  EXPECT_EQ(U::clampToInt(-2.9), -2);
+  EXPECT_EQ(U::clampToInt(std::nan("")), 0);
 }
 
 TEST_F(GameUtilsDataTest, FindsAMemberDepthFirstThroughArrays) {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "ScreenTest.h"
+#include "app/Alert.h"
 #include "app/GlobalManager.h"
 #include "app/JniEntry.h"
 #include "app/PlatformManager.h"
@@ -8,6 +9,8 @@
 #include "app/base/OvTimeManager.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
+#include "data/RemindFunction.h"
+#include "net/GameNetWork.h"
 #include "net/NetConnection.h"
 #include "platform/ProtectedStore.h"
 #include "platform/Settings.h"
@@ -229,11 +232,16 @@ TEST_F(ShellLoginTest, HeartbeatAndPlayerRefreshChangeOnlyWhatASuccessfulAnswerC
   const Case cases[] = {
       {"a failed heartbeat", "10006", R"([{"status":3}])", heartbeat, noon, 30, 1},
       {"a failed refresh", "10010", R"([{"status":3,"AP":0}])", refresh, noon, 30, 1},
+      {"a refresh whose figures are no integers", "10010",
+       R"([{"status":0,"systime":"soon","AP":"many","APRefreshTime":{},"buff":null}])", refresh, noon, 30, 1},
+      {"a refresh without the buffs", "10010", R"([{"status":0,"AP":33}])", refresh, noon, 33, 1},
       {"a refresh without the clock", "10010", R"([{"status":0,"AP":35,"APRefreshTime":100,"buff":[]}])", refresh, noon,
        35, 0},
       {"a refresh without the player's figures", "10010", R"([{"status":0,"systime":1709182800}])", refresh,
        noon + 3600, 35, 0},
       {"a heartbeat", "10006", R"([{"status":0,"systime":1709186400}])", heartbeat, noon + 7200, 35, 0},
+      {"a heartbeat whose clock is no integer", "10006", R"([{"status":0,"systime":1.5}])", heartbeat, noon + 7200, 35,
+       0},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -267,6 +275,78 @@ TEST_F(ShellLoginTest, AHeartbeatAnswerSetsTheClockWhateverItsStatus) {
     ASSERT_TRUE(awaitSettled());
     EXPECT_NEAR(OvTimeManager::getInstance()->getSystemTime(), clock, 60);
   }
+}
+
+// A successful login whose player cannot be read, its key and id null or of other types, opens no screen on an empty
+// model: it ends in the alert of an unreadable answer, and nothing of it is kept.
+TEST_F(ShellLoginTest, ALoginWithoutAUsablePlayerEndsInTheUnreadableAnswerAlert) {
+  writeAlertLayout();
+  const auto alertText = []() -> std::string {
+    for (const auto& child : root()->getChildren()) {
+      if (auto* alert = dynamic_cast<Alert*>(child.get())) return alert->getContentText()->getText();
+    }
+    return "";
+  };
+  struct Case {
+    const char* code;
+    const char* answer;
+    std::function<void()> start;
+  };
+  const auto account = [] { GlobalManager::getInstance()->login("alice", "pw"); };
+  const Case cases[] = {
+      {"10001", R"([{"o":10001,"status":0,"systime":null,"key":null,"uid":null,"nickname":null,"level":null}])",
+       account},
+      {"10001", R"([{"o":10001,"status":0,"systime":"x","key":{},"uid":[7],"nickname":5,"level":"x"}])", account},
+      {"10001", R"([{"o":10001,"status":0,"key":"k1","uid":"","nickname":"Aria"}])", account},
+      {"10015", R"([{"o":10015,"status":0,"uid":"7","nickname":"Aria"}])",
+       [] { GlobalManager::getInstance()->testPlay(); }},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.answer);
+    server.queueAnswer(row.code, row.answer);
+    row.start();
+    ASSERT_TRUE(awaitSettled());
+    EXPECT_EQ(codes(), Texts{row.code});
+    EXPECT_EQ(alertText(), GameNetWork::jasonParseErrorMsg);
+    EXPECT_EQ(scenes()->GetCurrentScene()->getTag(), kSceneLogin);
+    EXPECT_FALSE(GlobalManager::getInstance()->getIsLogin());
+    EXPECT_EQ(platform::Settings::getInstance()->getString("loginStep"), "");
+    EXPECT_EQ(takeProblems(), Texts{"login answer to request " + std::string(row.code) + " carries no usable player"});
+    const std::vector<platform::Ref<platform::Node>> shown = root()->getChildren();
+    for (const auto& child : shown) {
+      if (dynamic_cast<Alert*>(child.get())) child->removeFromParent();
+    }
+  }
+}
+
+// The meal reminder follows "APgot" of a refresh; a refresh without it leaves the reminder as it is.
+TEST_F(ShellLoginTest, ARefreshWithoutTheMealFlagKeepsTheMealReminder) {
+  // An hour of the server clock that is no meal time, wherever the machine is.
+  int clock = 1709179200;
+  for (int hour = 0;; clock += 3600) {
+    OvTimeManager::transformTime2Date(clock, nullptr, nullptr, &hour, nullptr, nullptr, nullptr);
+    if (hour != 12 && hour != 18) break;
+  }
+  server.queueAnswer("10001", R"([{"o":10001,"status":0,"systime":)" + std::to_string(clock) +
+                                  R"(,"key":"k1","uid":"7","nickname":"Aria","APgot":1}])");
+  GlobalManager::getInstance()->login("alice", "pw");
+  ASSERT_TRUE(awaitSettled());
+  codes();
+  RemindFunction* remind = RemindFunction::getInstance();
+  for (const bool on : {true, false}) {
+    remind->setGetAPRemind(on);
+    server.queueAnswer("10010", R"([{"status":0,"AP":20}])");
+    GlobalManager::getInstance()->HTTP_SEND_UpdatePlayerInfo();
+    ASSERT_TRUE(awaitSettled());
+    EXPECT_EQ(remind->getGetAPRemind(), on);
+  }
+  // With the flag, off the meal hours the reminder is off.
+  remind->setGetAPRemind(true);
+  server.queueAnswer("10010", R"([{"status":0,"APgot":0}])");
+  GlobalManager::getInstance()->HTTP_SEND_UpdatePlayerInfo();
+  ASSERT_TRUE(awaitSettled());
+  EXPECT_FALSE(remind->getGetAPRemind());
+  EXPECT_EQ(GameModel::getInstance()->getPlayer()->getAP(), 20);
 }
 
 TEST_F(ShellLoginTest, TrialWithoutADeviceIdSendsNothing) {

@@ -198,6 +198,11 @@ TEST_F(ClientEndToEnd, ABrokenServerShowsItsAlertsWithTheirTexts) {
       {"a login answer without a status",
        [](testserver::TestGameServer& server) { server.queueAnswer("10001", R"([{"key":"k","uid":"77"}])"); },
        "alert The server's answer was unreadable"},
+      {"a successful login without a usable player",
+       [](testserver::TestGameServer& server) {
+         server.queueAnswer("10001", R"([{"status":0,"key":null,"uid":{},"nickname":null}])");
+       },
+       "alert The server's answer was unreadable"},
       {"a failing login",
        [](testserver::TestGameServer& server) { server.injectFault("10001", testserver::Fault::kHttp500, -1); },
        "alert The server did not answer"},

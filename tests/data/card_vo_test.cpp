@@ -1,5 +1,7 @@
 #include "data/CardVO.h"
 
+#include <climits>
+
 #include "ModelTest.h"
 #include "data/SkillVO.h"
 
@@ -33,6 +35,10 @@ TEST_F(CardVOTest, StatsFollowLevelUpgradeQualityAndReincarnation) {
       {"reincarnated: growth x1.5", 3, 0, 1, 1, 130, 260},
       {"everything", 3, 2, 2, 1, 163, 400},
       {"no reincarnation row", 3, 0, 1, 2, 120, 240},
+      // The server's level and upgrades may be any int: the figures stop at the ends of int.
+      {"level beyond any figure", 2000000000, 0, 1, 0, INT_MAX, INT_MAX},
+      {"upgrades beyond any figure", 1, 2000000000, 2, 0, INT_MAX, INT_MAX},
+      {"the lowest level", INT_MIN, 0, 1, 0, INT_MIN, INT_MIN},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

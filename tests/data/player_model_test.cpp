@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "ModelTest.h"
 #include "data/ArmyFunction.h"
 #include "data/BattleFunction.h"
@@ -115,6 +117,37 @@ TEST_F(PlayerModelTest, EnergyRegeneratesEveryIntervalUpToTheCap) {
     player->AddAP(c.add, c.force);
     EXPECT_EQ(player->getAP(), c.expected) << c.name;
   }
+}
+
+// The server's amounts may be any int: totals stop at the ends of int rather than wrap, and a value is set exactly
+// however far it lies from the one before.
+TEST_F(PlayerModelTest, AmountsStopAtTheEndsOfInt) {
+  PlayerVO* player = login();
+  player->setGold(INT_MAX);
+  player->AddGold(5);
+  EXPECT_EQ(player->getGold(), INT_MAX);
+  player->setGold(INT_MIN);
+  EXPECT_EQ(player->getGold(), INT_MIN);
+  player->AddDiamond(INT_MIN);
+  player->AddDiamond(INT_MIN);
+  EXPECT_EQ(player->getDiamond(), INT_MIN);
+  player->setAP(INT_MAX);
+  player->AddAP(1, true);
+  EXPECT_EQ(player->getAP(), INT_MAX);
+  player->setAP(INT_MIN);
+  player->AddAP(1, false);
+  EXPECT_EQ(player->getAP(), INT_MIN + 1);
+
+  rapidjson::Document answer = loginAnswer();
+  answer[0]["EXP"].SetInt(INT_MAX);
+  player->InitWithJson(answer[0]);
+  takeProblems();
+  EXPECT_EQ(player->getEXP(), INT_MAX);
+  answer[0]["level"].SetInt(INT_MIN);
+  player->InitWithJson(answer[0]);
+  takeProblems();
+  EXPECT_EQ(player->getLevel(), INT_MIN);
+  EXPECT_EQ(player->GetCurrentEXP(), INT_MAX);
 }
 
 TEST_F(PlayerModelTest, GoodsBuffsExpireOnTimeAndReplaceTheirKind) {

@@ -43,14 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
 
-  std::string text;
-  rapidjson::Document document;
   std::string reason;
-  const bool parsed = AnswerCodec::decode(body, flags & 4, text, document, reason);
-  // A part of a stream never passes for an answer, and a whole one gives back exactly what was compressed.
+  const bool inflated = AnswerCodec::toText(body, flags & 4, reason);
+  // A whole stream gives back exactly what was compressed.
+  if ((flags & 1) && !truncated && inflated && !body.empty() && body != answer) std::abort();
+  NetLog::answerLine(body);
+  rapidjson::Document document;
+  const bool parsed = inflated && AnswerCodec::parseInPlace(body, document, reason);
+  // A part of a stream never passes for an answer.
   if (parsed && truncated) std::abort();
-  if ((flags & 1) && !truncated && !text.empty() && text != answer) std::abort();
   if (!parsed && reason.empty()) std::abort();
-  NetLog::fit("<<-----" + NetLog::maskAnswer(text));
   return 0;
 }

@@ -2,7 +2,8 @@
 // chat poll (19000), the login (10001), the server list (10007), the battle start (15009) or the battle record upload
 // (15010). The request goes out through its own request class, so that the envelope holds it pending, and the answer
 // comes back through the transport's completion, the envelope and the handler the client gives that request: the
-// chat list, the login manager, the loading screen and the battle screen, with the shell's alerts.
+// chat list, the login manager (and the hub it opens, with the player's counters), the loading screen and the battle
+// screen, with the shell's alerts.
 //
 // Nothing goes over the network: the servers' addresses have a scheme the HTTP client refuses, and that refusal,
 // delivered after the answer, finds nothing pending any more.
@@ -10,6 +11,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/EnterLoadingLayer.h"
@@ -24,6 +27,7 @@
 #include "battle/BattleScene.h"
 #include "data/tables/DataManager.h"
 #include "engine/BattleEngine.h"
+#include "kit/KitWidgets.h"
 #include "net/BattleNetWork.h"
 #include "net/ChatNetWork.h"
 #include "net/LoginNetWork.h"
@@ -33,6 +37,8 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/http/HttpClient.h"
+#include "screens/hub/ClientScreens.h"
+#include "support/client/ClientLayouts.h"
 
 namespace {
 
@@ -46,29 +52,43 @@ void frames(int count) {
 }
 
 // For every input, since a handler may leave requests waiting for a retry that no one presses: a fresh client with
-// the shell's alerts, a screen to show them on and servers that cannot be reached, and for the battle screen's
-// requests the example tables with the rules engine on them.
-void setUp(bool battle) {
-  static const std::string writable = [] {
-    platform::setLogSink([](const platform::LogEntry&) {});
-    char folder[] = "/tmp/envelope-fuzzer-XXXXXX";
-    if (!::mkdtemp(folder)) std::abort();
-    return std::string(folder) + "/";
-  }();
+// the shell's alerts and its screens, a scene in the login screen's place to show them on (a login opens the hub over
+// it) and servers that cannot be reached, and for the login and the battle screen's requests the example tables with
+// the rules engine on them, so that a login builds its cards and the hub shows its counters.
+void setUp(bool tables) {
+  // The folder of the run, in the temporary folder the environment names, removed when the run ends: the writable
+  // folder, and the hub's layout.
+  static const struct Folder {
+    Folder() {
+      platform::setLogSink([](const platform::LogEntry&) {});
+      std::string pattern = (std::filesystem::temp_directory_path() / "envelope-fuzzer-XXXXXX").string();
+      if (!::mkdtemp(pattern.data())) std::abort();
+      path = pattern;
+      std::filesystem::create_directory(path + "/resources");
+      std::ofstream(path + "/resources/_main.json") << client_layouts::hubLayout().json();
+    }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+  } run;
   platform::FileUtils* files = platform::FileUtils::getInstance();
-  files->setSearchPaths({OV_EXAMPLES_DIR "/data"});
-  files->setWritablePath(writable);
+  files->setSearchPaths({run.path + "/resources", OV_EXAMPLES_DIR "/data"});
+  files->setWritablePath(run.path + "/");
   DynamicConfig::getInstance()->init("dynamic_config.plist");
-  if (battle) {
+  if (tables) {
     if (!DataManager::getInstance()->loadGameInfo()) std::abort();
     BattleEngine::Start(DataManager::getInstance());
   }
   ShellBridge::install();
+  installClientScreens();
+  registerKitWidgets();
   NetConnection* net = NetConnection::getInstance();
   net->mainServerURL = kNowhere;
   net->setGameServer(GameServerVO::create("fuzz", "fuzz", kNowhere));
   platform::Scene* scene = platform::Scene::create();
-  scene->setTag(kSceneMain);
+  scene->setTag(kSceneLogin);
   scene->addChild(OvLayer::create());
   OvSceneManager::sharedManager()->SetCurrentScene(scene, kSceneRun);
   frames(1);
@@ -124,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const int kind = data[0] % 5;
   const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
-  setUp(kind >= 3);
+  setUp(kind == 1 || kind >= 3);
   {
     const platform::Ref<EnterLoadingLayer> loading{kind == 2 ? EnterLoadingLayer::create(nullptr) : nullptr};
     if (kind != 2 || loading) {

@@ -37,6 +37,18 @@ TEST(AnswerCodec, APartOfAStreamNeverPassesForTheWhole) {
   }
 }
 
+// An answer is read in its own buffer: the document's texts point into it, not into copies of them.
+TEST(AnswerParse, TheDocumentsTextsStayInTheReceivedBuffer) {
+  std::string text = R"([{"status":0,"s":"a\"b"}])";
+  rapidjson::Document document;
+  std::string reason;
+  ASSERT_TRUE(AnswerCodec::parseInPlace(text, document, reason)) << reason;
+  const char* read = document[0]["s"].GetString();
+  EXPECT_STREQ(read, "a\"b");
+  EXPECT_GE(read, text.data());
+  EXPECT_LT(read, text.data() + text.size());
+}
+
 struct DecodeCase {
   const char* name;
   std::string body;
@@ -51,10 +63,10 @@ class AnswerDecodeTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(AnswerDecodeTest, InflatesWhenNeededThenParses) {
   const DecodeCase& row = GetParam();
-  std::string text;
+  std::string text = row.body;
   rapidjson::Document document;
   std::string reason;
-  EXPECT_EQ(AnswerCodec::decode(row.body, row.useZipCompress, text, document, reason), row.parsed);
+  EXPECT_EQ(AnswerCodec::decode(text, row.useZipCompress, document, reason), row.parsed);
   EXPECT_TRUE(reason.starts_with(row.reason)) << reason;
   if (row.parsed) {
     EXPECT_EQ(reason, "");

@@ -30,6 +30,25 @@ TEST_F(EnvelopeTest, EveryRequestCarriesTheKeyAndTheCounterOfThePreviousAnswer) 
                    "busy", "idle", "answer to &o=23000&key=k+7%26f%3D&opc=6"}));
 }
 
+// However the server writes the counter its value goes on: a number beyond int, one with a zero fraction part, a
+// text. A counter of another form counts as absent: the next element that has one counts, or else the counter stays.
+TEST_F(EnvelopeTest, TheCounterKeepsItsValueWhateverFormItsNumberTakes) {
+  const Texts answers = {R"([{"status":0,"opc":3000000000}])",
+                         R"([{"status":0,"opc":12.0}])",
+                         R"([{"status":0,"opc":1.5}])",
+                         R"([{"status":0,"opc":true},{"opc":"13"}])",
+                         R"([{"status":0,"opc":1e300}])",
+                         R"([{"status":0,"opc":-4}])",
+                         kOk};
+  for (const std::string& answer : answers) server.queueAnswer("23000", answer);
+  for (size_t sent = 1; sent <= answers.size(); ++sent) {
+    request("23000", "o=23000");
+    ASSERT_TRUE(awaitRequests(sent));
+  }
+  EXPECT_EQ(queries(), Texts({"o=23000&opc=0", "o=23000&opc=3000000000", "o=23000&opc=12", "o=23000&opc=12",
+                              "o=23000&opc=13", "o=23000&opc=13", "o=23000&opc=-4"}));
+}
+
 TEST_F(EnvelopeTest, ATransportFailureHoldsTheQueueUntilTheRetryGetsThroughWithTheSameQuery) {
   login("K");
   server.injectFault("23000", Fault::kHttp500);
@@ -260,31 +279,36 @@ TEST_F(EnvelopeTest, AnAnswerReadWithoutStatusReachesItsHandlerWhenItIsReadable)
   EXPECT_EQ(GameNetWork::getPendingCount(), 0);
 }
 
-TEST_F(EnvelopeTest, AForcedLogOutReturnsToTheLoginSceneAndDropsWhatWaits) {
+// The answer that carries the log-out reaches no handler and applies no push; what was queued behind it still goes
+// out as it was queued, and its handlers run.
+TEST_F(EnvelopeTest, AForcedLogOutReturnsToTheLoginSceneAndTheQueueStillAdvances) {
   login("K");
   server.setAnswer("23000", R"([{"status":0,"opc":"3"},{"o":99999},{"o":98000,"gold":50,"mail":1}])");
+  server.setAnswer("23001", kOk);
   request("23000", "o=23000");
   request("23001", "o=23001");
-  ASSERT_TRUE(awaitRequests(1));
-  EXPECT_EQ(takeEvents(), Texts({"busy", "idle", "login scene 202", "alert kickOffLine"}));
+  ASSERT_TRUE(awaitRequests(2));
+  EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "login scene 202", "alert kickOffLine", "busy", "idle",
+                                      "answer to o=23001&key=K&opc=3"}));
   EXPECT_EQ(GameModel::getInstance()->getPlayer()->key, "");
   EXPECT_EQ(GameModel::getInstance()->getPlayer()->getGold(), 0);
   EXPECT_EQ(GameNetWork::getPendingCount(), 0);
   EXPECT_EQ(GameNetWork::getQueuedCount(), 0);
 
-  // The next request goes out without the old key; 23001 never went.
-  server.setAnswer("23001", kOk);
-  request("23001", "o=23001");
-  ASSERT_TRUE(awaitRequests(2));
-  EXPECT_EQ(queries(), Texts({"o=23000&key=K&opc=0", "o=23001&opc=3"}));
+  // A request sent after the log-out goes out without the old key.
+  server.setAnswer("23000", kOk);
+  request("23000", "o=23000");
+  ASSERT_TRUE(awaitRequests(3));
+  EXPECT_EQ(queries(), Texts({"o=23000&key=K&opc=0", "o=23001&key=K&opc=3", "o=23000&opc=3"}));
 }
 
-TEST_F(EnvelopeTest, AForcedLogOutInASilentAnswerSilencesTheRequestInFlight) {
+TEST_F(EnvelopeTest, AForcedLogOutInASilentAnswerLeavesTheRequestsInFlightAndQueuedToGoOn) {
   setStaticConfig({{"platform", "xr"}, {"sdkLoginPlatform", "dn,xr"}});
   login("K");
   // The first answer is held back until the silent one has been handled.
   server.injectFault("23000", Fault::kHold);
   server.setAnswer("23000", kOk);
+  server.setAnswer("23001", kOk);
   server.setAnswer("10006", R"([{"status":0},{"o":"99999"}])");
   request("23000", "o=23000");
   request("23001", "o=23001");
@@ -293,9 +317,11 @@ TEST_F(EnvelopeTest, AForcedLogOutInASilentAnswerSilencesTheRequestInFlight) {
   request("10006", "o=10006", true);
   ASSERT_TRUE(pumpUntil([&] { return GameModel::getInstance()->getPlayer()->key.empty(); }));
   server.release();
-  ASSERT_TRUE(awaitRequests(2));
-  EXPECT_EQ(takeEvents(), Texts({"busy", "idle", "login scene 203", "alert kickOffLine"}));
-  EXPECT_EQ(queries(), Texts({"o=23000&key=K&opc=0", "o=10006&key=K&opc=0"}));
+  ASSERT_TRUE(awaitRequests(3));
+  EXPECT_EQ(takeShortEvents(),
+            Texts({"busy", "login scene 203", "alert kickOffLine", "idle", "answer to o=23000&key=K&opc=0", "busy",
+                   "idle", "answer to o=23001&key=K&opc=0"}));
+  EXPECT_EQ(queries(), Texts({"o=23000&key=K&opc=0", "o=10006&key=K&opc=0", "o=23001&key=K&opc=0"}));
   EXPECT_EQ(GameNetWork::getPendingCount(), 0);
 }
 

@@ -55,6 +55,11 @@ TEST(NetLogMask, OnlyShortLinesAreKept) {
   const std::string longest(NetLog::kLongestLine, 'a');
   EXPECT_EQ(NetLog::fit(longest), longest);
   EXPECT_EQ(NetLog::fit(longest + "a"), "the msg is too long to log");
+  // An answer's line counts its prefix.
+  const std::string answer(NetLog::kLongestLine - 7, '1');
+  EXPECT_EQ(NetLog::answerLine(answer), "<<-----" + answer);
+  EXPECT_EQ(NetLog::answerLine(answer + "1"), "the msg is too long to log");
+  EXPECT_EQ(NetLog::answerLine(R"({"key":"k"})"), R"(<<-----{"key":"***"})");
 }
 
 class NetLogTest : public NetTest {
@@ -83,8 +88,8 @@ class NetLogTest : public NetTest {
   }
 };
 
+// In every build, Release included.
 TEST_F(NetLogTest, TrafficIsLoggedWithoutItsSecrets) {
-  net->logTraffic = true;
   server.setAnswer("10001", "[{\"status\":0,\"key\":\"K9\",\"sign\":\"S9\"}]\n");
   send("10001", "o=10001&plat=an&ver=1&account=alice&psw=hunter2");
   ASSERT_TRUE(await(1));

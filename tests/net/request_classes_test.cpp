@@ -23,7 +23,6 @@ TEST_F(EnvelopeTest, ValuesArriveAtTheServerAsTheyWereGivenAndReadBackTheSame) {
 }
 
 TEST_F(EnvelopeTest, PasswordsAndKeysStayOutOfTheLog) {
-  net->logTraffic = true;
   login("k-secret");
   server.setAnswer("10016", R"([{"status":0,"key":"k-next"}])");
   LoginNetWork::getInstance()->bindAccount("an", "bob", "p@ss word", "dev-9", waiter->answer());
@@ -129,6 +128,22 @@ TEST_F(ChatTest, ASendAlwaysPostsWhetherThePlayersOwnMessageCameBack) {
   EXPECT_EQ(takeEvents(),
             Texts({"new chat, own yes", "new chat, own no", "error warning 19001 3", "new chat, own no"}));
   EXPECT_EQ(kept(), Texts({"hi", "hello", "yo"}));
+}
+
+// The server may write a player id as a number beyond int, or with a fraction part of zero: it is still the player's.
+TEST_F(ChatTest, ThePlayersOwnMessageIsFoundWhateverFormItsSenderIdTakes) {
+  GameModel::getInstance()->getPlayer()->uid = "3000000000";
+  const Texts senders = {"3000000000", "3000000000.0", R"("3000000000")", "3000000001", "3e9", "3000000000.5"};
+  for (const std::string& sender : senders) {
+    server.queueAnswer("19001", R"([{"status":0,"data":[{"u":)" + sender + R"(,"m":"hi"}]}])");
+  }
+  for (size_t count = 1; count <= senders.size(); ++count) {
+    chat->sendChatInfo("hi", 0, "0");
+    ASSERT_TRUE(awaitRequests(count));
+  }
+  EXPECT_EQ(takeEvents(), Texts({"new chat, own yes", "new chat, own yes", "new chat, own yes", "new chat, own no",
+                                 "new chat, own yes", "new chat, own no"}));
+  takeProblems();
 }
 
 TEST_F(ChatTest, TheAutomaticDownloadRunsAtItsIntervalUntilStopped) {

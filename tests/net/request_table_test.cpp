@@ -37,6 +37,32 @@ class RequestClassTest : public EnvelopeTest, public DeviceIdSource {
   }
 };
 
+// The PVP polls run in the background: no busy bar, they pass a queue held by a request that waits for its retry, and
+// a failed one shows nothing.
+TEST_F(RequestClassTest, ThePVPPollsAreSilent) {
+  login("K");
+  server.injectFault("23000", testserver::Fault::kHttp500);
+  request("23000", "o=23000");
+  ASSERT_TRUE(awaitRequests(1));
+  EXPECT_EQ(takeShortEvents(), Texts({"busy", "idle", "retry alert httpRequestError"}));
+  takeProblems();
+
+  BattleNetWork* battle = BattleNetWork::getInstance();
+  battle->getPVPNotification(waiter->answer());
+  battle->waitingForPVPBattleBegin(waiter->answer());
+  ASSERT_TRUE(awaitRequests(3));
+  EXPECT_THAT(takeShortEvents(),
+              testing::UnorderedElementsAre("answer to o=15006&key=K&opc=0", "answer to o=15008&key=K&opc=0"));
+  server.injectFault("15006", testserver::Fault::kHttp500);
+  server.injectFault("15008", testserver::Fault::kHttp500);
+  battle->getPVPNotification(waiter->answer());
+  battle->waitingForPVPBattleBegin(waiter->answer());
+  ASSERT_TRUE(awaitRequests(5));
+  EXPECT_EQ(takeShortEvents(), Texts());
+  EXPECT_EQ(takeProblems().size(), 2u);
+  EXPECT_EQ(GameNetWork::getPendingCount(), 1);  // only the request that waits for its retry
+}
+
 struct Case {
   const char* method;
   std::function<void(H)> send;

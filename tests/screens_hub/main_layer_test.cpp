@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 #include "HubTest.h"
@@ -9,6 +10,7 @@
 #include "data/DailyTaskVO.h"
 #include "data/ItemVO.h"
 #include "data/PlayersItemFunction.h"
+#include "data/ViewUpdate.h"
 #include "data/tables/DataManager.h"
 #include "kit/AutoIndentLayout.h"
 #include "kit/OvButton.h"
@@ -110,6 +112,19 @@ TEST_F(MainLayerTest, TheAPTimerShowsItsTipsWhileHeld) {
   EXPECT_EQ(popups->getShowingPanel(kPanelApTips), nullptr);
   EXPECT_FALSE(popups->hasActiveQueue());
   takeProblems();  // the tips' layout is its suite's
+}
+
+// A refresh time at the end of int, as a float beyond it, shows as the longest time the timer holds.
+TEST_F(MainLayerTest, TheAPTimerHoldsARefreshTimeAtTheEndOfInt) {
+  PlayerVO* player = GameModel::getInstance()->getPlayer();
+  player->resetPlayerInfo(player->getAP(), INT_MAX, rapidjson::Value(), std::nullopt);
+  showHub();
+  ASSERT_NE(hub()->getAPTimer(), nullptr);
+  // Less the seconds the hub took to show.
+  EXPECT_GT(hub()->getAPTimer()->getTime(), INT_MAX - 10);
+  postViewUpdate(kViewUpdateAPTimer);
+  EXPECT_GT(hub()->getAPTimer()->getTime(), INT_MAX - 10);
+  takeProblems();  // the campaign map's layouts are its suite's
 }
 
 TEST_F(MainLayerTest, MainButtonClosesEveryWindow) {

@@ -14,6 +14,7 @@
 
 #include "ClientFiles.h"
 #include "ClientRun.h"
+#include "net/NetConnection.h"
 #include "platform/Director.h"
 #include "platform/Log.h"
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   platform::setLogSink([](const platform::LogEntry& entry) {
     if (entry.level != platform::LogLevel::kInfo) std::fprintf(stderr, "log: %s\n", entry.message.c_str());
   });
+  NetConnection::getInstance()->logTraffic = false;
 
   bool ok = false;
   std::string failure;
