@@ -14,6 +14,7 @@
 #include "kit/OvTimer.h"
 #include "net/StoreNetWork.h"
 #include "platform/Action.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
@@ -156,6 +157,10 @@ void ExcitingActivitiesDragonPanel::hitBack(const rapidjson::Value& answer, cons
       text, "%G", std::to_string(GameUtils::SafeFindInt(as::first(answer), "accGold").value_or(accGold_) - accGold_));
   GameUtils::stringReplace(text, "%S", std::to_string(as::intOf(answer, "addSpoint")));
   as::toast(text);
+  if (hitAnimate_) {
+    const std::string file = DynamicConfig::getInstance()->stringFromKey("goldDown");
+    if (platform::ParticleSystem* gold = platform::ParticleSystem::create(file)) hitAnimate_->addChild(gold);
+  }
   playAnimation("hitDragon", hitAnimate_);
   if (dragon_) {
     using namespace platform::action;

@@ -41,7 +41,8 @@ namespace {
 
 PlayerVO* player() { return GameModel::getInstance()->getPlayer(); }
 
-// Whether the row shows the player: by uid where the server gives the row one, else by name.
+// Whether the row shows the player: by uid where the server gives the row one, else by name. A nickname alone could
+// take the battle button from another player of the same name.
 bool isPlayersRow(const UserVO* user) {
   if (!user->uid.empty()) return user->uid == player()->uid;
   return player()->isPlayersName(user->name);

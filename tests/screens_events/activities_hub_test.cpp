@@ -4,6 +4,7 @@
 #include "kit/OvText.h"
 #include "kit/OvViewStack.h"
 #include "kit/ToggleButtonBar.h"
+#include "platform/ParticleSystem.h"
 #include "screens/events/ExcitingActivitiesDragonPanel.h"
 #include "screens/events/ExcitingActivitiesGrowingPanel.h"
 #include "screens/events/ExcitingActivitiesPanel.h"
@@ -216,6 +217,7 @@ class DragonTest : public ActivitiesTest {
 
 TEST_F(DragonTest, AHitAddsTheGoldAndSkillPointsTheServerCounts) {
   loginShopper();
+  writeResource("goldDown", "<plist><dict><key>duration</key><string>1</string></dict></plist>");
   auto* dragon = openDragon(R"("needTimes":3,"leftAtkTimes":2,"accGold":100,"cdTime":0)");
   takeQueries();
   EXPECT_EQ(textOf("limitTime"), "2/3");
@@ -228,6 +230,10 @@ TEST_F(DragonTest, AHitAddsTheGoldAndSkillPointsTheServerCounts) {
   EXPECT_EQ(player()->getCardSkillPoint(), 9);
   EXPECT_EQ(dragon->getAccGold(), 150);
   EXPECT_EQ(textOf("limitTime"), "1/3");
+  int falling = 0;
+  for (platform::Node* child : find("hitAnimate")->getChildren())
+    falling += dynamic_cast<platform::ParticleSystem*>(child) != nullptr;
+  EXPECT_EQ(falling, 1) << "the gold falls over the hit";
   EXPECT_EQ(takeProblems(),
             (Texts{"sprite sheet /hitDragon.plist is missing", "OvAssetsManager: no frames in /hitDragon.plist"}))
       << "the hit plays its animation, a resource this test does not write";

@@ -85,6 +85,15 @@ TEST_F(StoreTest, OpeningShowsTheGoodsAndBuyingSetsTheCurrenciesAndSellsOut) {
   EXPECT_EQ(player()->getGold(), 6000);
   EXPECT_EQ(cells(store)[2][2], "on sale");
   EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 24008 3"}));
+
+  // A purchase answered without "o" is paid and sold out all the same.
+  server.queueAnswer("24008", R"([{"status":0,"gold":700,"diamond":44,"get":{"addAP":1}}])");
+  touchWidget(cell(store, 2)->getPurchaseButton());
+  ASSERT_TRUE(awaitRequests(4));
+  EXPECT_EQ(player()->getGold(), 700);
+  EXPECT_EQ(player()->getDiamond(), 44);
+  EXPECT_EQ(cells(store)[2][2], "sold out");
+  takeShownByEnvelope();
 }
 
 TEST_F(StoreTest, TheGoodsIconShowsItsDescriptionAndATouchHidesIt) {
@@ -321,6 +330,9 @@ TEST_F(StoreTest, TheCardStoreBuysEachKindAndSetsItsCurrency) {
       // A purse the answer leaves out is kept, not emptied.
       {0, "Button", 1, R"([{"o":24002,"status":0}])", 30, 1, 50},
       {1, "oneButton", 1, R"([{"o":24002,"status":0,"stone":"some"}])", 30, 1, 50},
+      // An answer whose element does not name the request is read from that element all the same.
+      {0, "Button", 1, R"([{"status":0,"fpoint":5}])", 5, 1, 50},
+      {2, "oneButton2", 0, R"([{"status":0,"diamond":38}])", 30, 0, 38},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.button);

@@ -104,24 +104,36 @@ TEST_F(AchievementTest, AClaimSendsOnceAndMakesWayForTheFollowUp) {
   takeProblems();  // the claim animation's sheet is not among the test's files
 }
 
-TEST_F(AchievementTest, AFailedClaimChangesNothingAndCanBeTriedAgainAtOnce) {
+TEST_F(AchievementTest, AFailedClaimChangesNothingAndTakesNoClaimUntilThePanelIsEnteredAgain) {
   AchievementPanel* panel = openAchievements();
-  selectTab(panel, 1);
-  takeShownByEnvelope();
-  server.queueAnswer("34001", R"([{"o":34001,"status":3}])");
-  mark();
-  touchIn(listRows(panel->getList())[0], "GetRewardBtn");
-  ASSERT_TRUE(awaitOne());
-  EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 34001 3"}));
-  EXPECT_EQ(ids(panel->getData()), (Texts{"a2", "a1", "a3"}));
-  EXPECT_FALSE(panel->isClaiming());
+  const platform::Ref<AchievementPanel> kept{panel};
+  // The second refusal does not name its request: it is read from the answer's first element all the same. It is
+  // sent after the panel was entered again.
+  for (const char* refusal : {R"([{"o":34001,"status":3}])", R"([{"status":3,"next":{"id":"a4","s":0}}])"}) {
+    selectTab(panel, 1);
+    takeShownByEnvelope();
+    server.queueAnswer("34001", refusal);
+    mark();
+    touchIn(listRows(panel->getList())[0], "GetRewardBtn");
+    ASSERT_TRUE(awaitOne());
+    EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 34001 3"})) << refusal;
+    EXPECT_EQ(ids(panel->getData()), (Texts{"a2", "a1", "a3"})) << refusal;
+    EXPECT_TRUE(panel->isClaiming()) << refusal;
+    touchIn(listRows(panel->getList())[0], "GetRewardBtn");
+    step(1);
+    EXPECT_EQ(takeQueries(), (Texts{"o=34001&id=a2"})) << "no second claim before the panel is entered again";
 
-  server.queueAnswer("34001", R"([{"o":34001,"status":3}])");
-  mark();
-  touchIn(listRows(panel->getList())[0], "GetRewardBtn");
-  ASSERT_TRUE(awaitOne());
-  EXPECT_EQ(takeQueries(), (Texts{"o=34001&id=a2", "o=34001&id=a2"}));
-  takeShownByEnvelope();
+    touch("closeBtn");
+    settle();
+    ASSERT_FALSE(panel->isShowing());
+    server.queueAnswer("34000", kAchievements);
+    mark();
+    HubScreenFixture::open(panel, kPanelAchievement);  // over the hub still showing
+    ASSERT_TRUE(awaitOne());
+    EXPECT_EQ(takeQueries(), Texts{"o=34000"});
+    takeProblems();
+    EXPECT_FALSE(panel->isClaiming());
+  }
 }
 
 TEST_F(AchievementTest, ClaimingTheOnlyClaimableOneOfATabHidesItsRedPoint) {

@@ -120,6 +120,27 @@ TEST_F(DailyTaskTest, AFailedListToastsAndThePanelDoesNotOpen) {
   EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 32000 7"}));
 }
 
+// An answer whose elements do not name the request is read from its first element: a refusal stays a refusal.
+TEST_F(DailyTaskTest, AFailedListWithoutItsRequestCodeToastsAndThePanelDoesNotOpen) {
+  openTasks(R"([{"status":7,"data":[{"id":"1","progress":1,"status":1,"level":1}]}])");
+  EXPECT_FALSE(tasks->isShowing());
+  EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 32000 7"}));
+}
+
+TEST_F(DailyTaskTest, AFailedClaimWithoutItsRequestCodeChangesNothing) {
+  openTasks();
+  takeShownByEnvelope();
+  server.queueAnswer("32001", R"([{"status":2,"addGold":100,"taskAllDone":1}])");
+  mark();
+  touchIn(rowOf(1), "RewardButton");
+  ASSERT_TRUE(awaitOne());
+  step(1);
+  EXPECT_EQ(takeQueries(), Texts{"o=32001&id=1"}) << "no new list";
+  EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 32001 2"}));
+  EXPECT_EQ(player()->getGold(), 1000);
+  EXPECT_FALSE(RemindFunction::getInstance()->getFlag(kViewUpdateTaskAllDone));
+}
+
 TEST_F(DailyTaskTest, AClaimAppliesTheAnswerSetsTheFlagsAndAsksForTheListAgain) {
   openTasks();
   takeViewCodes();
