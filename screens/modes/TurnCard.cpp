@@ -403,6 +403,9 @@ void TurnCard::onEnterResponse(const rapidjson::Value& answer, const std::string
   const int status = statusOf(answer);
   if (status != 0) {
     card_screens::errorWarning("39000", status);
+    // No card will come to lie at its cell: the tutorial's wait for them, behind a mask that takes every touch, would
+    // hold the screen for ever.
+    releaseShuffleWait();
     return;
   }
   // A figure the answer leaves out keeps what the board showed, rather than 0 chances or a free reset.
@@ -485,12 +488,18 @@ void TurnCard::updateItem() {
       playDone();
     }
   }
+  // A board with no card left has none to wait for.
+  if (board_->getChildren().empty()) releaseShuffleWait();
   playAction();
 }
 
 void TurnCard::playDone() {
   const int level = level_ >= 1 && level_ <= 3 ? level_ : 1;
   if (levelBackgrounds_[level - 1]) levelBackgrounds_[level - 1]->setVisible(true);
+  releaseShuffleWait();
+}
+
+void TurnCard::releaseShuffleWait() {
   GuideManager* guide = GuideManager::getInstance();
   if (guide->isPaused() && guide->getPauseTag() == kGuidePauseTag) {
     guide->nextStep(-1);

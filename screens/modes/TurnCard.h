@@ -142,6 +142,8 @@ class TurnCard : public OvPanel, public GuideComponent {
   void updateItem();
   void playAction();
   void playDone();
+  // Lets go of the tutorial step that waits for the cards to lie at their cells.
+  void releaseShuffleWait();
   void playBgDone();
   void resetInfo();
   void readyTobattle();

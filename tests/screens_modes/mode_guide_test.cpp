@@ -418,4 +418,27 @@ TEST_F(TurnCardGuideTest, TheBoardWaitsForItsShuffleThenLeadsToAPrizeCardAndTheC
   expectSavedOnce();
 }
 
+// The shuffle's wait needs a board that shuffles in: a refused board, or one with no card left, lays out no card, and
+// the wait goes at once instead of holding the screen behind its mask for ever.
+class TurnCardWaitTest : public TurnCardGuideTest {
+ protected:
+  void expectTheWaitGoesWith(const std::string& answer) {
+    loginCampaign({});
+    server.queueAnswer("39000", answer);
+    const platform::Ref<TurnCard> board{TurnCard::create()};
+    const std::vector<GuideStep> steps = {{"TurnCard", 3}, {"TurnCard", 2, "", "Label_12", {}, true}};
+    startSection(steps);
+    openWindow(board.get(), kPanelTurnCard);
+    settle();
+    EXPECT_FALSE(guide()->isPaused());
+    EXPECT_EQ(stepIndex(), 1);
+  }
+};
+
+TEST_F(TurnCardWaitTest, ARefusedBoardLetsTheShufflesWaitGo) { expectTheWaitGoesWith(R"([{"o":39000,"status":3}])"); }
+
+TEST_F(TurnCardWaitTest, ABoardWithNoCardLeftLetsTheShufflesWaitGo) {
+  expectTheWaitGoesWith(R"([{"o":39000,"status":0,"myLastCnt":5,"msMax":200,"bgPic":1,"extraprize":0,"cells":{}}])");
+}
+
 }  // namespace
