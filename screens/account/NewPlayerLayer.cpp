@@ -16,6 +16,7 @@
 #include "net/GameNetWork.h"
 #include "net/LoginNetWork.h"
 #include "platform/Action.h"
+#include "platform/Animation.h"
 #include "platform/Text.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutReader.h"
@@ -87,9 +88,17 @@ void RoleButtonProxy::setSelected(bool selected, bool animate) {
     return;
   }
   sprite_->stopAllActions();
-  // The platform plays frame animations forward only, so the tween runs forward either way.
   sprite_->runAction(platform::action::sequence(
-      {animation(tween_), platform::action::call(platform::Callback<void()>{this, &RoleButtonProxy::playIdle})}));
+      {tween(!selected), platform::action::call(platform::Callback<void()>{this, &RoleButtonProxy::playIdle})}));
+}
+
+// Forward when selecting, its frames the other way round when deselecting.
+platform::Action* RoleButtonProxy::tween(bool reversed) const {
+  if (!reversed) return animation(tween_);
+  const platform::Animation* forward = OvAssetsManager::loadAnimation(dynamicConfig()->stringFromKey(tween_));
+  std::vector<platform::Ref<platform::SpriteFrame>> frames(forward->getFrames().rbegin(), forward->getFrames().rend());
+  return platform::action::animate(
+      platform::Animation::create(std::move(frames), forward->getDelayPerUnit(), forward->getLoops()));
 }
 
 void RoleButtonProxy::onButtonTouch(platform::Object*, TouchEventType type) {

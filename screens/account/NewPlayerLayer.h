@@ -31,6 +31,7 @@ class RoleButtonProxy : public platform::Object {
   void onButtonTouch(platform::Object* sender, platform::ui::TouchEventType type);
   void playIdle();
   platform::Action* animation(const std::string& name) const;
+  platform::Action* tween(bool reversed) const;
 
   int gender_ = 1;
   std::string normal_, tween_, selectedAnimation_;

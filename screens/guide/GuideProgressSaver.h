@@ -15,6 +15,9 @@ class GuideProgressSaver : public platform::Object {
 
   void onSectionFinish(int sectionId);
 
+  // The status of a 29000 answer.
+  static int savedStatus(const rapidjson::Value& answer);
+
  private:
   void onSaved(const rapidjson::Value& json, const std::string& params);
 

@@ -601,11 +601,7 @@ void MainLayer::saveGuideStep(const std::string& progress, const platform::Callb
 }
 
 void MainLayer::onTraceGuideStepSaved(const rapidjson::Value& answer, const std::string& query) {
-  // The save's own element, or the answer's first one when none names the request: a refusal without "o" is still
-  // a refusal.
-  const rapidjson::Value* saved = &GameUtils::GetOInJson(answer, 29000);
-  if (saved->IsNull()) saved = !answer.IsArray() ? &answer : answer.Empty() ? saved : &answer[0];
-  const int status = GameUtils::SafeGetInt(GameUtils::SafeGetValue(*saved, "status"));
+  const int status = GuideProgressSaver::savedStatus(answer);
   if (status == 0) player()->guide = GameNetWork::getParameter(query, "t=");
   if (const platform::Callback<void(int)> reply = std::exchange(traceReply_, {})) reply(status);
 }

@@ -141,6 +141,8 @@ void ModifyIconLayer::loadHeadIcon() {
 }
 
 void ModifyIconLayer::HTTP_RECEIVE_getCardIllustration(const rapidjson::Value& answer, const std::string&) {
+  // A refused answer holds no collected list: the icons stay empty, as without an answer, rather than offering only
+  // the player's own figure as if nothing had been collected.
   if (const int status = social_screens::status(answer); status != 0) {
     card_screens::errorWarning("26000", status);
     return;

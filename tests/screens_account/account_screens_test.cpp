@@ -9,6 +9,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ProtectedStore.h"
 #include "platform/Settings.h"
+#include "platform/Sprite.h"
+#include "platform/SpriteFrameCache.h"
 #include "screens/account/AccountInputs.h"
 #include "screens/account/AccountScenes.h"
 #include "screens/account/LoginLayer.h"
@@ -474,6 +476,61 @@ TEST_F(AccountScreensTest, TheRandomNameFollowsTheGenderUntilANameIsTyped) {
   touch("randomButton");
   EXPECT_EQ(shown(), "Ashbo");
   takeProblems();  // the buttons' animations are not written here
+}
+
+// Selecting plays the tween forward, deselecting plays it the other way round, then the idle loop of the new state.
+TEST_F(AccountScreensTest, TheGenderTweenPlaysBackwardWhenDeselecting) {
+  configureStatic({{"animationFormat", "%s_%d.png"}, {"commonAnimateFPS", "10"}, {"defaultAnimateFolder", "anim"}});
+  std::map<std::string, std::string> config{{"playerNameTFFontSize", "20"}, {"maximumNameWidth", "400"}};
+  for (const char* side : {"Male", "Female"}) {
+    for (const char* kind : {"Normal", "Selected"}) config[std::string("pc") + side + kind + "AnimateFile"] = "idle";
+    config[std::string("pc") + side + "TweenAnimateFile"] = "tw";
+  }
+  configure(config);
+  const auto sheet = [&](const std::string& name, int frames) {
+    std::string entries;
+    for (int i = 0; i < frames; ++i) {
+      entries += "<key>" + name + "_" + std::to_string(i) +
+                 ".png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
+                 "<key>width</key><integer>10</integer><key>height</key><integer>10</integer></dict>";
+    }
+    writeResource("anim/" + name + ".plist",
+                  "<plist><dict><key>frames</key><dict>" + entries + "</dict></dict></plist>");
+  };
+  sheet("tw", 3);
+  sheet("idle", 1);
+  show(NewPlayerLayer::create(nullptr), kSceneNewPlayer);
+  const auto spriteOf = [](const char* button) -> platform::Sprite* {
+    for (const auto& child : find(button)->getChildren()) {
+      auto* sprite = dynamic_cast<platform::Sprite*>(child.get());
+      if (sprite && sprite->getZOrder() == 1) return sprite;  // the button's own picture is not it
+    }
+    return nullptr;
+  };
+  platform::Sprite* male = spriteOf("male");
+  platform::Sprite* female = spriteOf("female");
+  ASSERT_TRUE(male && female);
+  const auto frameOf = [](platform::Sprite* sprite) {
+    platform::SpriteFrameCache* cache = platform::SpriteFrameCache::getInstance();
+    for (const char* name : {"tw_0.png", "tw_1.png", "tw_2.png", "idle_0.png"}) {
+      if (sprite->getSpriteFrame() == cache->getSpriteFrameByName(name)) return std::string(name);
+    }
+    return std::string("?");
+  };
+  touch("female");
+  Texts deselected, selected;
+  // The frames shown, each once, in the order they came.
+  const auto note = [](Texts& shown, const std::string& frame) {
+    if (shown.empty() || shown.back() != frame) shown.push_back(frame);
+  };
+  for (int tick = 0; tick < 10; ++tick) {
+    step(0.05f);
+    note(deselected, frameOf(male));
+    note(selected, frameOf(female));
+  }
+  EXPECT_EQ(deselected, (Texts{"tw_2.png", "tw_1.png", "tw_0.png", "idle_0.png"}));
+  EXPECT_EQ(selected, (Texts{"tw_0.png", "tw_1.png", "tw_2.png", "idle_0.png"}));
+  takeProblems();  // no name dictionary here
 }
 
 }  // namespace

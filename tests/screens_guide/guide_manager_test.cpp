@@ -300,6 +300,33 @@ TEST_F(SavedGuideTest, ALastStepSavesTheProgressOnce) {
   EXPECT_EQ(guide()->getSections()->count(), 0);
 }
 
+// A refusal is a refusal whether or not its element names the request; an acceptance without "o" is still taken, and
+// logged.
+TEST_F(SavedGuideTest, ASaveAnswerWithoutItsCodeIsReadForItsStatus) {
+  struct Case {
+    const char* answer;
+    bool taken;
+  };
+  const Case cases[] = {{R"({"status":3})", false}, {R"([{"status":3}])", false}, {R"([{"status":0}])", true}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.answer);
+    if (GuideManager::getExistingInstance()) guide()->uninstall();
+    server.queueAnswer("29000", row.answer);
+    playSection("4");
+    const std::string before = player()->guide;
+    guide()->nextStep(-1);
+    ASSERT_TRUE(awaitRequests(1));
+    settle();
+    EXPECT_EQ(takeQueries(), Texts{"o=29000&t=1101"});
+    EXPECT_EQ(player()->guide, row.taken ? "1101" : before);
+    bool logged = false;
+    for (const platform::LogEntry& entry : takeLog()) logged = logged || entry.message == "saved progress is 1101";
+    EXPECT_EQ(logged, row.taken);
+    takeShownByEnvelope();
+    takeProblems();
+  }
+}
+
 // A screen asks on while paused to have its step cleared; a second ask, or the resume, must not leave that step again.
 TEST_F(SavedGuideTest, APausedStepIsLeftOnceHoweverOftenTheTutorialIsAskedOn) {
   playSection("1");
