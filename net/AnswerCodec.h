@@ -33,7 +33,9 @@ class AnswerCodec {
   static bool isCompressed(std::string_view body, bool useZipCompress);
 
   // The whole stream, into a buffer that grows as needed. Null, with the reason, for a stream that is corrupt, ends
-  // early or inflates beyond the limit.
+  // early or inflates beyond the limit. Only the inflated size is bounded, never its ratio to the received size: a
+  // buffer of a fixed multiple of it (20 times, say) would lose the long, repetitive answers (card lists, battle
+  // records) that compress far better than that.
   static std::optional<std::string> inflate(std::string_view body, std::string& reason,
                                             std::size_t limit = kMaxInflatedSize);
 

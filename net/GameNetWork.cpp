@@ -322,6 +322,8 @@ void GameNetWork::request(std::string_view method, std::initializer_list<std::op
        row->options & kRequestPost, url, row->options & kRequestZip, row->options & kRequestAnswerWithoutStatus);
 }
 
+// Only the pair whose name is the key counts: taking the first pair that merely contains the key would answer "t="
+// with the tail of "count=3" and "id=" with that of "ucid=5". Values are decoded, as they were encoded on the way out.
 std::string GameNetWork::getParameter(std::string_view query, std::string_view key) {
   while (true) {
     const std::size_t end = std::min(query.find('&'), query.size());
