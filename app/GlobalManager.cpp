@@ -308,8 +308,9 @@ void GlobalManager::HTTP_RECEIVE_HeartBeat(const rapidjson::Value& answer, const
   setServerClock(answer);
 }
 
+// Read without looking for a "status"; one that says the refresh was refused leaves the player as it is.
 void GlobalManager::HTTP_RECEIVE_UpdatePlayerInfo(const rapidjson::Value& answer, const std::string&) {
-  if (statusOf(answer) != 0) return;
+  if (head(answer).IsObject() && head(answer).HasMember("status") && statusOf(answer) != 0) return;
   setServerClock(answer);
   // Only what the answer carries changes: without "buff" the buffs stay, without "APgot" the meal reminder, and the
   // energy and its timer stay rather than going to 0.

@@ -29,7 +29,7 @@ const std::vector<RequestRow> kRows = {
     {"LoginNetWork::testPlay_Plat", "10022", ampO, {"dev", "ver"}, kMain},
     {"LoginNetWork::bindAccount_Plat", "10023", ampO, {"account", "psw", "dev"}, kMain},
     {"CommonNetWork::heartBeat", "10006", o, {}, kSilent | kNoStatus},
-    {"CommonNetWork::updatePlayerInfo", "10010", ampO, {}},
+    {"CommonNetWork::updatePlayerInfo", "10010", ampO, {}, kNoStatus},
     {"GuideNetWork::saveGuideStep", "29000", o, {"t"}},
 
     // Battles.

@@ -205,8 +205,8 @@ TEST_F(ShellLoginTest, TheHeartbeatGoesAtEveryFifthMinuteOnlyWhileLoggedIn) {
   EXPECT_EQ(codes(), (Texts{"10006", "10006"}));
 }
 
-// Only a refresh with status 0 moves the player's energy and buffs, and answers move only what they carry: an error
-// answer has no "systime", which would put the clock in 1970 and start a new day.
+// A refused refresh moves nothing; one with status 0 or none moves the player's energy and buffs, and answers move only
+// what they carry: an error answer has no "systime", which would put the clock in 1970 and start a new day.
 TEST_F(ShellLoginTest, HeartbeatAndPlayerRefreshChangeOnlyWhatASuccessfulAnswerCarries) {
   server.queueAnswer("10001", R"([{"o":10001,"status":0,"systime":1709179200,"key":"k1","uid":"7","nickname":"Aria",
                                    "AP":30,"maxAP":60,"buff":[{"itemID":"501","deadline":1709265600}]}])");
@@ -239,8 +239,9 @@ TEST_F(ShellLoginTest, HeartbeatAndPlayerRefreshChangeOnlyWhatASuccessfulAnswerC
        35, 0},
       {"a refresh without the player's figures", "10010", R"([{"status":0,"systime":1709182800}])", refresh,
        noon + 3600, 35, 0},
-      {"a heartbeat", "10006", R"([{"status":0,"systime":1709186400}])", heartbeat, noon + 7200, 35, 0},
-      {"a heartbeat whose clock is no integer", "10006", R"([{"status":0,"systime":1.5}])", heartbeat, noon + 7200, 35,
+      {"a refresh without a status", "10010", R"([{"AP":36}])", refresh, noon + 3600, 36, 0},
+      {"a heartbeat", "10006", R"([{"status":0,"systime":1709186400}])", heartbeat, noon + 7200, 36, 0},
+      {"a heartbeat whose clock is no integer", "10006", R"([{"status":0,"systime":1.5}])", heartbeat, noon + 7200, 36,
        0},
   };
   for (const Case& row : cases) {
