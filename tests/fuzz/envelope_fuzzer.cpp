@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "RunFolder.h"
 #include "app/EnterLoadingLayer.h"
 #include "app/GlobalManager.h"
 #include "app/OvLayer.h"
@@ -58,21 +59,13 @@ void frames(int count) {
 void setUp(bool tables) {
   // The folder of the run, in the temporary folder the environment names, removed when the run ends: the writable
   // folder, and the hub's layout.
-  static const struct Folder {
-    Folder() {
-      platform::setLogSink([](const platform::LogEntry&) {});
-      std::string pattern = (std::filesystem::temp_directory_path() / "envelope-fuzzer-XXXXXX").string();
-      if (!::mkdtemp(pattern.data())) std::abort();
-      path = pattern;
-      std::filesystem::create_directory(path + "/resources");
-      std::ofstream(path + "/resources/_main.json") << client_layouts::hubLayout().json();
-    }
-    ~Folder() {
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-  } run;
+  static const RunFolder run("envelope-fuzzer");
+  static const bool laidOut = [] {
+    std::filesystem::create_directory(run.path + "/resources");
+    std::ofstream(run.path + "/resources/_main.json") << client_layouts::hubLayout().json();
+    return true;
+  }();
+  (void)laidOut;
   platform::FileUtils* files = platform::FileUtils::getInstance();
   files->setSearchPaths({run.path + "/resources", OV_EXAMPLES_DIR "/data"});
   files->setWritablePath(run.path + "/");

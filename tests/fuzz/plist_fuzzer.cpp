@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "RunFolder.h"
 #include "app/base/StaticData.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -28,23 +29,12 @@ void Walk(const platform::Object* value, int depth) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   // Each fuzzing process reads its own file, in the temporary folder the environment names; the folder is removed
   // when the run ends.
-  static const struct Input {
-    Input() {
-      platform::setLogSink([](const platform::LogEntry&) {});
-      std::string pattern = (std::filesystem::temp_directory_path() / "plist-fuzzer-XXXXXX").string();
-      if (!::mkdtemp(pattern.data())) std::abort();
-      folder = pattern;
-      platform::FileUtils::getInstance()->setSearchPaths({folder});
-      file = folder + "/input.plist";
-    }
-    ~Input() {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder, ignored);
-    }
-    std::string folder;
-    std::string file;
-  } input;
-  std::ofstream(input.file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes), size);
+  static const RunFolder run("plist-fuzzer");
+  static const std::string file = [] {
+    platform::FileUtils::getInstance()->setSearchPaths({run.path});
+    return run.path + "/input.plist";
+  }();
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes), size);
 
   Walk(platform::readPropertyList("input.plist"), 0);
   DynamicConfig::getInstance()->init("input.plist");

@@ -145,16 +145,6 @@ Units Reveal(Arena& arena, int id) {
   return arena.Run([&](ActionResult* result) { arena.card(id).TurnOver(result); });
 }
 
-// The units of a card's move events, outside the turn loop.
-Units Step(Arena& arena, int id, int cell) {
-  return arena.Run([&](ActionResult* result) {
-    Card& card = arena.card(id);
-    const Location from = card.GetLocation();
-    card.SetLocation(Location::FromIndex(cell));
-    card.RaiseMoved(from, result);
-  });
-}
-
 // The revived holder on 0 still weakens the enemy 24 that turns over later, and its final death gives that one back
 // what the leaving gives, but not the enemy 5 that its first death gave back to already.
 TEST(LentTotals, ARevivedWeakeningAuraGivesBackToTheEnemiesThatEnteredSinceAndToNoneTwice) {
@@ -198,7 +188,7 @@ TEST(LentTotals, ARevivedAdjacentAttackChangerTakesBackFromTheCardsItGaveToSince
 
       EXPECT_EQ(arena.Kill(12).Only({"ATKChanged"}), "ATKChanged(11,10," + skill + ")");
       EXPECT_EQ(Reveal(arena, 7).Only({"ATKChanged"}), "ATKChanged(7," + std::to_string(lent) + "," + skill + ")");
-      EXPECT_EQ(Step(arena, 11, 10), "");
+      EXPECT_EQ(arena.Step(11, 10), "");
       EXPECT_EQ(arena.Kill(12).Only({"ATKChanged", "Dead"}), "ATKChanged(7,10," + skill + ") Dead(12,0)");
       for (const int id : {7, 11}) EXPECT_EQ(TotalsOf(arena.card(id)), kUntouched) << id;
     }
@@ -252,7 +242,7 @@ TEST(LentTotals, AnAdjacentAttackChangerRevivedOnAnotherCellTakesNothingFromItsN
 
     EXPECT_EQ(arena.Kill(12).Only({"ATKChanged"}), "");
     ASSERT_EQ(arena.card(12).GetLocation().Index(), 6);
-    EXPECT_EQ(Step(arena, 5, 0), "");
+    EXPECT_EQ(arena.Step(5, 0), "");
     EXPECT_EQ(arena.Kill(12).Only({"ATKChanged", "Dead"}), "Dead(12,0)");
     for (const int id : {1, 5}) EXPECT_EQ(TotalsOf(arena.card(id)), kUntouched) << id;
   }
@@ -271,7 +261,7 @@ TEST(LentTotals, ARevivedAdjacentAttackChangerThatWalksAwayTakesNothingBackFromT
     arena.Start();
 
     arena.Kill(12);
-    EXPECT_EQ(Step(arena, 12, 13).Only({"ATKChanged"}),
+    EXPECT_EQ(arena.Step(12, 13).Only({"ATKChanged"}),
               "ATKChanged(18," + std::to_string(10 + (sid == kXuRuo ? -3 : 3)) + "," + std::to_string(sid) + ")");
     EXPECT_EQ(arena.Kill(12).Only({"ATKChanged", "Dead"}), "ATKChanged(18,10," + std::to_string(sid) + ") Dead(12,0)");
     for (const int id : {11, 18}) EXPECT_EQ(TotalsOf(arena.card(id)), kUntouched) << id;

@@ -10,16 +10,6 @@ constexpr SkillSID kShanQiuZhiLi = 118;
 constexpr SkillSID kJiXingJun = 136;
 constexpr SkillSID kJuFeng = 137;
 
-// The units of a card's move events, outside the turn loop.
-Units Step(Arena& arena, int id, int cell) {
-  return arena.Run([&](ActionResult* result) {
-    Card& card = arena.card(id);
-    const Location from = card.GetLocation();
-    card.SetLocation(Location::FromIndex(cell));
-    card.RaiseMoved(from, result);
-  });
-}
-
 TEST(MoveSkills, ZhanDouLingXiuStrengthensTheFaceUpAlliesNextToIt) {
   Arena arena;
   arena.Place(12, {.skills = {arena.Skill(kZhanDouLingXiu, {2})}});
@@ -29,9 +19,9 @@ TEST(MoveSkills, ZhanDouLingXiuStrengthensTheFaceUpAlliesNextToIt) {
 
   EXPECT_EQ(arena.Start().playback, "ATKChanged(7,12,55)+ATKChanged(11,12,55)");
   EXPECT_EQ(arena.Open(13).Only({"ATKChanged"}), "ATKChanged(13,12,55)");
-  EXPECT_EQ(Step(arena, 7, 2), "ATKChanged(7,10,55)");
-  EXPECT_EQ(Step(arena, 6, 7), "ATKChanged(6,12,55)");
-  EXPECT_EQ(Step(arena, 17, 22), "");
+  EXPECT_EQ(arena.Step(7, 2), "ATKChanged(7,10,55)");
+  EXPECT_EQ(arena.Step(6, 7), "ATKChanged(6,12,55)");
+  EXPECT_EQ(arena.Step(17, 22), "");
   EXPECT_EQ(arena.Kill(12).playback, "ATKChanged(6,10,55)+ATKChanged(11,10,55)+ATKChanged(13,10,55) Dead(12,0)");
 }
 
@@ -45,7 +35,7 @@ TEST(MoveSkills, AMovingHolderTakesBackFromItsOldNeighboursBeforeItGivesToTheNew
   EXPECT_EQ(arena.Move(6, 12).playback,
             "Move(6,11,12) ATKChanged(1,10,55)+ATKChanged(7,10,55) ATKChanged(7,12,55)+ATKChanged(13,12,55) "
             "HandOff(0,0)");
-  EXPECT_EQ(Step(arena, 6, 17).playback, "ATKChanged(7,10,55)+ATKChanged(13,10,55)");
+  EXPECT_EQ(arena.Step(6, 17).playback, "ATKChanged(7,10,55)+ATKChanged(13,10,55)");
 }
 
 // Taking back does not ask what was given: an enemy spared at the holder's entry gets the attack back all the same.
@@ -58,9 +48,9 @@ TEST(MoveSkills, XuRuoSparesAWardedEnemyOnlyAtItsOwnEntry) {
 
   EXPECT_EQ(arena.Start(), "ATKChanged(7,7,54)");
   EXPECT_EQ(arena.card(7).bonus1, -3);
-  EXPECT_EQ(Step(arena, 13, 14), "ATKChanged(13,13,54)") << "though it was never weakened";
-  EXPECT_EQ(Step(arena, 13, 17), "ATKChanged(13,10,54)");
-  EXPECT_EQ(Step(arena, 12, 16).playback, "ATKChanged(7,10,54)+ATKChanged(13,13,54) ATKChanged(13,10,54)");
+  EXPECT_EQ(arena.Step(13, 14), "ATKChanged(13,13,54)") << "though it was never weakened";
+  EXPECT_EQ(arena.Step(13, 17), "ATKChanged(13,10,54)");
+  EXPECT_EQ(arena.Step(12, 16).playback, "ATKChanged(7,10,54)+ATKChanged(13,13,54) ATKChanged(13,10,54)");
   EXPECT_EQ(arena.Kill(12), "ATKChanged(13,13,54) Dead(12,0)");
   EXPECT_EQ(arena.card(13).bonus1, 3);
 }
@@ -86,8 +76,8 @@ TEST(MoveSkills, TheAttackChangersTakeBackFromTheFaceUpNeighboursOnly) {
     arena.Place(24, {.side = OtherSide(c.affected)});
 
     EXPECT_EQ(arena.Start(), c.units[0]);
-    EXPECT_EQ(Step(arena, 2, 13), c.units[1]);
-    EXPECT_EQ(Step(arena, 18, 19).appended + Step(arena, 18, 14).appended, c.units[2]);
+    EXPECT_EQ(arena.Step(2, 13), c.units[1]);
+    EXPECT_EQ(arena.Step(18, 19).appended + arena.Step(18, 14).appended, c.units[2]);
     EXPECT_EQ(arena.Kill(12), c.units[3]);
   }
 }
@@ -105,8 +95,8 @@ TEST(MoveSkills, JiXingJunHastensAnAllyOnceAndAnyHolderThatPartsTakesItAway) {
   EXPECT_EQ(status->source, kSide1);
   EXPECT_TRUE(status->CastedByAllies());
   EXPECT_EQ(arena.Kill(13), "RemoveBuff(12,2042) MoveStepChanged(12,2,2042) Dead(13,0)");
-  EXPECT_EQ(Step(arena, 12, 6).Only({"AddBuff", "RemoveBuff"}), "AddBuff(12,2042,9999)");
-  EXPECT_EQ(Step(arena, 12, 0).Only({"AddBuff", "RemoveBuff"}), "RemoveBuff(12,2042)");
+  EXPECT_EQ(arena.Step(12, 6).Only({"AddBuff", "RemoveBuff"}), "AddBuff(12,2042,9999)");
+  EXPECT_EQ(arena.Step(12, 0).Only({"AddBuff", "RemoveBuff"}), "RemoveBuff(12,2042)");
 }
 
 TEST(MoveSkills, AJiXingJunHolderThatStepsOneCellLosesItsOwnHaste) {
@@ -116,7 +106,7 @@ TEST(MoveSkills, AJiXingJunHolderThatStepsOneCellLosesItsOwnHaste) {
   arena.Start();
   arena.Give(12, haste);
 
-  EXPECT_EQ(Step(arena, 12, 13).Only({"RemoveBuff"}), "RemoveBuff(12,2042)");
+  EXPECT_EQ(arena.Step(12, 13).Only({"RemoveBuff"}), "RemoveBuff(12,2042)");
 }
 
 TEST(MoveSkills, JuFengSlowsTheEnemiesNextToIt) {
@@ -131,11 +121,11 @@ TEST(MoveSkills, JuFengSlowsTheEnemiesNextToIt) {
             "Qishou(12,137)+AddBuff(7,2040,9999)+AddBuff(13,2040,9999) "
             "Skill(7,137,12)+MoveStepChanged(7,1,2040)+MoveStepChanged(13,1,2040) Skill(13,137,12)");
   EXPECT_EQ(source(7), kSide1);
-  EXPECT_EQ(Step(arena, 12, 8).playback,
+  EXPECT_EQ(arena.Step(12, 8).playback,
             "RemoveBuff(7,2040)+RemoveBuff(13,2040) MoveStepChanged(7,2,2040)+MoveStepChanged(13,2,2040) "
             "Qishou(12,137)+Skill(13,137,12)+Skill(7,137,12) AddBuff(13,2040,9999)+AddBuff(7,2040,9999) "
             "MoveStepChanged(13,1,2040)+MoveStepChanged(7,1,2040)");
-  EXPECT_EQ(Step(arena, 7, 3).playback,
+  EXPECT_EQ(arena.Step(7, 3).playback,
             "RemoveBuff(7,2040) MoveStepChanged(7,2,2040) Qishou(12,137) Skill(7,137,12) AddBuff(7,2040,9999) "
             "MoveStepChanged(7,1,2040)");
   EXPECT_EQ(source(7), kSide2);
@@ -162,7 +152,7 @@ TEST(MoveSkills, JuFengPassesOverTheSlowedAndIsStoppedByOneWardedNeighbour) {
     arena.Place(13, {.side = 2});
 
     EXPECT_EQ(arena.Start().Only({"Qishou", "AddBuff"}), c.slowed);
-    EXPECT_EQ(Step(arena, 7, 11), "") << "nor when it comes up by itself";
+    EXPECT_EQ(arena.Step(7, 11), "") << "nor when it comes up by itself";
   }
 }
 

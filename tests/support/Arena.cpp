@@ -193,6 +193,15 @@ Units Arena::Kill(int id) {
   });
 }
 
+Units Arena::Step(int id, int cell) {
+  return Run([&](ActionResult* result) {
+    Card& moved = card(id);
+    const Location from = moved.GetLocation();
+    moved.SetLocation(Location::FromIndex(cell));
+    moved.RaiseMoved(from, result);
+  });
+}
+
 void Arena::Draw(std::initializer_list<long> draws) { queued_.insert(queued_.end(), draws); }
 
 void Arena::Roll(std::initializer_list<int> rolls) {

@@ -108,6 +108,8 @@ class Arena {
   Units Give(int id, int code, int duration = 0, int source = 0);
   // Takes the card's hit points and settles the deaths.
   Units Kill(int id);
+  // Sets the card on the cell and raises its move events, outside the turn loop.
+  Units Step(int id, int cell);
 
   // Queues draws for the engine's random source; when they run out it goes on with the seeded sequence.
   void Draw(std::initializer_list<long> draws);
