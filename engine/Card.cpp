@@ -121,10 +121,11 @@ void Card::TakeDamage(IDamageContext* hit, ActionResult* result) {
   }
 }
 
-void Card::Treat(int amount, ActionResult* result) {
-  if (!CanTreat()) return;
+int Card::Treat(int amount, ActionResult* result) {
+  if (!CanTreat()) return 0;
   ForEachSkill<TreatSkill>([&](TreatSkill* skill) { skill->OnTreat(amount, result); }, PreventSkill());
   if (amount > 0) ChangeHP(amount, result);
+  return 0;
 }
 
 namespace {

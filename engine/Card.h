@@ -100,7 +100,8 @@ class Card final : public BattleElement, public CardAttributes {
   // Answers the change actually made. No defence or treat skill has a say.
   int ChangeHP(int delta, ActionResult* result);
   void TakeDamage(IDamageContext* hit, ActionResult* result);
-  void Treat(int amount, ActionResult* result);
+  // Answers 0 whatever the heal did: callers read the change from the units.
+  int Treat(int amount, ActionResult* result);
   bool Wounded() const { return hp < maxHp; }
 
   // With the card's skills counted.
@@ -179,7 +180,7 @@ class Card final : public BattleElement, public CardAttributes {
   void OnTurnBegin(ActionResult* result);
   void OnTurnEnd(ActionResult* result, bool simultaneous, int index);
   void OnChangeHP(Card* changed, int delta, ActionResult* result, EventTypes relation);
-  void OnGainSill(ActionResult* result, EventTypes relation);
+  void OnGainSill(Battle* battle, ActionResult* result, EventTypes relation);
   void OnLoseSkill(ActionResult* result, EventTypes relation);
 
   // Runs `hook` on each skill of the given instance classes, in skill order. Skills gained meanwhile wait for the next

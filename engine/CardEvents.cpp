@@ -119,7 +119,7 @@ void Card::OnChangeHP(Card* changed, int delta, ActionResult* result, EventTypes
   ForEachSkill<HPSkill>([&](HPSkill* skill) { skill->OnChangeHP(changed, delta, relation, result); });
 }
 
-void Card::OnGainSill(ActionResult* result, EventTypes relation) {
+void Card::OnGainSill(Battle*, ActionResult* result, EventTypes relation) {
   for (Skill* skill : Skills()) {
     if (!skill->dead) skill->OnGainSkill(result, relation);
   }
