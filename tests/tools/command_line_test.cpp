@@ -21,10 +21,10 @@ using testing::StartsWith;
 // the first hundred battles only.
 #if OV_SHORT_BENCH
 constexpr char kBench[] = "bench --battles 100";
-constexpr char kSignature[] = "signature:    54124 e5a9679a8e04af3c (random play 81085 4a8361534c2be60d)\n";
+constexpr char kSignature[] = "signature:    54124 e5a9679a8e04af3c (random play 80995 cbc1483aaa9f6d3c)\n";
 #else
 constexpr char kBench[] = "bench";
-constexpr char kSignature[] = "signature:    538330 a738133909704bff (random play 804160 4382bf1c0a5eb836)\n";
+constexpr char kSignature[] = "signature:    538330 a738133909704bff (random play 804058 f8e2eab4737233d5)\n";
 #endif
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
