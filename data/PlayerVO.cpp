@@ -209,15 +209,13 @@ void PlayerVO::removeGoodsBuff(ItemBuffVO* buff) {
 }
 
 void PlayerVO::removeAllGoodsBuff(bool notify) {
-  bool removed = false;
   for (int i = buffs_->count() - 1; i >= 0; --i) {
     auto* buff = buffs_->at<ItemBuffVO>(i);
     if (isPrivilegeBuff(buff->getID())) continue;
     cancelBuffTimeout(buff);
     buffs_->removeAt(i);
-    removed = true;
   }
-  if (notify && removed) postViewUpdate(kViewUpdateGoodsBuff);
+  if (notify) postViewUpdate(kViewUpdateGoodsBuff);
 }
 
 ItemBuffVO* PlayerVO::getGoodsBuff(const std::string& id, int mode) {
@@ -375,7 +373,7 @@ void PlayerVO::time2AddAP(platform::Object*) { AddAP(1, false); }
 void PlayerVO::hourEventListener(int hour) { RemindFunction::getInstance()->setGetAPRemind(isMealHour(hour)); }
 
 void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool forceShowList) {
-  if (json.IsNull() || (json.IsArray() && json.Empty()) || (json.IsObject() && json.ObjectEmpty())) {
+  if (json.IsNull() || (json.IsArray() && json.Empty())) {
     platform::logInfo("PlayerVO::getThingsByJson get nothing!!!");
     return;
   }

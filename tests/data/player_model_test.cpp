@@ -142,6 +142,11 @@ TEST_F(PlayerModelTest, GoodsBuffsExpireOnTimeAndReplaceTheirKind) {
   EXPECT_EQ(updates->take(), (std::vector<int>{5, 13, 35}));
   player->removeAllGoodsBuff(true);
   EXPECT_EQ(buffIds(player), std::vector<std::string>{"-3"});
+  EXPECT_EQ(updates->take(), std::vector<int>{5});
+  player->removeAllGoodsBuff(true);  // nothing left to remove, still announced
+  EXPECT_EQ(updates->take(), std::vector<int>{5});
+  player->removeAllGoodsBuff(false);
+  EXPECT_EQ(updates->take(), std::vector<int>());
   EXPECT_EQ(player->getGoodsBuff("-3", 0)->getItem()->objectType, -3);
 }
 
@@ -246,6 +251,10 @@ TEST_F(PlayerModelTest, RewardsReachThePlayerCardSpellAndItemModels) {
 
   player->getThingsByJson(parseJson("[]"), true, true);
   EXPECT_EQ(updates->take(), (std::vector<int>{3, 36, 19, 6}));
+  // An object without a reward in it is still a reward answer: the views refresh.
+  player->getThingsByJson(parseJson("{}"), true, true);
+  EXPECT_EQ(updates->take(), (std::vector<int>{36, 19}));
+  EXPECT_EQ(takeEvents(), Texts());
 
   // A total that is no number counts as absent: the amount is added, rather than the points set to 0.
   player->getThingsByJson(parseJson(R"({"addSpoint":3,"spoint":{}})"), false, false);
