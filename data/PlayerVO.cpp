@@ -232,6 +232,7 @@ ItemBuffVO* PlayerVO::getGoodsBuff(const std::string& id, int mode) {
   for (const auto& buff : *buffs_) {
     auto* found = static_cast<ItemBuffVO*>(buff.get());
     const ItemVO* item = found->getItem();
+    // The week, month and privilege buffs hold stand-in items of no item type: an item buff never takes their place.
     if (found->getID() == id || !item || item->objectType != kObjectItem) continue;
     if (item->itype == wanted->itype && item->isubtype == wanted->isubtype &&
         item->getBuffAffectArea() == wanted->getBuffAffectArea()) {

@@ -158,6 +158,11 @@ TEST_F(PlayerModelTest, ABuffWhoseItemTheTableLacksHoldsNoItemAndTakesNoOthersPl
   EXPECT_EQ(player->getGoodsBuff("901", 0)->getItem(), nullptr);
   EXPECT_EQ(player->getGoodsBuff("903", 1), nullptr);
   EXPECT_EQ(player->getGoodsBuff("502", 1)->getID(), "501");
+
+  // An item of no type and sub type looks like the week card's stand-in item: it is a buff of its own.
+  player->addGoodsBuff("504", kNoon + 60, false);
+  EXPECT_EQ(buffIds(player), (std::vector<std::string>{"-1", "501", "901", "902", "504"}));
+  EXPECT_EQ(player->getGoodsBuff("504", 1), nullptr);
 }
 
 TEST_F(PlayerModelTest, MealEnergyShowsAtItsHoursAcrossADay) {
