@@ -79,7 +79,6 @@ CardVO* CardVO::create(const CardTemplate& row) {
   for (const CardSkill& slot : row.skills) {
     SkillVO* skill = SkillVO::create(slot.skill);
     skill->gift = slot.slot == CardTemplate::kGiftSlot;
-    skill->slot = slot.slot;
     card->skills_->add(skill);
   }
   card->quality_ = row.quality;
@@ -240,15 +239,9 @@ int CardVO::Count() { return EngineRow::kCardCount; }
 bool CardVO::Contains(const std::string& key) { return EngineRow::indexOf(EngineRow::kCardKeys, key) >= 0; }
 
 std::string CardVO::getPropertyStr(const std::string& key) {
-  return EngineRow::cardProperty(*this, maxHp_, key, [this](int slot) { return skillInSlot(slot); });
-}
-
-const std::string* CardVO::skillInSlot(int slot) const {
-  for (const auto& held : *skills_) {
-    const auto* skill = static_cast<const SkillVO*>(held.get());
-    if (skill->slot == slot) return &skill->subid;
-  }
-  return nullptr;
+  return EngineRow::cardProperty(
+      *this, maxHp_, key, skills_->count(), getGiftSkill() != nullptr,
+      [this](int position) -> const std::string& { return skills_->at<SkillVO>(position)->subid; });
 }
 
 int CardVO::getScore() const {
@@ -293,12 +286,6 @@ void CardVO::setSkill(int position, const std::string& subid) {
     skills_->insert(skill, position);
   } else {
     skills_->removeAt(position);
-  }
-  // The server's skills stand in order, whatever gaps the template had: the ordinary ones take "skill1" on.
-  int ordinary = 0;
-  for (const auto& held : *skills_) {
-    auto* skill = static_cast<SkillVO*>(held.get());
-    skill->slot = skill->gift ? CardTemplate::kGiftSlot : ++ordinary;
   }
 }
 

@@ -27,9 +27,7 @@ class CardBuffData : public platform::Object {
 
 // A card: a template of the card table with the instance values the server sends for an owned or a battle card.
 // Attack and maximum HP follow level, upgrade, quality and reincarnation. The widgets follow "hp", "attack", "act" and
-// "buff". To the engine it reads as a row of the card table, with its current maximum HP: a copy of a template answers
-// the skill slots as the template does, gaps included; once the server has set its skills, its ordinary skills answer
-// "skill1" to "skill4" in order. The gift skill is always "skill5", the slot the engine reads gift skills from. The
+// "buff". To the engine it reads as a row of the card table, with its current maximum HP and its skills in order. The
 // kit's thumbnails read it as an ICardInfo.
 class CardVO : public BindableVO, public IDataItem, public ICardInfo {
  public:
@@ -165,9 +163,6 @@ class CardVO : public BindableVO, public IDataItem, public ICardInfo {
   int owner = 1;
 
  private:
-  // The row id of the skill the engine reads in a slot (1 to 5); null for none.
-  const std::string* skillInSlot(int slot) const;
-
   platform::Ref<platform::Array> skills_;
   platform::Ref<platform::Array> buffs_;
   int hp_ = 0;

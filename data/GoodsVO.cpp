@@ -23,6 +23,8 @@ GoodsVO* GoodsVO::createWithSpellMall(const std::string& id, const std::string& 
   const DataManager* data = DataManager::getInstance();
   const GoodsRow* row = data->getSpellMallRow(id);
   if (!row) return nullptr;
+  // A copy rather than the table's own entry completed in place: two offers of one entry with different contents
+  // would otherwise both show the last one.
   GoodsVO* goods = create(*row);
   if (const SkillRow* spell = data->getSkillRow(goods->contentId)) {
     goods->name = spell->sname;

@@ -214,15 +214,13 @@ void PlayerVO::removeGoodsBuff(ItemBuffVO* buff) {
 }
 
 void PlayerVO::removeAllGoodsBuff(bool notify) {
-  bool removed = false;
   for (int i = buffs_->count() - 1; i >= 0; --i) {
     auto* buff = buffs_->at<ItemBuffVO>(i);
     if (isPrivilegeBuff(buff->getID())) continue;
     cancelBuffTimeout(buff);
     buffs_->removeAt(i);
-    removed = true;
   }
-  if (notify && removed) postViewUpdate(kViewUpdateGoodsBuff);
+  if (notify) postViewUpdate(kViewUpdateGoodsBuff);
 }
 
 ItemBuffVO* PlayerVO::getGoodsBuff(const std::string& id, int mode) {
@@ -239,6 +237,7 @@ ItemBuffVO* PlayerVO::getGoodsBuff(const std::string& id, int mode) {
   for (const auto& buff : *buffs_) {
     auto* found = static_cast<ItemBuffVO*>(buff.get());
     const ItemVO* item = found->getItem();
+    // The week, month and privilege buffs hold stand-in items of no item type: an item buff never takes their place.
     if (found->getID() == id || !item || item->objectType != kObjectItem) continue;
     if (item->itype == wanted->itype && item->isubtype == wanted->isubtype &&
         item->getBuffAffectArea() == wanted->getBuffAffectArea()) {
@@ -395,7 +394,7 @@ void PlayerVO::time2AddAP(platform::Object*) { AddAP(1, false); }
 void PlayerVO::hourEventListener(int hour) { RemindFunction::getInstance()->setGetAPRemind(isMealHour(hour)); }
 
 void PlayerVO::getThingsByJson(const rapidjson::Value& json, bool showGain, bool forceShowList) {
-  if (json.IsNull() || (json.IsArray() && json.Empty()) || (json.IsObject() && json.ObjectEmpty())) {
+  if (json.IsNull() || (json.IsArray() && json.Empty())) {
     platform::logInfo("PlayerVO::getThingsByJson get nothing!!!");
     return;
   }

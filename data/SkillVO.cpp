@@ -50,7 +50,6 @@ void SkillVO::copyProperty(const SkillVO* other) {
   val = other->val;
   next = other->next;
   gift = other->gift;
-  slot = other->slot;
   count = other->count;
   selected = other->selected;
   currentEXP = other->currentEXP;

@@ -59,7 +59,6 @@ class SkillVO : public BindableVO, public IDataItem, public ISkillInfo {
   std::string val;
   std::string next;
   bool gift = false;  // the fifth skill of a card
-  int slot = 0;       // the card's slot ("skill1" to "skill5") the engine reads the skill in; 0 outside a card
   std::optional<SkillBaseVO> skillBase;
   int count = 0;  // how many of this spell the player owns ("amt")
   bool selected = false;

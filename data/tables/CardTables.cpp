@@ -37,20 +37,11 @@ const SkillRow* CardTemplate::getGiftSkill() const {
   return !skills.empty() && skills.back().skill.gift ? &skills.back().skill : nullptr;
 }
 
-const SkillRow* CardTemplate::skillAtSlot(int slot) const {
-  for (const CardSkill& held : skills) {
-    if (held.slot == slot) return &held.skill;
-  }
-  return nullptr;
-}
-
 int CardTemplate::Count() { return EngineRow::kCardCount; }
 
 bool CardTemplate::Contains(const std::string& key) { return EngineRow::indexOf(EngineRow::kCardKeys, key) >= 0; }
 
 std::string CardTemplate::getPropertyStr(const std::string& key) {
-  return EngineRow::cardProperty(*this, maxHp, key, [this](int slot) -> const std::string* {
-    const SkillRow* skill = skillAtSlot(slot);
-    return skill ? &skill->subid : nullptr;
-  });
+  return EngineRow::cardProperty(*this, maxHp, key, static_cast<int>(skills.size()), getGiftSkill() != nullptr,
+                                 [this](int position) -> const std::string& { return skills[position].skill.subid; });
 }

@@ -114,8 +114,6 @@ class CardTemplate final : public IDataItem {
   const std::string& getPicture() const { return star > 4 ? cpic2 : cpic1; }
   // The last skill when it is the gift skill.
   const SkillRow* getGiftSkill() const;
-  // The skill of a template slot; null for an empty slot.
-  const SkillRow* skillAtSlot(int slot) const;
 
   int Count() override;
   bool Contains(const std::string& key) override;

@@ -23,6 +23,7 @@ inline constexpr std::string_view kCardKeys[] = {"cid",     "cname",  "cpic",   
                                                  "atkGrow", "atk",    "moveRange", "atkRange", "faction", "tag",
                                                  "star",    "skill1", "skill2",    "skill3",   "skill4",  "skill5"};
 inline constexpr int kFirstCardSkillKey = 13;
+inline constexpr int kCardSkillKeys = 5;
 
 template <std::size_t N>
 int indexOf(const std::string_view (&names)[N], std::string_view name) {
@@ -68,14 +69,17 @@ std::string barrierProperty(const Barrier& barrier, std::string_view key) {
   return "null";
 }
 
-// A card template or a card copied from one, with its current maximum HP. skillAt(slot) answers the row id of the
-// skill the engine reads under "skill1" to "skill5", or null for none.
-template <class Card, class SkillAt>
-std::string cardProperty(const Card& card, int maxHp, std::string_view key, SkillAt&& skillAt) {
+// A card template or a card copied from one, with its current maximum HP and its skills in order. "skill1" to
+// "skill4" are its first to fourth skills, whatever slot of the row each came from; "skill5" is the gift skill of a
+// card with more than four skills. subidAt(position) answers the row id of the skill at a 0-based position.
+template <class Card, class SubidAt>
+std::string cardProperty(const Card& card, int maxHp, std::string_view key, int skillCount, bool lastIsGift,
+                         SubidAt&& subidAt) {
   const int index = indexOf(kCardKeys, key);
   if (index >= kFirstCardSkillKey) {
-    const std::string* subid = skillAt(index - kFirstCardSkillKey + 1);
-    return subid ? *subid : "null";
+    const int slot = index - kFirstCardSkillKey + 1;
+    if (slot < kCardSkillKeys) return slot <= skillCount ? std::string(subidAt(slot - 1)) : "null";
+    return skillCount >= kCardSkillKeys && lastIsGift ? std::string(subidAt(skillCount - 1)) : "null";
   }
   switch (index) {
     case 0: return card.cid;

@@ -225,7 +225,8 @@ class ModelTest : public ClientTest {
         rows("i",
              {"<itemID>501</itemID><iname>Fury</iname><itype>4</itype><isubtype>1</isubtype><extra>1,2,atk</extra>",
               "<itemID>502</itemID><iname>Fury+</iname><itype>4</itype><isubtype>1</isubtype><extra>1,3,atk</extra>",
-              "<itemID>503</itemID><iname>Stone</iname><itype>2</itype>"}));
+              "<itemID>503</itemID><iname>Stone</iname><itype>2</itype>",
+              "<itemID>504</itemID><iname>Charm</iname><itype>0</itype>"}));
     data->loadTableFromText("exploreXMLPath", rows("p", {"<passID>201</passID>", "<passID>101</passID>",
                                                          "<passID>102</passID>", "<passID>202</passID>"}));
     data->loadTableFromText("chapterXMLPath", rows("h", {"<hiddenName>A</hiddenName>", "<hiddenName>B</hiddenName>"}));

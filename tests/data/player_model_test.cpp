@@ -175,6 +175,11 @@ TEST_F(PlayerModelTest, GoodsBuffsExpireOnTimeAndReplaceTheirKind) {
   EXPECT_EQ(updates->take(), (std::vector<int>{5, 13, 35}));
   player->removeAllGoodsBuff(true);
   EXPECT_EQ(buffIds(player), std::vector<std::string>{"-3"});
+  EXPECT_EQ(updates->take(), std::vector<int>{5});
+  player->removeAllGoodsBuff(true);  // nothing left to remove, still announced
+  EXPECT_EQ(updates->take(), std::vector<int>{5});
+  player->removeAllGoodsBuff(false);
+  EXPECT_EQ(updates->take(), std::vector<int>());
   EXPECT_EQ(player->getGoodsBuff("-3", 0)->getItem()->objectType, -3);
 }
 
@@ -186,6 +191,11 @@ TEST_F(PlayerModelTest, ABuffWhoseItemTheTableLacksHoldsNoItemAndTakesNoOthersPl
   EXPECT_EQ(player->getGoodsBuff("901", 0)->getItem(), nullptr);
   EXPECT_EQ(player->getGoodsBuff("903", 1), nullptr);
   EXPECT_EQ(player->getGoodsBuff("502", 1)->getID(), "501");
+
+  // An item of no type and sub type looks like the week card's stand-in item: it is a buff of its own.
+  player->addGoodsBuff("504", kNoon + 60, false);
+  EXPECT_EQ(buffIds(player), (std::vector<std::string>{"-1", "501", "901", "902", "504"}));
+  EXPECT_EQ(player->getGoodsBuff("504", 1), nullptr);
 }
 
 TEST_F(PlayerModelTest, MealEnergyShowsAtItsHoursAcrossADay) {
@@ -279,6 +289,10 @@ TEST_F(PlayerModelTest, RewardsReachThePlayerCardSpellAndItemModels) {
 
   player->getThingsByJson(parseJson("[]"), true, true);
   EXPECT_EQ(updates->take(), (std::vector<int>{3, 36, 19, 6}));
+  // An object without a reward in it is still a reward answer: the views refresh.
+  player->getThingsByJson(parseJson("{}"), true, true);
+  EXPECT_EQ(updates->take(), (std::vector<int>{36, 19}));
+  EXPECT_EQ(takeEvents(), Texts());
 
   // A total that is no number counts as absent: the amount is added, rather than the points set to 0.
   player->getThingsByJson(parseJson(R"({"addSpoint":3,"spoint":{}})"), false, false);

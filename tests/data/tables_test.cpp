@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "DataTest.h"
 #include "data/CardVO.h"
 #include "data/DataCopies.h"
@@ -11,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-TEST_F(DataTest, CardsTakeTheirSkillsBySlotAndAnswerTheEngineAsTemplates) {
+TEST_F(DataTest, CardsTakeTheirSkillsInOrderAndAnswerTheEngineAsTemplates) {
   table("skillBaseXMLPath", {"<sid>7</sid><AIcalc>1</AIcalc><series>3</series><stype>1</stype>"});
   table("skillXMLPath", {"<subid>7001</subid><sid>7</sid><sname>Bite</sname><val>1,,2</val>",
                          "<subid>7002</subid><sid>7</sid>", "<subid>9001</subid><sid>9</sid>"});
@@ -42,12 +44,12 @@ TEST_F(DataTest, CardsTakeTheirSkillsBySlotAndAnswerTheEngineAsTemplates) {
     const char* key;
     const char* answer;
   } cases[] = {
-      {"skill1", "7001"}, {"skill2", "null"}, {"skill3", "9001"}, {"skill4", "null"}, {"skill5", "7002"},
+      {"skill1", "7001"}, {"skill2", "9001"}, {"skill3", "7002"}, {"skill4", "null"}, {"skill5", "null"},
       {"hp", "102"},      {"atk", "40"},      {"hpGrow", "9"},    {"moveRange", "2"}, {"faction", "4"},
       {"tag", "4,1"},     {"cpic", "a"},      {"cpic2", "null"},
   };
   for (const auto& c : cases) EXPECT_EQ(row->getPropertyStr(c.key), c.answer) << c.key;
-  EXPECT_EQ(row->Get("skill2"), nullptr);
+  EXPECT_EQ(row->Get("skill4"), nullptr);
   EXPECT_EQ(row->Count(), 18);
   EXPECT_TRUE(row->Contains("skill5"));
   EXPECT_FALSE(row->Contains("cpic1"));
@@ -62,32 +64,44 @@ TEST_F(DataTest, CardsTakeTheirSkillsBySlotAndAnswerTheEngineAsTemplates) {
   EXPECT_EQ(data.Read(static_cast<DataTypes>(7), 1), nullptr);
 }
 
-TEST_F(DataTest, ACopyOfACardReadsItsSkillSlotsAsItsRowGapsIncluded) {
+// "skill1" to "skill4" are a card's first four skills, gaps in its row closed up; "skill5" is the gift skill of a card
+// with five.
+TEST_F(DataTest, CardsAnswerTheirSkillsToTheEngineInOrder) {
   table("skillXMLPath",
-        {"<subid>7001</subid><sid>7</sid>", "<subid>7002</subid><sid>7</sid>", "<subid>9001</subid><sid>9</sid>"});
+        {"<subid>7001</subid><sid>7</sid>", "<subid>7002</subid><sid>7</sid>", "<subid>9001</subid><sid>9</sid>",
+         "<subid>9002</subid><sid>9</sid>", "<subid>9003</subid><sid>9</sid>"});
   // The table has no skill 404.
   table("cardXMLPath",
         {"<cid>1</cid><skill1>404</skill1><skill2>7001</skill2>",
          "<cid>2</cid><skill1>7001</skill1><skill2>404</skill2><skill3>9001</skill3><skill5>7002</skill5>",
-         "<cid>3</cid><skill1>7001</skill1><skill2>9001</skill2><skill5>7002</skill5>"});
-  EXPECT_EQ(data.Read(DataTypes::kCard, 1)->getPropertyStr("skill1"), "null");
-  EXPECT_EQ(data.Read(DataTypes::kCard, 1)->getPropertyStr("skill2"), "7001");
-  for (const int cid : {1, 2, 3}) {
+         "<cid>3</cid><skill1>7001</skill1><skill2>9001</skill2><skill3>9002</skill3><skill4>9003</skill4>"
+         "<skill5>7002</skill5>",
+         "<cid>4</cid><skill1>7001</skill1><skill2>9001</skill2><skill3>9002</skill3><skill4>9003</skill4>"});
+  const std::map<int, std::vector<const char*>> expected = {
+      {1, {"7001", "null", "null", "null", "null"}},
+      {2, {"7001", "9001", "7002", "null", "null"}},
+      {3, {"7001", "9001", "9002", "9003", "7002"}},
+      {4, {"7001", "9001", "9002", "9003", "null"}},
+  };
+  for (const auto& [cid, answers] : expected) {
     IDataItem* row = data.Read(DataTypes::kCard, cid);
     CardVO* copy = getCardByCID(data, std::to_string(cid));
     ASSERT_NE(copy, nullptr);
-    for (const char* key : {"skill1", "skill2", "skill3", "skill4", "skill5"}) {
-      EXPECT_EQ(copy->getPropertyStr(key), row->getPropertyStr(key)) << cid << " " << key;
-      EXPECT_EQ(copy->clone()->getPropertyStr(key), row->getPropertyStr(key)) << cid << " " << key;
+    for (int slot = 1; slot <= 5; ++slot) {
+      const std::string key = "skill" + std::to_string(slot);
+      EXPECT_EQ(row->getPropertyStr(key), answers[slot - 1]) << cid << " " << key;
+      EXPECT_EQ(copy->getPropertyStr(key), answers[slot - 1]) << cid << " " << key;
+      EXPECT_EQ(copy->clone()->getPropertyStr(key), answers[slot - 1]) << cid << " " << key;
     }
   }
 
-  // Skills the server sets stand in order.
+  // Skills the server sets stand in order too.
   CardVO* card = getCardByCID(data, "2");
   card->setSkill(0, "404");
   EXPECT_EQ(card->getPropertyStr("skill1"), "9001");
+  EXPECT_EQ(card->getPropertyStr("skill2"), "7002");
   EXPECT_EQ(card->getPropertyStr("skill3"), "null");
-  EXPECT_EQ(card->getPropertyStr("skill5"), "7002");
+  EXPECT_EQ(card->getPropertyStr("skill5"), "null");
 }
 
 TEST_F(DataTest, SkillRowsKnowTheirLevelAndTheirOtherLevels) {

@@ -60,7 +60,7 @@ TEST_F(ValueObjectsTest, CopiesReadToTheEngineAsTheirRows) {
       {"cid", "100"},     {"cname", "Knight"}, {"cpic", "knight"}, {"desc", ""},       {"hp", "200"},
       {"hpGrow", "20"},   {"atkGrow", "10"},   {"atk", "100"},     {"moveRange", "2"}, {"atkRange", "1"},
       {"faction", "0"},   {"tag", ""},         {"star", "3"},      {"skill1", "1001"}, {"skill2", "2001"},
-      {"skill3", "null"}, {"skill4", "null"},  {"skill5", "1002"}, {"skill6", "null"}, {"movRange", "null"},
+      {"skill3", "1002"}, {"skill4", "null"},  {"skill5", "null"}, {"skill6", "null"}, {"movRange", "null"},
   };
   for (const auto& [key, text] : golden) EXPECT_EQ(card->getPropertyStr(key), text) << key;
   EXPECT_EQ(card->Count(), 18);
@@ -95,14 +95,14 @@ TEST_F(ValueObjectsTest, CopiesReadToTheEngineAsTheirRows) {
     }
   }
 
-  // A copy answers its own values: the maximum HP of its level, and its skills once the server changed them, the gift
-  // skill staying where the engine reads it.
+  // A copy answers its own values: the maximum HP of its level, and its skills in order once the server changed them.
   card->setLevel(3);
   EXPECT_EQ(card->Get("hp")->Text(), "240");
   card->setSkill(0, "404");
   EXPECT_EQ(card->getPropertyStr("skill1"), "2001");
-  EXPECT_EQ(card->Get("skill2"), nullptr);
-  EXPECT_EQ(card->getPropertyStr("skill5"), "1002");
+  EXPECT_EQ(card->getPropertyStr("skill2"), "1002");
+  EXPECT_EQ(card->Get("skill3"), nullptr);
+  EXPECT_EQ(card->Get("skill5"), nullptr);
   EXPECT_EQ(data->getCardTemplate("100")->maxHp, 200);
 
   // The engine keeps reading the tables' own records.
