@@ -64,6 +64,10 @@ TEST(NetLogMask, OnlyShortLinesAreKept) {
 
 class NetLogTest : public NetTest {
  protected:
+  // The shell installs the debug trace's sink at start-up.
+  NetLogTest() { NetConnection::setTraceSink(&OvSceneManager::traceLine); }
+  ~NetLogTest() override { NetConnection::setTraceSink(nullptr); }
+
   Texts loggedLines() {
     Texts lines;
     for (const platform::LogEntry& entry : takeLog()) lines.push_back(entry.message);
