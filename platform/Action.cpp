@@ -50,6 +50,15 @@ Tween movement(Node& node, Point to) {
   };
 }
 
+Tween jumping(Node& node, Point offset, float height, int jumps) {
+  return [&node, from = node.getPosition(), offset, height, jumps](float t) {
+    const float hops = t * static_cast<float>(std::max(0, jumps));
+    const float phase = hops - std::floor(hops);
+    const float lift = 4 * height * phase * (1 - phase);
+    node.setPosition({from.x + offset.x * t, from.y + offset.y * t + lift});
+  };
+}
+
 Tween rotation(Node& node, float to) {
   return [&node, from = node.getRotation(), to](float t) { node.setRotation(std::lerp(from, to, t)); };
 }
@@ -105,6 +114,10 @@ Action* moveTo(float seconds, Point position) {
 
 Action* moveBy(float seconds, Point offset) {
   return tween(seconds, [=](Node& node) { return movement(node, node.getPosition() + offset); });
+}
+
+Action* jumpBy(float seconds, Point offset, float height, int jumps) {
+  return tween(seconds, [=](Node& node) { return jumping(node, offset, height, jumps); });
 }
 
 Action* rotateTo(float seconds, float degrees) {

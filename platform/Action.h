@@ -71,6 +71,8 @@ Action* instant(std::function<void(Node&)> effect);
 Action* delay(float seconds);
 Action* moveTo(float seconds, Point position);
 Action* moveBy(float seconds, Point offset);
+// Moves by the offset in the given number of hops, each rising to the height above the straight path.
+Action* jumpBy(float seconds, Point offset, float height, int jumps);
 // Turns by the plain difference of the angles, not the shorter way round.
 Action* rotateTo(float seconds, float degrees);
 Action* rotateBy(float seconds, float degrees);

@@ -164,7 +164,8 @@ void ExcitingActivitiesDragonPanel::hitBack(const rapidjson::Value& answer, cons
   playAnimation("hitDragon", hitAnimate_);
   if (dragon_) {
     using namespace platform::action;
-    platform::Action* shake = sequence({moveBy(0.05f, {5, 0}), moveBy(0.05f, {-10, 0}), moveBy(0.05f, {5, 0})});
+    platform::Action* shake =
+        sequence({jumpBy(0.05f, {5, 0}, 3, 2), jumpBy(0.05f, {-10, 0}, 3, 2), jumpBy(0.05f, {5, 0}, 3, 2)});
     dragon_->runAction(sequence({scaleTo(0.01f, 0.98f), repeat(shake, 2), scaleTo(0.01f, 1), delay(2)}));
   }
   // Points or gold the answer leaves out are kept, not read as 0.

@@ -45,6 +45,11 @@ TEST_F(ActionTest, EveryActionHasAnExactStateForAGivenTime) {
   } cases[] = {
       {"moveTo", moveTo(2, {50, 0}), x, {{0, 10}, {0.5f, 20}, {2, 50}, {3, 50}}},
       {"moveBy", moveBy(2, {0, -40}), y, {{1, 0}, {5, -20}}},
+      {"jumpBy height",
+       jumpBy(2, {40, 10}, 3, 2),
+       y,
+       {{0, 20}, {0.5f, 25.5f}, {1, 25}, {1.5f, 30.5f}, {2, 30}, {3, 30}}},
+      {"jumpBy across", jumpBy(2, {40, 10}, 3, 2), x, {{0.5f, 20}, {1, 30}, {2, 50}}},
       {"no duration", moveTo(0, {50, 0}), x, {{0, 50}}},
       {"rotateTo", rotateTo(2, 330), angle, {{1, 180}, {2, 330}}},
       {"rotateBy", rotateBy(2, -90), angle, {{1, -15}, {2, -60}}},

@@ -222,6 +222,10 @@ TEST_F(DragonTest, AHitAddsTheGoldAndSkillPointsTheServerCounts) {
   takeQueries();
   EXPECT_EQ(textOf("limitTime"), "2/3");
   EXPECT_EQ(textOf("note"), "100 gold, 3 hits to go");
+  // The tab's layout is named as its dragon image.
+  platform::Node* shaken = find("Dragon")->getChildByName("Dragon");
+  ASSERT_NE(shaken, nullptr);
+  const platform::Point rest = shaken->getPosition();
 
   const Outcome hit = touchAnswered(
       "hitGragon", "42001", answer(42001, R"("needTimes":2,"leftAtkTimes":1,"accGold":150,"addSpoint":4,"spoint":9)"));
@@ -237,6 +241,16 @@ TEST_F(DragonTest, AHitAddsTheGoldAndSkillPointsTheServerCounts) {
   EXPECT_EQ(takeProblems(),
             (Texts{"sprite sheet /hitDragon.plist is missing", "OvAssetsManager: no frames in /hitDragon.plist"}))
       << "the hit plays its animation, a resource this test does not write";
+
+  // The dragon shakes in hops: halfway through the first hop of its first jump it is at the top of the hop.
+  step(0.01f + 0.0125f);
+  EXPECT_NEAR(shaken->getPosition().x, rest.x + 1.25f, 0.01f);
+  EXPECT_NEAR(shaken->getPosition().y, rest.y + 3, 0.01f);
+  step(0.0125f);
+  EXPECT_NEAR(shaken->getPosition().y, rest.y, 0.01f) << "between the two hops of a jump";
+  step(3);
+  EXPECT_EQ(shaken->getPosition(), rest) << "the jumps cancel out";
+  EXPECT_FLOAT_EQ(shaken->getScaleX(), 1);
 }
 
 // A hit or collection answered without its figures keeps them: no hits needed read from a missing "needTimes" would
