@@ -135,15 +135,14 @@ TEST_F(BattleStart, ABattleOfOneSideOrNoneStartsAndEndsAtTheFirstCommand) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     server.queueAnswer("15010", R"([{"status":0}])");
-    const std::size_t sent = server.requests().size();
+    const std::size_t uploads = server.requestsWith("15010").size();
     begin(battleAnswer(R"({"bid":8,"btype":1,"data":[)" + row.cards + "]}"));
     EXPECT_EQ(takeEvents(), Texts({"success"}));
     EXPECT_EQ(OvSceneManager::sharedManager()->getCurrentLayer(), battleScene());
     platform::NotificationCenter::getInstance()->postNotification("autoFightNotification");
     EXPECT_TRUE(playUntilResult(30));
     EXPECT_EQ(battleScene()->getBattleResult(), row.result);
-    EXPECT_TRUE(awaitRequests(sent + 2));
-    EXPECT_EQ(server.requests().back().code, "15010") << "the record went up";
+    EXPECT_TRUE(awaitRequest("15010", uploads + 1)) << "the record went up";
     PopupManager::getInstance()->removeAllPopup();
     battleScene()->endFighting();
     OvSceneManager::sharedManager()->PopScene();
