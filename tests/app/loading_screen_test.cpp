@@ -1,6 +1,7 @@
 #include <rapidjson/document.h>
 
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "ScreenTest.h"
@@ -61,10 +62,14 @@ class LoadingScreenTest : public ScreenTest {
   void TearDown() override { ShellBridge::uninstall(); }
 
   void addPatch(int number, const std::vector<ZipEntry>& entries) {
-    const std::string path = testing::TempDir() + "patch" + std::to_string(number) + ".zip";
+    // Built in this test's own folder: tests run side by side, each in its own process.
+    const std::string path = files()->getWritablePath() + "served-patch.zip";
+    std::filesystem::create_directories(files()->getWritablePath());
     ASSERT_TRUE(writeZip(path, entries));
-    server.addFile("patch" + std::to_string(number) + ".zip", *files()->readFile(path));
+    const std::optional<std::string> archive = files()->readFile(path);
     std::filesystem::remove(path);
+    ASSERT_TRUE(archive);
+    server.addFile("patch" + std::to_string(number) + ".zip", *archive);
   }
 
   // Starts the loading scene and runs frames until it has left or stopped at an alert; notes every counter text and
