@@ -187,6 +187,11 @@ bool BattleScene::init(platform::Object* data) {
   return true;
 }
 
+void BattleScene::onEnter() {
+  OvLayer::onEnter();
+  scheduleUpdate();
+}
+
 void BattleScene::onFirstEnter() {
   if (!tutorialSetUp()) return;
   setComponentName(kComponentName);
