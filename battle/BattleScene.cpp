@@ -279,7 +279,6 @@ void BattleScene::request4WatchBattleReplay(int bid, BattleType type) {
   net_->watchBattleReplay(bid, type, {this, &BattleScene::battleReplayHandler});
 }
 
-#if OV_DEBUG_TOOLS
 void BattleScene::quickStartBattle() {
   nextWave_ = false;
   noFormation_ = false;
@@ -292,7 +291,6 @@ void BattleScene::quickStartBattle() {
   }
   parseBattleJson(json);
 }
-#endif
 
 // The begin answer.
 

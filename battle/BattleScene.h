@@ -92,10 +92,8 @@ class BattleScene : public OvLayer, public GuideComponent {
                          const FailureCallback& failure = {});
   void request4BeginHeroTraining(const std::string& id, const std::string& ucids, const SuccessCallback& success = {});
   void request4WatchBattleReplay(int bid, BattleType type);
-#if OV_DEBUG_TOOLS
   // Starts the battle stored under "battleInfo" in "BattleTest.plist".
   void quickStartBattle();
-#endif
 
   // Read after a battle.
   BattleType getBattleType() const { return battleType_; }

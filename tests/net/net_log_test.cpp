@@ -100,10 +100,8 @@ TEST_F(NetLogTest, TrafficIsLoggedWithoutItsSecrets) {
   EXPECT_EQ(loggedLines(), Texts({"----->>o=10001&plat=an&ver=1&account=alice&psw=***",
                                   "<<-----[{\"status\":0,\"key\":\"***\",\"sign\":\"***\"}]\n"}));
   EXPECT_EQ(net->getLastLog(), "<<-----[{\"status\":0,\"key\":\"***\",\"sign\":\"***\"}]\n");
-#if OV_DEBUG_TOOLS
   EXPECT_EQ(tracedLines(), Texts({"----->>o=10001&plat=an&ver=1&account=alice&psw=***",
                                   "<<-----[{\"status\":0,\"key\":\"***\",\"sign\":\"***\"}]\n"}));
-#endif
 }
 
 TEST_F(NetLogTest, WithoutTrafficLoggingOnlyFailuresAreLogged) {
@@ -116,9 +114,6 @@ TEST_F(NetLogTest, WithoutTrafficLoggingOnlyFailuresAreLogged) {
 }
 
 TEST_F(NetLogTest, FailuresReachTheTraceToo) {
-#if !OV_DEBUG_TOOLS
-  GTEST_SKIP() << "this build has no trace panel";
-#else
   server.injectFault("10006", Fault::kHttp500);
   server.injectFault("10001", Fault::kInvalidJson);
   send("10006", "o=10006&key=K");
@@ -130,7 +125,6 @@ TEST_F(NetLogTest, FailuresReachTheTraceToo) {
             Texts({"----->>o=10006&key=***", "http request failed:errorBuff(HTTP status 500),errorCode(500)",
                    "----->>o=10001", R"(<<-----[{"status":0,"o":)",
                    "answer to request 10001 is unreadable: Invalid value. at offset 17"}));
-#endif
 }
 
 }  // namespace
