@@ -55,15 +55,29 @@ AssetsUpdater::~AssetsUpdater() {
 
 int AssetsUpdater::getVersion() const { return platform::Settings::getInstance()->getInteger(kCurrentVersionKey); }
 
-void AssetsUpdater::checkUpdate(const platform::Callback<void(int)>& done) {
-  if (running_) return;
+int AssetsUpdater::checkUpdate() {
   if (versionFileUrl_.empty()) {
     platform::logError("no version file url");
-    done(kCheckFailed);
-    return;
+    return kCheckFailed;
   }
-  checkDone_ = done;
-  startWorker(&AssetsUpdater::checkOnWorker);
+  const platform::HttpResult result =
+      platform::HttpClient::fetch(versionFileUrl_, connectTimeout_, totalTimeout_, kMaxVersionFileSize);
+  int newest = 0;
+  if (!result.succeed || !parseVersion(result.body, newest)) {
+    platform::logError("can not get version file content, error code is %d",
+                       static_cast<int>(result.succeed ? -1 : result.code));
+    reportError(kNetwork);
+    return kCheckFailed;
+  }
+  newestVersion_ = newest;
+  // A version file behind the installed patches has nothing to bring: counting up to it would fetch patches it never
+  // announced.
+  if (newest <= getVersion()) {
+    noNewVersion();
+    return kNoNewVersion;
+  }
+  platform::logInfo("there is a new version: %d", newest);
+  return kNewVersion;
 }
 
 void AssetsUpdater::update() {
@@ -72,13 +86,13 @@ void AssetsUpdater::update() {
     platform::logError("no version file url, or no package url, or the package is not a zip file");
     return;
   }
+  if (checkUpdate() != kNewVersion) return;
   downloadedVersion_ = platform::Settings::getInstance()->getInteger(kDownloadedVersionKey);
   startWorker(&AssetsUpdater::updateOnWorker);
 }
 
 void AssetsUpdater::startWorker(void (AssetsUpdater::*work)()) {
   if (worker_.joinable()) worker_.join();
-  storedVersion_ = getVersion();
   running_ = true;
   retain();  // Until the worker's last report has been handled.
   worker_ = std::thread([this, work] {
@@ -93,40 +107,7 @@ void AssetsUpdater::startWorker(void (AssetsUpdater::*work)()) {
   });
 }
 
-int AssetsUpdater::fetchNewest(int& newest) {
-  const platform::HttpResult result =
-      platform::HttpClient::fetch(versionFileUrl_, connectTimeout_, totalTimeout_, kMaxVersionFileSize);
-  if (!result.succeed || !parseVersion(result.body, newest)) {
-    const long code = result.succeed ? -1 : result.code;
-    report([this, code] {
-      platform::logError("can not get version file content, error code is %d", static_cast<int>(code));
-      reportError(kNetwork);
-    });
-    return kCheckFailed;
-  }
-  post([this, newest] { newestVersion_ = newest; });
-  // A version file behind the installed patches has nothing to bring: counting up to it would fetch patches it never
-  // announced.
-  if (newest <= storedVersion_) {
-    report([this] { noNewVersion(); });
-    return kNoNewVersion;
-  }
-  post([newest] { platform::logInfo("there is a new version: %d", newest); });
-  return kNewVersion;
-}
-
-void AssetsUpdater::checkOnWorker() {
-  int newest = 0;
-  const int result = fetchNewest(newest);
-  report([this, result] {
-    const platform::Callback<void(int)> done = std::exchange(checkDone_, {});
-    done(result);
-  });
-}
-
 void AssetsUpdater::updateOnWorker() {
-  int newest = 0;
-  if (fetchNewest(newest) != kNewVersion) return;
   const int version = currentVersion_;
   const std::string archive = getArchivePath();
   std::error_code missing;

@@ -5,7 +5,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/Callback.h"
 #include "platform/Object.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/MainThreadQueue.h"
@@ -21,8 +20,9 @@ class AssetsUpdaterDelegate {
 
 // Brings the patch folder up to a numbered patch: reads the newest patch number from the version file, downloads the
 // archive of one patch and unpacks it into the patch folder, which is then searched before the packaged resources.
-// The network and the unpacking run on a worker thread that hands its reports to the main thread through a locked
-// queue, emptied on every frame; nothing here blocks a frame.
+// The check reads the version file (one number) where it is asked for and answers at once, bounded by the connect
+// and total time-outs; the download and the unpacking run on a worker thread that hands its reports to the main
+// thread through a locked queue, emptied on every frame.
 //
 // Stored settings: "current-version-code" (the newest patch applied) and "downloaded-version-code" (the newest
 // archive downloaded, which a resumed run unpacks without fetching it again).
@@ -67,24 +67,20 @@ class AssetsUpdater : public platform::Object {
   // From the version file, after a check.
   int getNewestVersion() const { return newestVersion_; }
 
-  // Reads the version file off the main thread and hands the CheckResult to the handler on a later frame. Errors
-  // reach the delegate first: kNetwork when the file cannot be read, kNoNewVersionError when nothing is newer.
-  // Does nothing while the worker runs.
-  void checkUpdate(const platform::Callback<void(int)>& done);
+  // Reads the version file: a CheckResult. Errors reach the delegate before it returns: kNetwork when the file cannot
+  // be read, kNoNewVersionError when nothing is newer.
+  int checkUpdate();
   // Checks again and, when a newer patch exists, downloads (unless already downloaded) and unpacks the archive of the
-  // current patch number; the outcome reaches the delegate.
+  // current patch number on the worker; the outcome reaches the delegate.
   void update();
   bool isBusy() const { return running_; }
 
  private:
   void startWorker(void (AssetsUpdater::*work)());
-  void checkOnWorker();
   void updateOnWorker();
-  // Reads the version file: a CheckResult, with the matching report posted.
-  int fetchNewest(int& newest);
   void post(std::function<void()> task) { messages_.post(std::move(task)); }
-  // The worker's outcome (the check's answer, an error, the applied patch), after what it posted; each runs after the
-  // one reported before it.
+  // The worker's outcome (an error, the applied patch), after what it posted; each runs after the one reported before
+  // it.
   void report(std::function<void()> task);
   void pumpMessages(float elapsed);
 
@@ -103,10 +99,7 @@ class AssetsUpdater : public platform::Object {
   int totalTimeout_ = kDefaultTotalTimeout;
   platform::HttpLimits downloadLimits_ = kDefaultDownloadLimits;
   AssetsUpdaterDelegate* delegate_ = nullptr;
-  platform::Callback<void(int)> checkDone_;
 
-  // Read by the worker, fixed before it starts.
-  int storedVersion_ = 0;
   std::thread worker_;
   std::atomic<bool> running_{false};
   // Written by the worker only, handed to the main thread with its last message.

@@ -211,16 +211,14 @@ void EnterLoadingLayer::patchUpdatePrepare() {
     showPatchError();
     return;
   }
-  updater_->checkUpdate({this, &EnterLoadingLayer::onPatchChecked});
-}
-
-void EnterLoadingLayer::onPatchChecked(int result) {
-  if (result == AssetsUpdater::kNoNewVersion) {
-    gotoNextSection(3);
-  } else if (result == AssetsUpdater::kNewVersion) {
-    patchesDone_ = 0;
-    patchesToDo_ = updater_->getNewestVersion() - updater_->getVersion();
-    prepareDownloadNextPatch();
+  switch (updater_->checkUpdate()) {
+    case AssetsUpdater::kNoNewVersion: gotoNextSection(3); break;
+    case AssetsUpdater::kNewVersion:
+      patchesDone_ = 0;
+      patchesToDo_ = updater_->getNewestVersion() - updater_->getVersion();
+      prepareDownloadNextPatch();
+      break;
+    default: break;  // The delegate's alert has been raised.
   }
 }
 

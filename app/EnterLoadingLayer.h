@@ -54,7 +54,6 @@ class EnterLoadingLayer : public OvLayer, public AssetsUpdaterDelegate {
 
  private:
   void startSection(float elapsed);
-  void onPatchChecked(int result);
   void showPatchError();
 
   bool firstRun_ = false;

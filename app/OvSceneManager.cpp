@@ -6,22 +6,18 @@
 #include "app/PopupManager.h"
 #include "app/ScreenHooks.h"
 #include "app/TraceMask.h"
+#include "app/TracePanel.h"
 #include "app/base/GameUtils.h"
 #include "app/base/StaticData.h"
 #include "platform/Director.h"
 #include "platform/Log.h"
-#if OV_DEBUG_TOOLS
-#include "app/TracePanel.h"
-#endif
 
 using platform::Ref;
 using platform::Scene;
 
 namespace {
 
-#if OV_DEBUG_TOOLS
 constexpr int kTracePanelZOrder = 15004;
-#endif
 constexpr int kMenuPressesForTrace = 5;
 constexpr float kMenuPressWindow = 5;
 
@@ -127,7 +123,6 @@ void OvSceneManager::releaseLeftScenes(const std::vector<Ref<Scene>>& scenes) {
 }
 
 void OvSceneManager::trace(const std::string& text) {
-#if OV_DEBUG_TOOLS
   std::string line = maskTraceSecrets(text);
   if (TracePanel* panel = getTracePanel()) {
     panel->log(line);
@@ -136,31 +131,19 @@ void OvSceneManager::trace(const std::string& text) {
   if (waitingTrace_.size() >= static_cast<std::size_t>(TracePanel::pageMaximum))
     waitingTrace_.erase(waitingTrace_.begin());
   waitingTrace_.push_back(std::move(line));
-#else
-  (void)text;
-#endif
 }
 
 void OvSceneManager::showTracePanel() {
-#if OV_DEBUG_TOOLS
   OvLayer* layer = getCurrentLayer();
   if (!layer) return;
   TracePanel* panel = tracePanel();
   if (!panel || panel->getParent()) return;
   layer->getRootWidget()->addChild(panel, kTracePanelZOrder);
-#endif
 }
 
-TracePanel* OvSceneManager::getTracePanel() const {
-#if OV_DEBUG_TOOLS
-  return static_cast<TracePanel*>(tracePanel_.get());
-#else
-  return nullptr;
-#endif
-}
+TracePanel* OvSceneManager::getTracePanel() const { return static_cast<TracePanel*>(tracePanel_.get()); }
 
 TracePanel* OvSceneManager::tracePanel() {
-#if OV_DEBUG_TOOLS
   if (!tracePanel_.get()) {
     TracePanel* panel = TracePanel::create();
     if (!panel) return nullptr;
@@ -171,9 +154,6 @@ TracePanel* OvSceneManager::tracePanel() {
     tracePanel_ = Ref<platform::Object>(panel);
   }
   return getTracePanel();
-#else
-  return nullptr;
-#endif
 }
 
 void OvSceneManager::QuitGame() { platform::Director::getInstance()->end(); }
@@ -201,7 +181,7 @@ void OvSceneManager::keyBackClicked() {
 
 void OvSceneManager::keyMenuClicked() {
   if (++menuPresses_ == kMenuPressesForTrace) {
-    if (kDebugTools) showTracePanel();
+    showTracePanel();
     return;
   }
   GameUtils::delayCall(kMenuPressWindow, {this, &OvSceneManager::resetMenuBtnClickedNum});

@@ -19,12 +19,9 @@ class TracePanel;
 
 // Keeps the client's scenes, each with an OvLayer as its first child, in a stack that mirrors the director's: every
 // push, replace and pop goes through here. Also the back key (the quit question) and the menu key (five presses within
-// five seconds open the trace panel, in builds with the debug tools).
+// five seconds open the trace panel).
 class OvSceneManager : public platform::Object, public platform::KeypadDelegate {
  public:
-  // Whether this build has the debug trace panel and its commands.
-  static constexpr bool kDebugTools = OV_DEBUG_TOOLS;
-
   static OvSceneManager* sharedManager() { return platform::Singleton<OvSceneManager>::get(); }
 
   // A scene whose tag is already stacked is not shown: the stack pops back to the stacked one instead.
@@ -43,12 +40,12 @@ class OvSceneManager : public platform::Object, public platform::KeypadDelegate 
 
   // A line for the trace panel; secrets (passwords, keys, signs, tokens, receipts) are masked first. Anything may call
   // it, the request transport above all, also before the panel's layout can be read: until the panel is first shown
-  // the last lines wait here, and the panel starts with them. Builds without the debug tools drop the line.
+  // the last lines wait here, and the panel starts with them.
   void trace(const std::string& text);
   // The transport's lines, to the trace of the scene manager; the shell installs it as the transport's sink.
   static void traceLine(const std::string& text) { sharedManager()->trace(text); }
   void showTracePanel();
-  // Null until the panel was first shown; always null without the debug tools.
+  // Null until the panel was first shown.
   TracePanel* getTracePanel() const;
 
   void QuitGame();

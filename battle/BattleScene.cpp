@@ -187,6 +187,11 @@ bool BattleScene::init(platform::Object* data) {
   return true;
 }
 
+void BattleScene::onEnter() {
+  OvLayer::onEnter();
+  scheduleUpdate();
+}
+
 void BattleScene::onFirstEnter() {
   if (!tutorialSetUp()) return;
   setComponentName(kComponentName);
@@ -274,7 +279,6 @@ void BattleScene::request4WatchBattleReplay(int bid, BattleType type) {
   net_->watchBattleReplay(bid, type, {this, &BattleScene::battleReplayHandler});
 }
 
-#if OV_DEBUG_TOOLS
 void BattleScene::quickStartBattle() {
   nextWave_ = false;
   noFormation_ = false;
@@ -287,7 +291,6 @@ void BattleScene::quickStartBattle() {
   }
   parseBattleJson(json);
 }
-#endif
 
 // The begin answer.
 

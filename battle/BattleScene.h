@@ -77,6 +77,8 @@ class BattleScene : public OvLayer, public GuideComponent {
   using OvLayer::init;
   bool init(platform::Object* data) override;
   void onFirstEnter() override;
+  // Off from init until the scene enters: the update runs only while the battle is on the stage.
+  void onEnter() override;
 
   // id: what the server needs to find the battle (the point, chapter, secret point, "" for a boss, the opponent's
   // uid, the tower start "0"/"1"/"2", the monster id; "-1" continues the player's unfinished battle or the next tower
@@ -90,10 +92,8 @@ class BattleScene : public OvLayer, public GuideComponent {
                          const FailureCallback& failure = {});
   void request4BeginHeroTraining(const std::string& id, const std::string& ucids, const SuccessCallback& success = {});
   void request4WatchBattleReplay(int bid, BattleType type);
-#if OV_DEBUG_TOOLS
   // Starts the battle stored under "battleInfo" in "BattleTest.plist".
   void quickStartBattle();
-#endif
 
   // Read after a battle.
   BattleType getBattleType() const { return battleType_; }

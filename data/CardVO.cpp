@@ -252,8 +252,9 @@ int CardVO::getScore() const {
 void CardVO::addExp(int exp) {
   if (exp == 0) return;
   cEXP += exp;
-  // A level without a row answers 0, which every total reaches: without the row or the cap this would never end.
-  while (level_ < GetMaxLevel()) {
+  // The level table alone bounds the level, not the screens' maximum. A level without a row answers 0, which every
+  // total reaches: the loop stops there rather than never ending.
+  for (;;) {
     const int needed = data()->getCardLevelUpExpNeeded(level_);
     if (needed <= 0 || cEXP < needed) break;
     setLevel(level_ + 1);

@@ -81,8 +81,8 @@ class CardVO : public BindableVO, public IDataItem, public ICardInfo {
   static int GetMaxLevel() { return 30; }
   static int GetCost() { return 0; }
 
-  // Levels up while the EXP reaches the current level's limit. The level stops at GetMaxLevel(), however far the
-  // level table goes, and at a level the table has no row for.
+  // Levels up while the EXP reaches the current level's limit, as far as the level table goes: GetMaxLevel() is
+  // where the screens stop offering level-ups, not a bound of its own. It stops at a level the table has no row for.
   void addExp(int exp);
   int getRelativeExp() const;
   int getRelativeExpMaximum() const;

@@ -76,12 +76,11 @@ void NetConnection::httpReqFinished(platform::HttpClient*, platform::HttpRespons
   // answer costs about twice its size and no more.
   std::string text = response->takeResponseData();
   std::string reason;
+  // An answer that does not inflate leaves no text: its answer line is empty, and its failure line says why.
   const bool inflated =
       AnswerCodec::toText(text, StaticConfig::getInstance()->booleanFromKey("useZipCompress"), reason);
-  if (inflated) {
-    lastLog_ = NetLog::answerLine(text);
-    netLog();
-  }
+  lastLog_ = NetLog::answerLine(text);
+  netLog();
   rapidjson::Document document;
   if (!inflated || !AnswerCodec::parseInPlace(text, document, reason)) {
     logFailure("answer to request " + code + " is unreadable: " + reason);

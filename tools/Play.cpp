@@ -88,6 +88,8 @@ std::optional<ErrorKinds> Refusal(const ActionResult& result) {
 }
 
 void Rewind(std::optional<long> seed) {
+  // The rows the reader handed out by id live until the end of a frame, and a run of battles has no frames.
+  platform::drainAutoreleasePool();
   ActionResult::SetMaxSyncCode(1);
   if (seed) Random::Seed(*seed);
 }

@@ -42,7 +42,7 @@ struct RefusedCommand : std::runtime_error {
 std::optional<ErrorKinds> Refusal(const ActionResult& result);
 
 // Restarts the engine's sync codes and, given a seed, its random sequence, so that the next battle does not depend on
-// those before it.
+// those before it; drops what was autoreleased for those (the rows the reader handed out by id).
 void Rewind(std::optional<long> seed);
 
 // Plays a battle to its end. Throws InputError when the file holds no battle, and RefusedCommand, once the observer has

@@ -234,9 +234,26 @@ std::vector<IDataItem*> DataManager::Read(DataTypes table) {
   return rows;
 }
 
+namespace {
+
+// A row handed out by id: a copy of its own, in the autorelease pool.
+template <class Row>
+class HandedRow final : public platform::Object {
+ public:
+  explicit HandedRow(const Row& from) : row(from) {}
+  Row row;
+};
+
+template <class Row>
+IDataItem* handOut(const Row* record) {
+  return record ? &platform::make<HandedRow<Row>>(*record)->row : nullptr;
+}
+
+}  // namespace
+
 IDataItem* DataManager::Read(DataTypes table, int id) {
   const std::string key = std::to_string(id);
-  const auto find = [&](auto& records) -> IDataItem* { return records ? records->find(key) : nullptr; };
+  const auto find = [&](auto& records) -> IDataItem* { return records ? handOut(records->find(key)) : nullptr; };
   switch (table) {
     case DataTypes::kCard: return find(cards_);
     case DataTypes::kSkill: return find(skills_);

@@ -23,15 +23,14 @@ class XMLElement;
 // data reader.
 //
 // Ownership: every record belongs to its table, and no table is emptied or reloaded while the manager lives, so a
-// pointer to a record stays valid for as long as the manager does. That holds for every IDataItem* that Read() hands
-// to the engine, by table or by id alike: both answer the tables' own records, which the engine must not change (their
-// field caches aside) and never deletes. The engine may therefore keep them for its whole run, provided the manager
-// outlives it, as the singleton does. Callers that want a record of their own copy it, or ask a copying lookup
-// (getCardByCID, getSkillByID, ... of data/DataCopies.h), which answers a new autoreleased value object.
+// pointer to a record stays valid for as long as the manager does. Read(table) hands the engine the tables' own
+// records, which it must not change (their field caches aside) and never deletes; it keeps the skill and terrain rows
+// it reads at start-up for its whole run, provided the manager outlives it, as the singleton does.
 //
-// The engine is handed the records, not copies, for that reason: it keeps the skill and terrain rows it reads at
-// start-up, and it reads card templates by id in the middle of its look-ahead, where an autoreleased copy per read
-// would cost an allocation each and, in a run without frames (the battle tools), would never be freed.
+// Read(table, id) answers a copy of the row instead, autoreleased: what the engine (or anyone) does with it leaves the
+// table as it was, and it lives until the end of the frame, so the engine uses it during the call that asked for it
+// and keeps nothing. A run without frames (the battle tools) drains the pool itself. Callers that want a value object
+// of their own ask a copying lookup (getCardByCID, getSkillByID, ... of data/DataCopies.h).
 //
 // A lookup into a table that did not load answers null, 0 or nothing, like a lookup of a missing id. So does a
 // position outside its table.
@@ -78,8 +77,8 @@ class DataManager final : public IDataReader {
   // that a later one reads while loading (skill bases, skills, power-up effects, cards) must come first.
   void loadTableFromText(std::string_view key, std::string_view xml);
 
-  // The battle engine's reader: the cards (1), the skills (2) and, for any other table, the barriers. By id, only 1,
-  // 2 and 3 answer.
+  // The battle engine's reader: the cards (1), the skills (2) and, for any other table, the barriers, the tables' own
+  // records. By id, only 1, 2 and 3 answer, each with a copy of the row.
   using IDataReader::Read;
   std::vector<IDataItem*> Read(DataTypes table) override;
   IDataItem* Read(DataTypes table, int id) override;

@@ -155,7 +155,6 @@ bool CardSourcePanelLIR::init() {
   Widget* layout = platform::ui::LayoutReader::getInstance()->addWidgetFromFile(this, kLayoutFile);
   if (!layout) return false;
   addTouchEventListener({this, &CardSourcePanelLIR::onTouch});
-  if (Widget* text = getChildByName("nameTF")) openColor_ = text->getColor();
   return true;
 }
 
@@ -195,8 +194,8 @@ void CardSourcePanelLIR::setData(platform::Object* data) {
       break;
     default: text->setText(pattern); break;
   }
-  // A recycled row may have shown an entry of the other kind.
-  text->setColor(notOpen_.empty() ? openColor_ : platform::Color{128, 128, 128});
+  // The text keeps its own colour to go back to: a recycled row may have shown an entry of the other kind.
+  text->showDisabledColor(!notOpen_.empty());
   setTouchEnabled(source.type >= -1 && source.type <= 3);
 }
 

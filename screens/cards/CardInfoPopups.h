@@ -88,8 +88,6 @@ class CardSourcePanelLIR : public OvListItemRender {
  private:
   void onTouch(platform::Object* sender, platform::ui::TouchEventType event);
   std::string notOpen_;
-  // The text's colour in the layout, that of an open entry.
-  platform::Color openColor_{255, 255, 255};
 };
 
 class CardSourcePanel : public InfoPopup {

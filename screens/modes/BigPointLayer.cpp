@@ -250,13 +250,12 @@ void BigPointLayer::guideProcess(GuideData* step) {
     SmallPointButtonProxy* button = page ? page->getSmallPointButtonByData(id) : nullptr;
     return button ? button->getImage() : nullptr;
   };
-  // Id 0 names no point: the section is over.
+  // Id 0 names no point: the section is over. So it is when the point has no button on the map: the step would wait
+  // without a mask for a touch on nothing, nothing else leaves it, and no later section could start.
   const auto leadToPoint = [&](int id) -> Widget* {
-    if (id == 0) {
-      guide->finishCrtSection(true);
-      return nullptr;
-    }
-    return pointButton(id);
+    Widget* button = id == 0 ? nullptr : pointButton(id);
+    if (!button) guide->finishCrtSection(true);
+    return button;
   };
   Widget* target = nullptr;
   switch (step->subSeq) {

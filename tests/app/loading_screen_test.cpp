@@ -390,6 +390,43 @@ TEST_F(LoadingScreenTest, TheArchiveIsStagedInAFolderOfAPlainNameThatIsCheckedWh
   takeProblems();
 }
 
+// The check answers where it is asked, its report to the delegate already made.
+TEST_F(LoadingScreenTest, TheCheckAnswersAtOnce) {
+  struct Delegate : platform::Object, AssetsUpdaterDelegate {
+    void onError(int code) override { outcomes.push_back("error " + std::to_string(code)); }
+    void onProgress(int) override {}
+    void onSuccess() override { outcomes.push_back("patch done"); }
+    Texts outcomes;
+  };
+  const struct {
+    const char* name;
+    std::string versionFile;  // served, or empty for none
+    std::string url;
+    int answer;
+    Texts outcomes;
+  } cases[] = {
+      {"newer", "8", "/files/version.txt", AssetsUpdater::kNewVersion, {}},
+      {"equal", "5", "/files/version.txt", AssetsUpdater::kNoNewVersion, {"error 2"}},
+      {"unreadable", "", "/files/missing.txt", AssetsUpdater::kCheckFailed, {"error 1"}},
+  };
+  platform::Settings::getInstance()->setString("current-version-code", "5");
+  const std::string folder = files()->getWritablePath() + "patches";
+  std::filesystem::create_directories(folder);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.versionFile.empty()) server.addFile("version.txt", c.versionFile);
+    const platform::Ref<Delegate> delegate{platform::make<Delegate>()};
+    const platform::Ref<AssetsUpdater> updater{AssetsUpdater::create("", server.url(c.url), folder)};
+    updater->setDelegate(delegate.get());
+    EXPECT_EQ(updater->checkUpdate(), c.answer);
+    EXPECT_EQ(delegate->outcomes, c.outcomes);
+    if (c.answer == AssetsUpdater::kNewVersion) {
+      EXPECT_EQ(updater->getNewestVersion(), 8);
+    }
+  }
+  takeProblems();
+}
+
 // The delegate may start the next patch from its handler, as the loading screen does a frame later: by the time an
 // outcome reaches the main thread the updater takes a new start.
 TEST_F(LoadingScreenTest, TheUpdaterTakesTheNextStartFromTheHandlerOfAnOutcome) {
@@ -397,10 +434,6 @@ TEST_F(LoadingScreenTest, TheUpdaterTakesTheNextStartFromTheHandlerOfAnOutcome) 
   server.addFile("version.txt", "7");
   for (int patch : {6, 7}) addPatch(patch, {{"p" + std::to_string(patch) + ".txt", "x"}});
   struct Delegate : platform::Object, AssetsUpdaterDelegate {
-    void onChecked(int result) {
-      checks.push_back(std::to_string(result) + (updater->isBusy() ? " while busy" : ""));
-      startNext();
-    }
     void onError(int code) override { outcomes.push_back("error " + std::to_string(code)); }
     void onProgress(int) override {}
     void onSuccess() override {
@@ -414,7 +447,6 @@ TEST_F(LoadingScreenTest, TheUpdaterTakesTheNextStartFromTheHandlerOfAnOutcome) 
     }
     std::function<std::string(int)> packageUrl;
     AssetsUpdater* updater = nullptr;
-    Texts checks;
     Texts outcomes;
   };
   const platform::Ref<Delegate> owner{platform::make<Delegate>()};
@@ -425,13 +457,13 @@ TEST_F(LoadingScreenTest, TheUpdaterTakesTheNextStartFromTheHandlerOfAnOutcome) 
   const platform::Ref<AssetsUpdater> updater{AssetsUpdater::create("", server.url("/files/version.txt"), folder)};
   delegate.updater = updater.get();
   updater->setDelegate(&delegate);
-  updater->checkUpdate({owner.get(), &Delegate::onChecked});
+  EXPECT_EQ(updater->checkUpdate(), AssetsUpdater::kNewVersion);
+  delegate.startNext();
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (delegate.outcomes.size() < 2 && std::chrono::steady_clock::now() < giveUp) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     step(0.016f);
   }
-  EXPECT_EQ(delegate.checks, Texts{"0"});
   EXPECT_EQ(delegate.outcomes, (Texts{"patch done", "patch done"}));
   EXPECT_EQ(stored("current-version-code"), "7");
   takeProblems();

@@ -1,10 +1,8 @@
 #include "ScreenTest.h"
 #include "app/Alert.h"
 #include "app/ScreenHooks.h"
-#include "platform/Keypad.h"
-#if OV_DEBUG_TOOLS
 #include "app/TracePanel.h"
-#endif
+#include "platform/Keypad.h"
 
 using platform::KeypadDispatcher;
 
@@ -145,7 +143,6 @@ struct MenuPresses {
 
 class MenuKeyTest : public SceneManagerTest, public testing::WithParamInterface<MenuPresses> {};
 
-// Only a debug build opens it; a release build has no trace panel at all.
 TEST_P(MenuKeyTest, FiveMenuPressesWithinFiveSecondsOpenTheTracePanel) {
   writeTraceLayout();
   open(kSceneMain, kSceneRun);
@@ -154,13 +151,8 @@ TEST_P(MenuKeyTest, FiveMenuPressesWithinFiveSecondsOpenTheTracePanel) {
     pressMenu();
   }
   step();
-#if OV_DEBUG_TOOLS
   const bool shown = scenes()->getTracePanel() && scenes()->getTracePanel()->getParent() == root();
   EXPECT_EQ(shown, GetParam().opens);
-#else
-  EXPECT_EQ(scenes()->getTracePanel(), nullptr);
-  EXPECT_TRUE(root()->getChildren().empty());
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, MenuKeyTest,

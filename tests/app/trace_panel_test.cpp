@@ -1,10 +1,8 @@
 #include "ScreenTest.h"
 #include "app/TraceMask.h"
-#if OV_DEBUG_TOOLS
 #include "app/TracePanel.h"
 #include "kit/OvButton.h"
 #include "kit/OvList.h"
-#endif
 
 TEST(TraceMask, SecretValuesAreMaskedInQueriesAndAnswers) {
   const struct {
@@ -20,8 +18,6 @@ TEST(TraceMask, SecretValuesAreMaskedInQueriesAndAnswers) {
   };
   for (const auto& c : cases) EXPECT_EQ(maskTraceSecrets(c.text), c.masked) << c.text;
 }
-
-#if OV_DEBUG_TOOLS
 
 // The panel alone; its commands are carried out by the hub, whose suite drives them through this panel.
 class TracePanelTest : public ScreenTest {
@@ -81,5 +77,3 @@ TEST_F(TracePanelTest, TracedSecretsAreMasked) {
   scenes()->showTracePanel();
   EXPECT_EQ(rows(), Texts{"o=10001&psw=***"});
 }
-
-#endif

@@ -260,6 +260,15 @@ TEST_F(BattleStart, TheSetUpFollowsTheBattleTypeAndIds) {
   takeLog();
 }
 
+TEST_F(BattleStart, ThePerFrameUpdateRunsFromTheSceneEntering) {
+  const platform::TickCallback update{static_cast<platform::Node*>(battleScene()), &platform::Node::update};
+  EXPECT_FALSE(director()->getScheduler()->isScheduled(update)) << "off from init";
+  startBattle(kLesson);
+  EXPECT_TRUE(director()->getScheduler()->isScheduled(update));
+  battleScene()->endFighting();
+  takeLog();
+}
+
 TEST_F(BattleStart, WithoutAFormationTheArmiesEnterFirstWithOneShowsAtOnce) {
   startBattle(kLesson);
   EXPECT_EQ(battleScene()->getActionLog()->count(), 0) << "the start units wait for the entry effect";

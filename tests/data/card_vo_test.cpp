@@ -91,7 +91,7 @@ TEST_F(CardVOTest, ServerJsonOverridesComputedValues) {
   EXPECT_EQ(takeProblems(), Texts{"Assert failed: CardVO::create(vector<string> v): v is invalid"});
 }
 
-TEST_F(CardVOTest, ExperienceStopsAtAMissingLevelRowAndAtTheCap) {
+TEST_F(CardVOTest, ExperienceStopsAtAMissingLevelRow) {
   CardVO* card = CardVO::create("100");
   const platform::Ref<Listener> listener{platform::make<Listener>()};
   card->addPropertyChangeListener({listener.get(), &Listener::onChange});
@@ -109,7 +109,7 @@ TEST_F(CardVOTest, ExperienceStopsAtAMissingLevelRowAndAtTheCap) {
   EXPECT_EQ(card->getLevel(), CardVO::GetMaxLevel());
 }
 
-TEST_F(CardVOTest, ExperienceStopsAtLevelThirtyThoughTheLevelTableGoesOn) {
+TEST_F(CardVOTest, ExperienceFollowsTheLevelTablePastTheScreensMaximum) {
   platform::Singleton<DataManager>::destroy();
   std::vector<std::string> levels;
   for (int level = 1; level <= 40; ++level) {
@@ -118,10 +118,12 @@ TEST_F(CardVOTest, ExperienceStopsAtLevelThirtyThoughTheLevelTableGoesOn) {
   }
   DataManager::getInstance()->loadTableFromText("cardLvUpExpXMLPath", rows("l", levels));
   loadTables();  // the other tables; the level table above stays
-  CardVO* card = CardVO::create("100");
-  card->addExp(100000);
-  EXPECT_EQ(card->getLevel(), CardVO::GetMaxLevel());
   EXPECT_EQ(CardVO::GetMaxLevel(), 30);
+  CardVO* card = CardVO::create("100");
+  card->addExp(3450);  // past the limit of level 34 (3400), short of level 35's (3500)
+  EXPECT_EQ(card->getLevel(), 35);
+  card->addExp(100000);  // past the last row's limit: up to the first level without a row
+  EXPECT_EQ(card->getLevel(), 41);
 }
 
 TEST_F(CardVOTest, SkillsNamesAndBuffs) {

@@ -77,10 +77,11 @@ TEST_F(ExampleData, EveryStartupTableLoadsAndAnswersItsLookups) {
   EXPECT_EQ(names->get<platform::Array>("givenNameFemale")->count(), 3);
 }
 
-TEST_F(ExampleData, TheEngineReadsTheTablesOwnRecords) {
+TEST_F(ExampleData, TheEngineReadsTheTablesOwnRecordsAndACopyById) {
   IDataItem* card = data.Read(DataTypes::kCard, 3);
   ASSERT_NE(card, nullptr);
-  EXPECT_EQ(card, data.getCardTemplate("3"));
+  EXPECT_NE(card, data.getCardTemplate("3"));
+  EXPECT_NE(data.Read(DataTypes::kCard, 3), card);
   EXPECT_EQ(card->getPropertyStr("skill5"), "null");
   EXPECT_EQ(card->Get("skill5"), nullptr);
   EXPECT_EQ(card->getPropertyStr("no such key"), "null");
@@ -94,7 +95,6 @@ TEST_F(ExampleData, TheEngineReadsTheTablesOwnRecords) {
   data.loadHeroTrainingInfo();
   EXPECT_TRUE(data.loadGameInfo());
   EXPECT_EQ(data.Read(DataTypes::kSkill), skills);
-  EXPECT_EQ(data.Read(DataTypes::kCard, 3), card);
 }
 
 TEST_F(DataTest, ATableThatCannotBeReadIsReportedOnceByItsFile) {

@@ -38,8 +38,9 @@ TEST_F(DataTest, CardsTakeTheirSkillsInOrderAndAnswerTheEngineAsTemplates) {
   EXPECT_EQ(card->skills[0].skill.series, 3);
   EXPECT_THAT(data.getSpellList(), ElementsAre(data.getSkillRow("7001"), data.getSkillRow("7002")));
 
-  IDataItem* row = data.Read(DataTypes::kCard, 1);
-  ASSERT_EQ(row, card);
+  IDataItem* row = data.Read(DataTypes::kCard, 1);  // a copy of the record
+  ASSERT_NE(row, nullptr);
+  EXPECT_NE(row, card);
   const struct {
     const char* key;
     const char* answer;
@@ -117,7 +118,7 @@ TEST_F(DataTest, BarriersAnswerTheEngineAsTerrain) {
   table("barrierXMLPath", {"<bid>4</bid><isblock>256</isblock><hp>-1</hp><disappear>2</disappear><val>1|2</val>"});
   const std::vector<IDataItem*> rows = data.Read(static_cast<DataTypes>(7));
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0], data.Read(DataTypes::kTerrain, 4));
+  EXPECT_EQ(data.Read(DataTypes::kTerrain, 4)->getPropertyStr("hp"), "-1");
   EXPECT_EQ(rows[0]->Count(), 9);
   EXPECT_EQ(rows[0]->getPropertyStr("isblock"), "1");
   EXPECT_EQ(rows[0]->getPropertyStr("disappear"), "100");

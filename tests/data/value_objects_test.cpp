@@ -74,15 +74,15 @@ TEST_F(ValueObjectsTest, CopiesReadToTheEngineAsTheirRows) {
   const Case cases[] = {
       {"card",
        card,
-       const_cast<CardTemplate*>(data->getCardTemplate("100")),
+       data->Read(DataTypes::kCard, 100),
        {"cid", "cpic", "hp", "hpGrow", "atk", "moveRange", "faction", "tag", "star", "skill1", "skill3", "skill5"}},
       {"skill",
        getSkillByID(*data, "2001"),
-       const_cast<SkillRow*>(data->getSkillRow("2001")),
+       data->Read(DataTypes::kSkill, 2001),
        {"subid", "sname", "desc", "sid", "val", "aicalc", "next"}},
       {"barrier",
        getBarrier(*data, "7"),
-       const_cast<BarrierRow*>(data->getBarrierRow("7")),
+       data->Read(DataTypes::kTerrain, 7),
        {"bid", "isblock", "bname", "hp", "enableTimes", "animate", "desc", "disappear", "val", "btype", "sanimate"}},
   };
   for (const Case& c : cases) {
@@ -105,9 +105,26 @@ TEST_F(ValueObjectsTest, CopiesReadToTheEngineAsTheirRows) {
   EXPECT_EQ(card->Get("skill5"), nullptr);
   EXPECT_EQ(data->getCardTemplate("100")->maxHp, 200);
 
-  // The engine keeps reading the tables' own records.
-  EXPECT_EQ(data->Read(DataTypes::kCard, 100), data->getCardTemplate("100"));
-  EXPECT_EQ(data->Read(DataTypes::kTerrain, 7), data->getBarrierRow("7"));
+  // What the engine reads by id is a row of its own: changing it leaves the table as it was.
+  auto* template100 = dynamic_cast<CardTemplate*>(data->Read(DataTypes::kCard, 100));
+  ASSERT_NE(template100, nullptr);
+  EXPECT_NE(template100, data->getCardTemplate("100"));
+  template100->maxHp = 1;
+  template100->cname = "Changed";
+  template100->skills.clear();
+  EXPECT_EQ(data->getCardTemplate("100")->maxHp, 200);
+  IDataItem* again = data->Read(DataTypes::kCard, 100);
+  EXPECT_EQ(again->getPropertyStr("hp"), "200");
+  EXPECT_EQ(again->getPropertyStr("cname"), "Knight");
+  EXPECT_EQ(again->getPropertyStr("skill1"), "1001");
+  auto* skill = dynamic_cast<SkillRow*>(data->Read(DataTypes::kSkill, 2001));
+  ASSERT_NE(skill, nullptr);
+  skill->subid = "9";
+  EXPECT_EQ(data->getSkillRow("2001")->subid, "2001");
+  auto* barrier = dynamic_cast<BarrierRow*>(data->Read(DataTypes::kTerrain, 7));
+  ASSERT_NE(barrier, nullptr);
+  barrier->hp = 1;
+  EXPECT_EQ(data->getBarrierRow("7")->hp, 3);
 }
 
 TEST_F(ValueObjectsTest, CopyingLookupsHandOutObjectsOfTheirOwn) {

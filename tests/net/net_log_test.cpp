@@ -100,10 +100,8 @@ TEST_F(NetLogTest, TrafficIsLoggedWithoutItsSecrets) {
   EXPECT_EQ(loggedLines(), Texts({"----->>o=10001&plat=an&ver=1&account=alice&psw=***",
                                   "<<-----[{\"status\":0,\"key\":\"***\",\"sign\":\"***\"}]\n"}));
   EXPECT_EQ(net->getLastLog(), "<<-----[{\"status\":0,\"key\":\"***\",\"sign\":\"***\"}]\n");
-#if OV_DEBUG_TOOLS
   EXPECT_EQ(tracedLines(), Texts({"----->>o=10001&plat=an&ver=1&account=alice&psw=***",
                                   "<<-----[{\"status\":0,\"key\":\"***\",\"sign\":\"***\"}]\n"}));
-#endif
 }
 
 TEST_F(NetLogTest, WithoutTrafficLoggingOnlyFailuresAreLogged) {
@@ -116,21 +114,22 @@ TEST_F(NetLogTest, WithoutTrafficLoggingOnlyFailuresAreLogged) {
 }
 
 TEST_F(NetLogTest, FailuresReachTheTraceToo) {
-#if !OV_DEBUG_TOOLS
-  GTEST_SKIP() << "this build has no trace panel";
-#else
   server.injectFault("10006", Fault::kHttp500);
   server.injectFault("10001", Fault::kInvalidJson);
+  server.setAnswer("10002", R"([{"status":0}])");
+  server.injectFault("10002", Fault::kTruncatedZlib);
   send("10006", "o=10006&key=K");
   ASSERT_TRUE(await(1));
   send("10001", "o=10001");
   ASSERT_TRUE(await(2));
+  send("10002", "o=10002");
+  ASSERT_TRUE(await(3));
   takeProblems();
   EXPECT_EQ(tracedLines(),
             Texts({"----->>o=10006&key=***", "http request failed:errorBuff(HTTP status 500),errorCode(500)",
                    "----->>o=10001", R"(<<-----[{"status":0,"o":)",
-                   "answer to request 10001 is unreadable: Invalid value. at offset 17"}));
-#endif
+                   "answer to request 10001 is unreadable: Invalid value. at offset 17", "----->>o=10002", "<<-----",
+                   "answer to request 10002 is unreadable: the compressed answer ends early"}));
 }
 
 }  // namespace

@@ -311,6 +311,10 @@ TEST_F(CardIntroduceTest, ARecycledSourceRowShowsWhetherItsOwnEntryIsOpen) {
   const platform::Color open = colourOf(cells[0]);
   const platform::Color notOpen = colourOf(cells[1]);
   ASSERT_NE(open, notOpen);
+  // A closed source is in the kit's disabled colour, the one every text marks what cannot be had with.
+  auto* disabled = OvText::create();
+  disabled->showDisabledColor(true);
+  EXPECT_EQ(notOpen, disabled->getColor());
 
   // Dragged up by two rows and a half: every row has shown an entry of either kind.
   auto* touches = platform::TouchDispatcher::getInstance();

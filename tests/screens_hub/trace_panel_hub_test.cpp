@@ -2,10 +2,9 @@
 // skip command ends: what the panel asks goes to the test server as the hub sends it.
 
 #include "HubTest.h"
+#include "app/NotificationViews.h"
 #include "app/OvSceneManager.h"
 #include "app/ScreenHooks.h"
-#if OV_DEBUG_TOOLS
-#include "app/NotificationViews.h"
 #include "app/TracePanel.h"
 #include "kit/OvButton.h"
 #include "kit/OvEditBox.h"
@@ -14,9 +13,6 @@
 #include "screens/guide/GuideManager.h"
 #include "support/client/NotificationLayouts.h"
 #include "support/client/TraceLayout.h"
-#endif
-
-#if OV_DEBUG_TOOLS
 
 namespace {
 
@@ -122,5 +118,3 @@ TEST_F(TracePanelHubTest, AGameTraceNotificationIsALineOfThePanel) {
 }
 
 }  // namespace
-
-#endif

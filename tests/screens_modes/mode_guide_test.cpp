@@ -169,6 +169,21 @@ TEST_F(CampaignGuideTest, APointStepWithoutAPointEndsItsSection) {
   expectSavedOnce();
 }
 
+// A point step whose point has no button on the map (a chapter the map does not show, a point its page lacks) ends its
+// section too: it would wait for ever for a touch on nothing, holding back every later section.
+class PointNotOnTheMapTest : public CampaignGuideTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PointNotOnTheMapTest, APointStepWhosePointIsNotOnTheMapEndsItsSection) {
+  loginCampaign({});
+  startSection({{"BigPointLayer", 1, GetParam()}, {"BigPointLayer", 1, "105"}});
+  openMap();
+  expectPointsAtNothing();
+  expectSavedOnce();
+}
+
+// A chapter the map has no page for, and a point its chapter's page has no button for.
+INSTANTIATE_TEST_SUITE_P(Points, PointNotOnTheMapTest, testing::Values("999", "150"));
+
 // A step of no known kind lays the mask, without a hole, and the indicator with its text.
 TEST_F(CampaignGuideTest, AnUnknownStepMasksTheWholeScreen) {
   loginCampaign({});
