@@ -62,6 +62,7 @@ class IDamageContext {
 
  protected:
   IDamageContext(Battle* battle, Card* defender) : battle_(battle), defender_(defender) {}
+  void SetBattle(Battle* battle) { battle_ = battle; }
 
  private:
   static unsigned Bit(AttackTags tag) { return 1u << static_cast<int>(tag); }
@@ -100,7 +101,8 @@ class CardAttackContext : public IDamageContext {
   CardAttackContext* AsCardAttack() final { return this; }
 
   AssaultContext* Assult() const { return assault_; }
-  void SetAssult(AssaultContext* assault) { assault_ = assault; }
+  // The hit then belongs to that assault's battle.
+  void SetAssult(AssaultContext* assault);
   Card* Attacker() const { return attacker_; }
   void SetAttacker(Card* attacker) { attacker_ = attacker; }
 
@@ -188,6 +190,11 @@ class AssaultContext {
 inline CardAttackContext::CardAttackContext(AssaultContext* assault, Card* attacker, Card* defender,
                                             DamageDealerTypes type)
     : IDamageContext(assault->GetBattle(), defender), assault_(assault), attacker_(attacker), type_(type) {}
+
+inline void CardAttackContext::SetAssult(AssaultContext* assault) {
+  assault_ = assault;
+  SetBattle(assault->GetBattle());
+}
 
 inline bool CardAttackContext::TooClose() const { return assault_->PlaceIsMeleePurnish() && meleePenalty; }
 

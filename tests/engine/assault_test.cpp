@@ -346,6 +346,12 @@ TEST(Assault, PursuitsFollowABlowWhileTheDefenderLives) {
     EXPECT_EQ(arena.Assault(12, 13).Only({"DeductHP", "ATKChanged", "Dead"}), c.units) << c.name;
     EXPECT_EQ(arena.TakeLog(), c.hooks) << c.name;
   }
+  // The opponent's estimate of the blow counts the damage of every pursuit.
+  ProbeArena arena;
+  arena.Put(12, {}, {kBlow, pursuit, pursuit});
+  arena.Put(13, {.side = 2});
+  arena.Start();
+  EXPECT_EQ(arena.battle().AICalcDamage(&arena.card(12), &arena.card(13)).damage, 10 + 4 + 4);
 }
 
 }  // namespace
