@@ -36,38 +36,50 @@ class IDamageContext {
  public:
   virtual ~IDamageContext() = default;
 
+  virtual Battle* GetBattle() const = 0;
+  // Avoided altogether: the card loses nothing and an area blow goes no further.
+  virtual bool AttackAvoid() const = 0;
+  virtual void SetAttackAvoid(bool avoided) = 0;
+  // Counts as not landed for the attacker, but does not by itself stop the loss.
+  virtual bool PhysicalAttackAvoid() const = 0;
+  virtual void SetPhysicalAttackAvoid(bool avoided) = 0;
+  virtual Damage& GetDamage() = 0;
+  virtual Card* Defender() const = 0;
+  virtual void SetDefender(Card* defender) = 0;
   virtual DamageDealerTypes Type() const = 0;
+  virtual bool HasTag(AttackTags tag) const = 0;
+  // The ids of all the cards the attack covers.
+  virtual TargetIds GetTargetIDs() const = 0;
+  virtual void SetTargetIDs(const TargetIds& ids) = 0;
+  virtual bool HasTarget(int id) const = 0;
+
   // Null for a hit by a spell or a terrain.
   virtual CardAttackContext* AsCardAttack() { return nullptr; }
+};
 
-  Battle* GetBattle() const { return battle_; }
-  Damage& GetDamage() { return damage_; }
-  Card* Defender() const { return defender_; }
-  void SetDefender(Card* defender) { defender_ = defender; }
+// What a card's hit and the other hits keep alike.
+class HitState : public IDamageContext {
+ public:
+  bool AttackAvoid() const final { return attackAvoid_; }
+  void SetAttackAvoid(bool avoided) final { attackAvoid_ = avoided; }
+  bool PhysicalAttackAvoid() const final { return physicalAttackAvoid_; }
+  void SetPhysicalAttackAvoid(bool avoided) final { physicalAttackAvoid_ = avoided; }
+  Damage& GetDamage() final { return damage_; }
+  Card* Defender() const final { return defender_; }
+  void SetDefender(Card* defender) final { defender_ = defender; }
+  bool HasTag(AttackTags tag) const final { return tags_ & Bit(tag); }
+  TargetIds GetTargetIDs() const final { return targetIds_; }
+  void SetTargetIDs(const TargetIds& ids) final { targetIds_ = ids; }
+  bool HasTarget(int id) const final { return Contains(targetIds_, id); }
 
-  // Avoided altogether: the card loses nothing and an area blow goes no further.
-  bool AttackAvoid() const { return attackAvoid_; }
-  void SetAttackAvoid(bool avoided) { attackAvoid_ = avoided; }
-  // Counts as not landed for the attacker, but does not by itself stop the loss.
-  bool PhysicalAttackAvoid() const { return physicalAttackAvoid_; }
-  void SetPhysicalAttackAvoid(bool avoided) { physicalAttackAvoid_ = avoided; }
-
-  bool HasTag(AttackTags tag) const { return tags_ & Bit(tag); }
   void AddTag(AttackTags tag) { tags_ |= Bit(tag); }
 
-  // The ids of all the cards the attack covers.
-  TargetIds GetTargetIDs() const { return targetIds_; }
-  void SetTargetIDs(const TargetIds& ids) { targetIds_ = ids; }
-  bool HasTarget(int id) const { return Contains(targetIds_, id); }
-
  protected:
-  IDamageContext(Battle* battle, Card* defender) : battle_(battle), defender_(defender) {}
-  void SetBattle(Battle* battle) { battle_ = battle; }
+  explicit HitState(Card* defender) : defender_(defender) {}
 
  private:
   static unsigned Bit(AttackTags tag) { return 1u << static_cast<int>(tag); }
 
-  Battle* battle_;
   Card* defender_;
   Damage damage_;
   TargetIds targetIds_;
@@ -78,31 +90,35 @@ class IDamageContext {
 
 // A hit that no card deals.
 template <class Source, DamageDealerTypes DealerType>
-class DamageContext final : public IDamageContext {
+class DamageContext final : public HitState {
  public:
   DamageContext(Battle* battle, const Source* source, Card* defender)
-      : IDamageContext(battle, defender), source_(source) {}
+      : HitState(defender), battle_(battle), source_(source) {}
 
+  Battle* GetBattle() const override { return battle_; }
   DamageDealerTypes Type() const override { return DealerType; }
   const Source* GetSource() const { return source_; }
 
  private:
+  Battle* battle_;
   const Source* source_;
 };
 
 class AssaultContext;
 
 // One hit of an assault.
-class CardAttackContext : public IDamageContext {
+class CardAttackContext : public HitState {
  public:
-  CardAttackContext(AssaultContext* assault, Card* attacker, Card* defender, DamageDealerTypes type);
+  CardAttackContext(AssaultContext* assault, Card* attacker, Card* defender, DamageDealerTypes type)
+      : HitState(defender), assault_(assault), attacker_(attacker), type_(type) {}
 
+  // The assault's.
+  Battle* GetBattle() const final;
   DamageDealerTypes Type() const final { return type_; }
   CardAttackContext* AsCardAttack() final { return this; }
 
   AssaultContext* Assult() const { return assault_; }
-  // The hit then belongs to that assault's battle.
-  void SetAssult(AssaultContext* assault);
+  void SetAssult(AssaultContext* assault) { assault_ = assault; }
   Card* Attacker() const { return attacker_; }
   void SetAttacker(Card* attacker) { attacker_ = attacker; }
 
@@ -187,14 +203,7 @@ class AssaultContext {
   bool meleePenalty_;
 };
 
-inline CardAttackContext::CardAttackContext(AssaultContext* assault, Card* attacker, Card* defender,
-                                            DamageDealerTypes type)
-    : IDamageContext(assault->GetBattle(), defender), assault_(assault), attacker_(attacker), type_(type) {}
-
-inline void CardAttackContext::SetAssult(AssaultContext* assault) {
-  assault_ = assault;
-  SetBattle(assault->GetBattle());
-}
+inline Battle* CardAttackContext::GetBattle() const { return assault_->GetBattle(); }
 
 inline bool CardAttackContext::TooClose() const { return assault_->PlaceIsMeleePurnish() && meleePenalty; }
 

@@ -62,7 +62,7 @@ TEST(Assault, ABlowShowsItsPenaltyBonusAndLoss) {
        kFullBlow},
       {"penalty tagged away",
        2,
-       {kBlow, BeforeBlow([](Call& call) { call.hit->AddTag(AttackTags::kNoMeleePenalty); })},
+       {kBlow, BeforeBlow([](Call& call) { call.blow()->AddTag(AttackTags::kNoMeleePenalty); })},
        13,
        true,
        kFullBlow},

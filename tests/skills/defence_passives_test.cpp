@@ -80,7 +80,10 @@ Result Land(Arena& arena, const Hit& given) {
   IDamageContext& hit = given.dealer == Dealer::kSpell ? static_cast<IDamageContext&>(spell) : *blow;
   hit.GetDamage() = {given.amount, given.kind};
   hit.SetAttackAvoid(given.avoided);
-  for (const AttackTags tag : given.tags) hit.AddTag(tag);
+  for (const AttackTags tag : given.tags) {
+    blow->AddTag(tag);
+    spell.AddTag(tag);
+  }
   TargetIds targets;
   targets.push_back(kDefender);
   if (given.alsoCovers != 0) targets.push_back(given.alsoCovers);
