@@ -154,6 +154,8 @@ class Battle final : public IAIInfoProvider, public IActionHost {
   void StrikeTerrain(Card* card, Terrain* terrain, ActionResult* result);
 
   void ExchangeBlows(Card* attacker, Card* defender, int cellsMoved, ActionResult* result);
+  // The attacker's assault; answers whether the defender strikes back.
+  bool Assail(Card* attacker, Card* defender, int cellsMoved, ActionResult* result);
   static bool StrikesBack(const AssaultContext& assault);
 
   void RunTerrain(ActionResult* result);

@@ -83,7 +83,9 @@ DamageEstimate Battle::AICalcDamage(Card* attacker, Card* defender) {
   AssaultContext assault = CreateAssultContext(attacker, defender, false, 0);
   ActionResult scratch = ActionResult::Scratch();
   ExcuteAssult(&assault, &scratch);
-  return {Sum(assault.damageRecord.amount, assault.pursueDamage), StrikesBack(assault)};
+  int damage = assault.damageRecord.amount;
+  for (const auto& pursuit : assault.PursueAttacks()) damage = Sum(damage, pursuit->GetDamage().amount);
+  return {damage, StrikesBack(assault)};
 }
 
 DamageEstimate Battle::AICalcDamage(Card* attacker, Card* defender, const Location& from) {

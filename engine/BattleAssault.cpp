@@ -1,5 +1,7 @@
 #include "engine/Battle.h"
 
+#include <typeinfo>
+
 namespace {
 
 // A ranged card that strikes its neighbour loses half its base attack.
@@ -49,12 +51,12 @@ std::optional<AOEInfo> Swing(MainAttackSkill* skill, CardAttackContext& blow, Ac
 
 void Splash(const AOEInfo& area, const CardAttackContext& blow, Card* target, ActionResult* result) {
   AssaultContext* assault = blow.Assult();
-  CardAttackContext hit = assault->CreateAttackContext(assault->Attacker(), target, DamageDealerTypes::kAreaHit);
+  MainAttackContext* hit = assault->CreateMainAttackContext(assault->Attacker(), target, true);
   const int share = Truncate(static_cast<float>(assault->damageRecord.amount) * area.ratio);
-  hit.GetDamage() = {area.fixedDamage != 0 ? area.fixedDamage : share, area.splashKind};
-  hit.SetTargetIDs(blow.GetTargetIDs());
-  hit.AddTag(AttackTags::kAreaHit);
-  target->TakeDamage(&hit, result);
+  hit->GetDamage() = {area.fixedDamage != 0 ? area.fixedDamage : share, area.splashKind};
+  hit->SetTargetIDs(blow.GetTargetIDs());
+  hit->AddTag(AttackTags::kAreaHit);
+  target->TakeDamage(hit, result);
 }
 
 // The main hit and the area hits, which play together.
@@ -80,16 +82,21 @@ void DealHits(const std::optional<AOEInfo>& area, CardAttackContext& blow, Actio
 void Pursue(PursueAttackSkill* skill, AssaultContext* assault, ActionResult* result) {
   Card* defender = assault->Defender();
   if (defender->hp == 0) return;
-  CardAttackContext hit = assault->CreateAttackContext(assault->Attacker(), defender, DamageDealerTypes::kPursueHit);
-  const std::optional<Damage> damage = skill->OnPursueAttack(&hit, result);
-  hit.GetDamage() = damage.value_or(Damage{0, DamageKinds::kMagic});
+  PursueAttackContext* hit = assault->CreatePursueAttackContext(assault->Attacker(), defender);
+  const std::optional<Damage> damage = skill->OnPursueAttack(hit, result);
+  hit->GetDamage() = damage.value_or(Damage{0, DamageKinds::kMagic});
   if (damage) {
-    defender->TakeDamage(&hit, result);
+    defender->TakeDamage(hit, result);
     assault->GetBattle()->CheckDead(result);
   }
-  if (!hit.AttackAvoid() && defender->hp > 0) skill->AfterPursueAttack(&hit, result);
-  assault->pursueDamage = Sum(assault->pursueDamage, hit.GetDamage().amount);
+  if (!hit->AttackAvoid() && defender->hp > 0) skill->AfterPursueAttack(hit, result);
   assault->Attacker()->ClearExtraAttack(ExtraAttackTypes::kAssault, result);
+}
+
+// The end of an assault destroys a default attack that served as the main attack; a card's own stays with the card.
+void ReleaseMainAttack(MainAttackSkill* skill) {
+  const std::type_info& type = typeid(*skill);
+  if (type == typeid(JinZhanGongji) || type == typeid(YuanChengGongji)) delete skill;
 }
 
 void StrikeExposed(CardAttackContext& blow, ActionResult* result) {
@@ -100,16 +107,20 @@ void StrikeExposed(CardAttackContext& blow, ActionResult* result) {
 
   MainAttackSkill* skill = attacker->MainAttack();
   if (!skill) {
-    // No blow, but a penalty or bonus for it must not outlive the assault.
+    // A default melee attack stands in, and the assault ends without a unit or a blow.
+    skill = new JinZhanGongji(attacker);
+    // The attack changes made for the blow are still cleared: they count for this assault only, and left over they
+    // would change the card's attack until its next assault, its next blow on a face-down card included.
     if (attacker->extraAttacks != 0) attacker->ClearExtraAttack(ExtraAttackTypes::kAssault, result);
-    return;
+    return ReleaseMainAttack(skill);
   }
 
   const std::optional<AOEInfo> area = Swing(skill, blow, result);
+  blow.GetDamage() = {attacker->Attack(), area ? area->mainKind : DamageKinds::kPhysical};
   if (blow.Landed()) {
-    blow.GetDamage() = {attacker->Attack(), area ? area->mainKind : DamageKinds::kPhysical};
     DealHits(area, blow, result);
   } else {
+    blow.GetDamage().amount = 0;
     result->Append<MissUnit>(defender->id);
   }
   if (blow.Landed()) {
@@ -124,22 +135,48 @@ void StrikeExposed(CardAttackContext& blow, ActionResult* result) {
   if (!settled && !attacker->PreventSkill()) {
     attacker->ForEachSkill<PursueAttackSkill>([&](PursueAttackSkill* pursuit) { Pursue(pursuit, assault, result); });
   }
+  ReleaseMainAttack(skill);
 }
 
 }  // namespace
 
+AssaultContext::AssaultContext(Battle* battle, Card* attacker, Card* defender, bool isCounter, int cellsMoved)
+    : cellsMoved(cellsMoved),
+      isCounter(isCounter),
+      battle_(battle),
+      attacker_(attacker),
+      defender_(defender),
+      meleePenalty_(attacker->Ranged() && Distance(attacker, defender) == 1) {}
+
 AssaultContext AssaultContext::Create(Battle* battle, Card* attacker, Card* defender, bool isCounter, int cellsMoved) {
-  AssaultContext assault;
-  assault.battle_ = battle;
-  assault.attacker_ = attacker;
-  assault.defender_ = defender;
-  assault.meleePenalty_ = attacker->Ranged() && Distance(attacker, defender) == 1;
-  assault.isCounter = isCounter;
-  assault.cellsMoved = cellsMoved;
-  return assault;
+  return {battle, attacker, defender, isCounter, cellsMoved};
 }
 
 bool AssaultContext::Ranged() const { return Distance(attacker_, defender_) > 1; }
+
+CardAttackContext* AssaultContext::CreateAttackContext(Card* attacker, Card* defender, DamageDealerTypes type) {
+  AttackContexts* list = type == DamageDealerTypes::kAreaHit     ? &multiContexts_
+                         : type == DamageDealerTypes::kPursueHit ? &pursueContexts_
+                                                                 : nullptr;
+  // The main blow, or the one hit of an assault that a skill makes for its own damage.
+  if (!list) return &mainContext_.emplace<CardAttackContext>(this, attacker, defender, type);
+  return list->emplace_back(std::make_unique<CardAttackContext>(this, attacker, defender, type)).get();
+}
+
+MainAttackContext* AssaultContext::CreateMainAttackContext(Card* attacker, Card* defender, bool multi) {
+  if (!multi) return &mainContext_.emplace<MainAttackContext>(this, attacker, defender, false);
+  std::unique_ptr<MainAttackContext> context = MainAttackContext::Create(this, attacker, defender, true);
+  MainAttackContext* made = context.get();
+  multiContexts_.push_back(std::move(context));
+  return made;
+}
+
+PursueAttackContext* AssaultContext::CreatePursueAttackContext(Card* attacker, Card* defender) {
+  std::unique_ptr<PursueAttackContext> context = PursueAttackContext::Create(this, attacker, defender);
+  PursueAttackContext* made = context.get();
+  pursueContexts_.push_back(std::move(context));
+  return made;
+}
 
 AssaultContext Battle::CreateAssultContext(Card* attacker, Card* defender, bool isCounter, int cellsMoved) {
   return AssaultContext::Create(this, attacker, defender, isCounter, cellsMoved);
@@ -160,7 +197,7 @@ void Battle::ExcuteAssult(AssaultContext* assault, ActionResult* result) {
     return;
   }
 
-  CardAttackContext blow = assault->CreateAttackContext(attacker, defender, DamageDealerTypes::kMainBlow);
+  CardAttackContext& blow = *assault->CreateAttackContext(attacker, defender, DamageDealerTypes::kMainBlow);
   attacker->Trigger(CardEventTypes::kBeforeAttack,
                     [&](Card* card, EventTypes relation) { card->BeforeAttack(&blow, result, relation); });
   if (MeleePenaltyInForce(blow)) {
@@ -175,19 +212,25 @@ void Battle::ExcuteAssult(AssaultContext* assault, ActionResult* result) {
 
 bool Battle::StrikesBack(const AssaultContext& assault) {
   const Card* defender = assault.Defender();
-  return assault.counterAllowed && !defender->PreventCounter() &&
+  return assault.counterAllowed && defender->faceUp && !defender->PreventCounter() &&
          defender->AttackRange() >= Distance(defender, assault.Attacker());
 }
 
 void Battle::ExchangeBlows(Card* attacker, Card* defender, int cellsMoved, ActionResult* result) {
+  if (Assail(attacker, defender, cellsMoved, result)) {
+    AssaultContext counter = CreateAssultContext(defender, attacker, true, 0);
+    result->Append<BeatBackUnit>(defender->id);
+    ExcuteAssult(&counter, result);
+  }
+  // The blow on a hidden card turns it over; this is for any other way a defender may have stayed hidden.
+  if (!aiSimulation && !defender->faceUp) defender->faceUp = true;
+}
+
+bool Battle::Assail(Card* attacker, Card* defender, int cellsMoved, ActionResult* result) {
   AssaultContext assault = CreateAssultContext(attacker, defender, false, cellsMoved);
   ExcuteAssult(&assault, result);
-  if (attacker->hp == 0 || defender->hp == 0 || !StrikesBack(assault)) return;
+  if (attacker->hp == 0 || defender->hp == 0 || !StrikesBack(assault)) return false;
   // An attacker that is still face down is out of reach for a melee card with lent range. Such a counter-attack would
   // only append a refusal, and the screen drops a result that holds one, with the whole attack in it.
-  if (AssaultRefusal(defender, defender->GetLocation(), attacker)) return;
-
-  AssaultContext counter = CreateAssultContext(defender, attacker, true, 0);
-  result->Append<BeatBackUnit>(defender->id);
-  ExcuteAssult(&counter, result);
+  return !AssaultRefusal(defender, defender->GetLocation(), attacker);
 }

@@ -22,12 +22,15 @@ class Skill {
         duration(origin.duration),
         turnGained(origin.turnGained),
         prototype_(prototype),
-        level_(prototype->config.Level(origin.code)),
+        level_(prototype ? prototype->config.Level(origin.code) : kNoLevel),
         card_(card),
         byAllies_(origin.byAllies) {}
   Skill(const Skill&) = delete;
   Skill& operator=(const Skill&) = delete;
   virtual ~Skill() = default;
+
+  // The parameters of an instance without a prototype.
+  static inline const SkillLevel kNoLevel{};
 
   // This skill as an instance of a family's class, or null when it belongs to another family.
   template <class Instance>

@@ -52,7 +52,7 @@ struct MainAttackSkillPrototype : FamilyPrototype<struct MainAttackSkill, SkillF
   virtual void AfterAttack(Skill*, CardAttackContext*, ActionResult*, EventTypes) const {}
 };
 
-struct MainAttackSkill final : FamilySkill<MainAttackSkillPrototype> {
+struct MainAttackSkill : FamilySkill<MainAttackSkillPrototype> {
   using FamilySkill::FamilySkill;
   std::optional<AOEInfo> OnMainAttack(CardAttackContext* blow, ActionResult* result) {
     return hooks()->MainAttack(this, blow, result);
@@ -66,6 +66,23 @@ struct MainAttackSkill final : FamilySkill<MainAttackSkillPrototype> {
   void AfterAttack(CardAttackContext* blow, ActionResult* result, EventTypes scope) {
     hooks()->AfterAttack(this, blow, result, scope);
   }
+};
+
+// The default melee and ranged attacks. No prototype is registered under their SIDs, so their instances have none and
+// answer nothing: the attack pipeline builds a default melee attack for an attacker that has no main attack of its own
+// and asks nothing of it. No card holds one.
+struct JinZhanGongji final : MainAttackSkill {
+  explicit JinZhanGongji(Card* holder)
+      : MainAttackSkill(SkillPrototype::GetSkillPrototype(sid::JinZhanGongji), holder,
+                        {.turnGained = 0, .source = 0, .byAllies = true, .code = 0, .duration = 0}) {}
+  ~JinZhanGongji() override = default;
+};
+
+struct YuanChengGongji final : MainAttackSkill {
+  explicit YuanChengGongji(Card* holder)
+      : MainAttackSkill(SkillPrototype::GetSkillPrototype(sid::YuanChengGongji), holder,
+                        {.turnGained = 0, .source = 0, .byAllies = true, .code = 0, .duration = 0}) {}
+  ~YuanChengGongji() override = default;
 };
 
 // Acts once the card's blow has landed.

@@ -10,6 +10,8 @@ constexpr SkillSID SidOfCode(int code) { return code / kCodesPerSid; }
 // The skills that the rules, or other skills, know by name.
 namespace sid {
 
+inline constexpr SkillSID YuanChengGongji = -2;  // default ranged attack
+inline constexpr SkillSID JinZhanGongji = -1;    // default melee attack
 inline constexpr SkillSID ATKRangeAdd = 0;
 inline constexpr SkillSID DuoChongSheJi = 3;               // multi-shot
 inline constexpr SkillSID FuHuo = 90;                      // revive

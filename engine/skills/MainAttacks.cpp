@@ -2,6 +2,7 @@
 
 #include "engine/skills/Blow.h"
 #include "engine/skills/Catalogue.h"
+#include "engine/skills/DefaultAttacks.h"
 
 namespace skills {
 namespace {
@@ -228,5 +229,16 @@ constexpr Row kMainAttacks[] = {
 }  // namespace
 
 void RegisterMainAttacks() { RegisterRows<MainAttackRow>(kMainAttacks); }
+
+std::optional<AOEInfo> DefaultAttackPrototype::MainAttack(Skill*, CardAttackContext* blow, ActionResult* result) const {
+  const int attacker = blow->Attacker()->id;
+  const int defender = blow->Defender()->id;
+  if (blow->Defender()->faceUp) {
+    result->Append<AttackUnit>(attacker, defender);
+  } else {
+    result->Append<AttackUndiscoverdUnit>(attacker, defender, 0);
+  }
+  return std::nullopt;
+}
 
 }  // namespace skills

@@ -43,10 +43,10 @@ bool Use::Spend(int limit) const {
 
 bool Use::Strike(Card* target, Damage damage) const {
   AssaultContext assault = AssaultContext::Create(battle, card, target, false, 0);
-  CardAttackContext hit = assault.CreateAttackContext(card, target, DamageDealerTypes::kSkill);
-  hit.GetDamage() = damage;
-  target->TakeDamage(&hit, result);
-  return hit.PhysicalAttackAvoid();
+  CardAttackContext* hit = assault.CreateAttackContext(card, target, DamageDealerTypes::kSkill);
+  hit->GetDamage() = damage;
+  target->TakeDamage(hit, result);
+  return hit->PhysicalAttackAvoid();
 }
 
 void Use::StrikeAll(const CardList& targets, Damage damage) const {

@@ -62,7 +62,7 @@ TEST(Assault, ABlowShowsItsPenaltyBonusAndLoss) {
        kFullBlow},
       {"penalty tagged away",
        2,
-       {kBlow, BeforeBlow([](Call& call) { call.hit->AddTag(AttackTags::kNoMeleePenalty); })},
+       {kBlow, BeforeBlow([](Call& call) { call.blow()->AddTag(AttackTags::kNoMeleePenalty); })},
        13,
        true,
        kFullBlow},
@@ -269,6 +269,28 @@ TEST(Assault, TheDefenderStrikesBackOnceWhenItCan) {
   }
 }
 
+TEST(Assault, AnAttackerWithoutAMainAttackStrikesNoBlowAndTheDefenderStillStrikesBack) {
+  const struct {
+    const char* name;
+    int range;
+    const char* units;
+  } kCases[] = {
+      {"melee", 1, "BeatBack(13,0) Qishou(13,900) Skill(12,900,13) DeductHP(12,10) ATKChanged(13,10,0) HandOff(0,0)"},
+      // The penalty of a ranged card too close is taken back with the assault, though no blow was struck.
+      {"too close", 2,
+       "ATKChanged(12,5,0) ATKChanged(12,10,0) BeatBack(13,0) Qishou(13,900) Skill(12,900,13) DeductHP(12,10) "
+       "ATKChanged(13,10,0) HandOff(0,0)"},
+  };
+  for (const auto& c : kCases) {
+    ProbeArena arena;
+    arena.Put(12, {.range = c.range});
+    arena.Put(13, {.side = 2}, {kBlow});
+    arena.Start();
+    EXPECT_EQ(arena.Attack(12, 13), c.units) << c.name;
+    EXPECT_EQ(arena.card(12).Attack(), 10) << c.name;
+  }
+}
+
 TEST(Assault, SkillsLearnTheCellsMovedAndWhetherItIsACounterAttack) {
   std::vector<std::pair<int, bool>> assaults;
   const Probe watch = BeforeBlow(
@@ -324,6 +346,12 @@ TEST(Assault, PursuitsFollowABlowWhileTheDefenderLives) {
     EXPECT_EQ(arena.Assault(12, 13).Only({"DeductHP", "ATKChanged", "Dead"}), c.units) << c.name;
     EXPECT_EQ(arena.TakeLog(), c.hooks) << c.name;
   }
+  // The opponent's estimate of the blow counts the damage of every pursuit.
+  ProbeArena arena;
+  arena.Put(12, {}, {kBlow, pursuit, pursuit});
+  arena.Put(13, {.side = 2});
+  arena.Start();
+  EXPECT_EQ(arena.battle().AICalcDamage(&arena.card(12), &arena.card(13)).damage, 10 + 4 + 4);
 }
 
 }  // namespace

@@ -75,12 +75,15 @@ Result Land(Arena& arena, const Hit& given) {
   Card* attacker = &arena.card(given.from);
   Card* defender = &arena.card(kDefender);
   AssaultContext assault = arena.battle().CreateAssultContext(attacker, defender, given.counter, 0);
-  CardAttackContext blow = assault.CreateAttackContext(attacker, defender, given.dealer);
+  CardAttackContext* blow = assault.CreateAttackContext(attacker, defender, given.dealer);
   DamageContext<void, Dealer::kSpell> spell(&arena.battle(), nullptr, defender);
-  IDamageContext& hit = given.dealer == Dealer::kSpell ? static_cast<IDamageContext&>(spell) : blow;
+  IDamageContext& hit = given.dealer == Dealer::kSpell ? static_cast<IDamageContext&>(spell) : *blow;
   hit.GetDamage() = {given.amount, given.kind};
   hit.SetAttackAvoid(given.avoided);
-  for (const AttackTags tag : given.tags) hit.AddTag(tag);
+  for (const AttackTags tag : given.tags) {
+    blow->AddTag(tag);
+    spell.AddTag(tag);
+  }
   TargetIds targets;
   targets.push_back(kDefender);
   if (given.alsoCovers != 0) targets.push_back(given.alsoCovers);

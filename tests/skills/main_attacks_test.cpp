@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CrossBoard.h"
+#include "engine/skills/DefaultAttacks.h"
 
 namespace {
 
@@ -330,4 +331,32 @@ TEST(MainAttacks, TheSoulEaterStillStrikesUnderABanOnHealing) {
   StartDuel(arena, {.skills = {arena.Skill(25, {0, 5})}, .hp = 50, .maxHp = 100});
   arena.Give(kNear, kMark);
   EXPECT_EQ(arena.Assault(kNear, kDefender), "Qishou(17,25) Attack(17,12) DeductHP(12,10) ATKChanged(17,10,0)");
+}
+
+TEST(MainAttacks, TheDefaultAttacksStrikePlainlyOrBlindAndNoSidFindsThem) {
+  const skills::JinZhanGongji_Porototype melee;
+  const skills::YuanChengGongji_Prototype ranged;
+  for (const MainAttackSkillPrototype* prototype :
+       {static_cast<const MainAttackSkillPrototype*>(&melee), static_cast<const MainAttackSkillPrototype*>(&ranged)}) {
+    for (const bool faceUp : {true, false}) {
+      Arena arena;
+      StartDuel(arena, {}, {.faceUp = faceUp});
+      EXPECT_EQ(SkillPrototype::GetSkillPrototype(prototype->SID()), nullptr);
+      Card* attacker = &arena.card(kNear);
+      const std::unique_ptr<Skill> skill = prototype->CreateSkill(attacker, {});
+      AssaultContext assault = arena.battle().CreateAssultContext(attacker, &arena.card(kDefender), false, 0);
+      CardAttackContext* blow =
+          assault.CreateAttackContext(attacker, &arena.card(kDefender), DamageDealerTypes::kMainBlow);
+      std::optional<AOEInfo> area;
+      const Units units =
+          arena.Run([&](ActionResult* result) { area = prototype->MainAttack(skill.get(), blow, result); });
+      EXPECT_EQ(units, faceUp ? "Attack(17,12)" : "AttackUndiscoverd(17,12,0)") << prototype->ClassName();
+      EXPECT_FALSE(area) << prototype->ClassName();
+    }
+  }
+  // Their instances find no prototype either.
+  Arena arena;
+  StartDuel(arena, {});
+  EXPECT_EQ(JinZhanGongji(&arena.card(kNear)).Prototype(), nullptr);
+  EXPECT_EQ(YuanChengGongji(&arena.card(kNear)).Prototype(), nullptr);
 }
