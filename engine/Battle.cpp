@@ -43,11 +43,11 @@ void Battle::Assault(Card* card, const Location& target, ActionResult* result) {
 void Battle::MoveAndAssault(Card* card, const Location& to, const Location& target, ActionResult* result) {
   if (!card || card->side != SideToMove()) return Refuse(kNotAllowed, result);
 
-  CellList path;
+  std::vector<Location> path;
   if (to != kNoCell) {
     // The path search accepts any destination it reaches; a card or a blocking terrain there would end up sharing its
     // cell with the mover, so such a move is refused like an unreachable one.
-    if (LocationCanPass(to)) path = FindPath(card->GetLocation(), to).value_or(CellList());
+    if (LocationCanPass(&to)) FindPath(path, card->GetLocation(), to);
     if (path.empty() || std::cmp_greater(path.size(), card->MoveRange())) return Refuse(kBadPath, result);
   }
   Terrain* terrain = nullptr;
@@ -85,7 +85,7 @@ std::optional<ErrorKinds> Battle::TargetRefusal(const Card* card, const Location
   return defender ? AssaultRefusal(card, from, defender) : kBadTarget;
 }
 
-void Battle::Walk(Card* card, const CellList& path, ActionResult* result) {
+void Battle::Walk(Card* card, const std::vector<Location>& path, ActionResult* result) {
   std::vector<int> indices;
   indices.reserve(path.size());
   for (const Location& cell : path) indices.push_back(cell.Index());

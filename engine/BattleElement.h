@@ -13,6 +13,9 @@ constexpr OwnerSides OtherSide(OwnerSides side) { return side == kSide1 ? kSide2
 enum class OwnerSidesParam { kAny = 0, kSide1 = 1, kSide2 = 2 };
 enum class DiscoverParam { kAny = 0, kFaceUp = 1, kFaceDown = 2 };
 
+// The side filter that keeps one side.
+constexpr OwnerSidesParam SideParam(OwnerSides side) { return static_cast<OwnerSidesParam>(side); }
+
 // Something that stands on a cell: a card or a terrain. The battle owns it.
 class BattleElement {
  public:

@@ -148,10 +148,13 @@ SkillList Card::HeldSkills() const {
   return list;
 }
 
-SkillList Card::SkillUnFriendly() const {
-  SkillList harmful = Where(HeldSkills(), &Skill::Harmful);
-  SortByPriority(harmful);
-  return harmful;
+bool Card::SkillUnFriendly(std::vector<Skill*>& out) const {
+  out.clear();
+  for (const auto& skill : skills_) {
+    if (skill->Harmful()) out.push_back(skill.get());
+  }
+  SortByPriority(out);
+  return !out.empty();
 }
 
 Skill* Card::FindSkill(SkillSID sid) const {
@@ -249,17 +252,33 @@ void Card::LoseSkill(Skill* skill, ActionResult* result) {
 void Card::LoseSkill(int code, ActionResult* result) { LoseSkill(FindSkillCode(code), result); }
 
 void Card::ClearUnfriendlySkill(ActionResult* result) {
-  for (Skill* skill : SkillUnFriendly()) LoseSkill(skill, result);
+  std::vector<Skill*> harmful;
+  SkillUnFriendly(harmful);
+  for (Skill* skill : harmful) LoseSkill(skill, result);
 }
+
+namespace {
+
+bool Living(const Card* card, const Card* self) { return card != self && card->hp > 0; }
+
+}  // namespace
 
 CardList Card::LivingCardsOf(OwnerSides owner) const {
   return GetBattle()->CardsWhere(
-      [&](const Card* card) { return card->side == owner && card->faceUp && card->hp > 0 && card != this; });
+      [&](const Card* card) { return card->side == owner && card->faceUp && Living(card, this); });
 }
 
-CardList Card::Allies() const { return LivingCardsOf(side); }
+bool Card::Allies(std::vector<Card*>& out) const {
+  GetBattle()->FindCards(out, SideParam(side), DiscoverParam::kFaceUp);
+  std::erase_if(out, [&](const Card* card) { return !Living(card, this); });
+  return !out.empty();
+}
 
-CardList Card::Enemies() const { return LivingCardsOf(OtherSide(side)); }
+bool Card::Enemies(std::vector<Card*>& out) const {
+  GetBattle()->FindCards(out, SideParam(OtherSide(side)), DiscoverParam::kFaceUp);
+  std::erase_if(out, [&](const Card* card) { return !Living(card, this); });
+  return !out.empty();
+}
 
 CardAttributes Card::Offspring(int hp, int maxHp, int attack) const {
   CardAttributes made = *this;

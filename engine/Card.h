@@ -114,8 +114,9 @@ class Card final : public BattleElement, public CardAttributes {
   SkillList Skills();
   // The list as it stands.
   SkillList HeldSkills() const;
-  // The harmful skills in ascending priority; the list itself is left as it stands.
-  SkillList SkillUnFriendly() const;
+  // Replaces `out` with the harmful skills in ascending priority, leaving the card's list as it stands; false when
+  // there are none.
+  bool SkillUnFriendly(std::vector<Skill*>& out) const;
   Skill* FindSkill(SkillSID sid) const;
   bool hasSkill(SkillSID sid) const { return FindSkill(sid) != nullptr; }
   bool hasSkillCode(int code) const { return FindSkillCode(code) != nullptr; }
@@ -143,9 +144,9 @@ class Card final : public BattleElement, public CardAttributes {
   void LoseSkill(int code, ActionResult* result);
   void ClearUnfriendlySkill(ActionResult* result);
 
-  // The living face-up cards of a side, this card left out.
-  CardList Allies() const;
-  CardList Enemies() const;
+  // Replace `out` with the living face-up cards of a side, in board order, this card left out; false when none.
+  bool Allies(std::vector<Card*>& out) const;
+  bool Enemies(std::vector<Card*>& out) const;
 
   // A card of this side from a template, not yet on the board; null when there is no such template.
   std::unique_ptr<Card> Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const;
@@ -254,7 +255,9 @@ void Card::Trigger(CardEventTypes event, Call call) {
   SyncGroup reactions;
   for (const EventTypes relation : {EventTypes::kAlly, EventTypes::kEnemy}) {
     if (!CardEventsController::Trigger(event, relation)) continue;
-    for (Card* card : relation == EventTypes::kAlly ? Allies() : Enemies()) {
+    // The cards Allies and Enemies answer, listed without a heap allocation: every event of every blow the opponent
+    // tries comes this way.
+    for (Card* card : LivingCardsOf(relation == EventTypes::kAlly ? side : OtherSide(side))) {
       if (event == CardEventTypes::kAfterLeave) reactions.Next();
       call(card, relation);
     }

@@ -47,12 +47,11 @@ CardList FaceUpNeighbours(const Battle* battle, const Location& cell, OwnerSides
 // As far behind the defender as the attacker stands before it; may be off the board.
 Location CellBeyond(const Card* attacker, const Card* defender);
 // Of both sides or of one, the dying included.
-inline CardList FaceUpCards(const Battle* battle) {
-  return battle->FindCards(OwnerSidesParam::kAny, DiscoverParam::kFaceUp);
-}
-inline CardList FaceUpCards(const Battle* battle, OwnerSides side) {
-  return battle->FindCards(side, DiscoverParam::kFaceUp);
-}
+CardList FaceUpCards(const Battle* battle);
+// The card's living face-up allies or enemies, in board order.
+CardList Allies(const Card* card);
+CardList Enemies(const Card* card);
+CardList FaceUpCards(const Battle* battle, OwnerSides side);
 inline CardList Without(const CardList& cards, const Card* left) {
   return Where(cards, [&](const Card* card) { return card != left; });
 }

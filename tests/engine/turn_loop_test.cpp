@@ -24,7 +24,9 @@ std::vector<int> State(ProbeArena& arena) {
   for (const Card* card : battle.AIGetAllCards()) {
     state.insert(state.end(), {card->id, card->GetLocation().Index(), card->hp, card->Attack(), card->faceUp});
   }
-  for (const Terrain* terrain : battle.GetAllTerrains()) state.push_back(terrain->HP());
+  std::vector<Terrain*> terrains;
+  battle.GetAllTerrains(terrains);
+  for (const Terrain* terrain : terrains) state.push_back(terrain->HP());
   for (const auto& spell : battle.Spells()) state.push_back(spell->uses);
   return state;
 }
