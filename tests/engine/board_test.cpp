@@ -194,3 +194,45 @@ TEST(Board, ACardOffTheBoardIsFoundOnlyOnItsOwnCell) {
 }
 
 }  // namespace
+
+TEST(Board, TerrainsAreAppendedToWhatTheListHolds) {
+  Arena arena;
+  StartWith(arena, {.walls = {3}, .grass = {8}});
+  std::vector<Terrain*> terrains;
+  EXPECT_TRUE(arena.battle().GetAllTerrains(terrains));
+  EXPECT_TRUE(arena.battle().GetAllTerrains(terrains));
+  std::vector<int> cells;
+  for (const Terrain* terrain : terrains) cells.push_back(terrain->GetLocation().Index());
+  EXPECT_EQ(JoinInts(cells), "3,8,3,8");
+
+  Arena bare;
+  bare.Start();
+  std::vector<Terrain*> none;
+  EXPECT_FALSE(bare.battle().GetAllTerrains(none));
+}
+
+TEST(Board, AWayIsReadBackFromItsLastPoint) {
+  const auto start = std::make_shared<PathPoint>(PathPoint{{0, 0}, nullptr});
+  const auto step = std::make_shared<PathPoint>(PathPoint{{1, 0}, start});
+  const auto last = std::make_shared<PathPoint>(PathPoint{{1, 1}, step});
+  std::vector<Location> out = {{4, 4}};
+  EXPECT_FALSE(CheckDes(last, {2, 2}, out));
+  EXPECT_EQ(Cells(out), "24");
+  EXPECT_TRUE(CheckDes(last, {1, 1}, out));
+  EXPECT_EQ(Cells(out), "24,6,1,0");
+}
+
+// A faulty description may put a card off the board. Its ways and moves still keep to the board: a way along the cells
+// off it would reach the screen as numbers that name other cells, or none.
+TEST(Board, ACardOffTheBoardStepsOnlyOntoTheBoard) {
+  Arena arena;
+  StartWith(arena, {.cards = {15, 21}});
+  const Location outside{0, kBoardSize};
+  std::vector<Location> cells;
+  EXPECT_TRUE(arena.battle().GetMoveRange(cells, outside, 5));
+  EXPECT_EQ(Cells(cells), "20");
+  EXPECT_FALSE(arena.battle().FindPath(cells, outside, {4, 4}));
+  EXPECT_TRUE(cells.empty());
+  EXPECT_TRUE(arena.battle().FindPath(cells, outside, {0, 4}));
+  EXPECT_EQ(Cells(cells), "20");
+}
