@@ -17,6 +17,8 @@ constexpr int kFirstMadeCardId = 10000000;
 constexpr SkillSID kWards[] = {sid::MoMian, sid::FaShiHuJia, sid::FaShuFanShe, sid::FaShuHeiDong,
                                sid::ShenShengHuDunZhuangTai2};
 
+int MadeCardId() { return kFirstMadeCardId + static_cast<int>(Random::Below(kFirstMadeCardId)); }
+
 }  // namespace
 
 Card::Card(Battle* battle, CardAttributes attributes, const Location& cell)
@@ -28,14 +30,30 @@ std::unique_ptr<Card> Card::Create(Battle* battle, CardAttributes attributes, co
   return std::unique_ptr<Card>(new Card(battle, std::move(attributes), cell));
 }
 
-std::unique_ptr<Card> Card::CreateFromTemplate(Battle* battle, IDataItem* row, CardAttributes attributes,
-                                               const Location& cell) {
-  attributes.name = ReadText(row, "cname");
-  attributes.attackRange = ReadInt(row, "atkRange");
-  attributes.moveRange = ReadInt(row, "moveRange");
-  auto card = Create(battle, std::move(attributes), cell);
-  for (const int tag : SplitInts(ReadText(row, "tag"))) card->addTag(static_cast<CardTags>(tag));
-  return card;
+std::unique_ptr<Card> Card::Create(Battle* battle, int id, int cid, std::string name, int side, int hp, int maxHp,
+                                   int attack, int cellIndex, int star, int attackRange, int moveRange, bool faceUp,
+                                   std::string drop, int level, int pinzhi, int qianghua) {
+  return Create(battle,
+                {.id = id,
+                 .cid = cid,
+                 .name = std::move(name),
+                 .side = static_cast<OwnerSides>(side),
+                 .hp = hp,
+                 .maxHp = maxHp,
+                 .baseAttack = attack,
+                 .star = star,
+                 .attackRange = attackRange,
+                 .moveRange = moveRange,
+                 .faceUp = faceUp,
+                 .drop = std::move(drop),
+                 .level = level,
+                 .pinzhi = pinzhi,
+                 .qianghua = qianghua},
+                Location::FromIndex(cellIndex));
+}
+
+void Card::AddTags(IDataItem* row) {
+  for (const int tag : SplitInts(ReadText(row, "tag"))) addTag(static_cast<CardTags>(tag));
 }
 
 bool Card::Simulating() const { return GetBattle()->aiSimulation; }
@@ -202,7 +220,7 @@ void Card::AddSkill(std::unique_ptr<Skill> skill) {
 }
 
 void Card::AddStartingSkill(int code, int slot) {
-  if (auto skill = Skill::CreateSkill(SidOfCode(code), this, {.code = code})) {
+  if (auto skill = Skill::CreateSkill(SidOfCode(code), this, 0, 0, true, code, 0)) {
     skill->slot = slot;
     AddSkill(std::move(skill));
   }
@@ -213,7 +231,7 @@ void Card::GainSkill(SkillSID sid, ActionResult* result, int source, bool byAlli
   for (const auto& held : skills_) {
     if (held->source == source && held->SID() == sid) return Regain(held.get(), result);
   }
-  auto skill = Skill::CreateSkill(sid, this, {GetBattle()->turn, source, byAllies, code, duration});
+  auto skill = Skill::CreateSkill(sid, this, GetBattle()->turn, source, byAllies, code, duration);
   if (!skill) return;
   if (Bati() && (skill->MoveRangeSet() < SkillPrototype::kRangeNotSet || skill->MoveRangeAdd() < 0)) {
     return ShrugOff(*skill, result);
@@ -280,39 +298,32 @@ bool Card::Enemies(std::vector<Card*>& out) const {
   return !out.empty();
 }
 
-CardAttributes Card::Offspring(int hp, int maxHp, int attack) const {
-  CardAttributes made = *this;
-  made.id = kFirstMadeCardId + static_cast<int>(Random::Below(kFirstMadeCardId));
-  made.hp = hp;
-  made.maxHp = maxHp;
-  made.baseAttack = attack;
-  made.faceUp = true;
-  made.drop.clear();
-  made.pinzhi = 1;
-  made.qianghua = 0;
-  return made;
-}
-
 std::unique_ptr<Card> Card::Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const {
   IDataItem* row = BattleGlobal::CardTemplate(cid);
   if (!row) return nullptr;
-  auto card = CreateFromTemplate(GetBattle(), row, Offspring(hp, maxHp, attack), cell);
-  card->cid = cid;
-  card->level = level;
-  card->qianghua = 1;
+  auto card = Create(GetBattle(), MadeCardId(), cid, ReadText(row, "cname"), side, hp, maxHp, attack, cell.Index(), star,
+                     ReadInt(row, "atkRange"), ReadInt(row, "moveRange"), true, "", level, 1, 1);
+  // Every slot the row answers counts, 0 included: a code below 1000 is a kind of SID 0.
   for (int slot = 1; slot <= kSkillSlots; ++slot) {
-    if (const int code = ReadInt(row, "skill" + std::to_string(slot))) card->AddStartingSkill(code, slot);
+    if (const Field* code = row->Get("skill" + std::to_string(slot))) card->AddStartingSkill(code->GetInt32(), slot);
   }
+  card->AddTags(row);
   return card;
 }
 
-Card* Card::CreateMirror(int hp, int maxHp, int attack, const Location& cell, int expiryTurn) const {
-  auto copy = Create(GetBattle(), Offspring(hp, maxHp, attack), cell);
+Card* Card::CreateMirror(int hp, int maxHp, int attack, const Location& cell, int expiryTurn,
+                         ActionResult* result) const {
+  auto copy = Create(GetBattle(), MadeCardId(), cid, name, side, hp, maxHp, attack, cell.Index(), star, attackRange,
+                     moveRange, true, "", level, 1, 0);
   copy->temporary = true;
   copy->expiryTurn = expiryTurn;
   int position = 0;
   for (const auto& skill : skills_) {
     if (skill->slot <= kSkillSlots) copy->AddStartingSkill(skill->code, position++);
   }
-  return GetBattle()->AddCard(std::move(copy));
+  Card* mirror = copy.get();
+  std::vector<std::unique_ptr<Card>> cards;
+  cards.push_back(std::move(copy));
+  GetBattle()->AddCards(std::move(cards), result, false);
+  return mirror;
 }

@@ -78,17 +78,20 @@ class Card final : public BattleElement, public CardAttributes {
  public:
   static constexpr int kSkillSlots = 5;
 
-  // The card is not on the board until Battle::AddCards.
+  // The card is not on the board until Battle::AddCards. It has no skills and no tags; its cell is the index's.
+  static std::unique_ptr<Card> Create(Battle* battle, int id, int cid, std::string name, int side, int hp, int maxHp,
+                                      int attack, int cellIndex, int star, int attackRange, int moveRange, bool faceUp,
+                                      std::string drop, int level, int pinzhi, int qianghua);
+  // The same from a set of attributes, on any cell.
   static std::unique_ptr<Card> Create(Battle* battle, CardAttributes attributes, const Location& cell);
-  // The same with the name, ranges and tags of a template row. Without a row the ranges are 0.
-  static std::unique_ptr<Card> CreateFromTemplate(Battle* battle, IDataItem* row, CardAttributes attributes,
-                                                  const Location& cell);
 
   bool Passable() const override { return false; }
   bool Attackable() const override { return true; }
   Kind Type() const override { return kCard; }
 
   void addTag(CardTags tag);
+  // The tags of a card template row ("tag").
+  void AddTags(IDataItem* row);
   bool hasTag(CardTags tag) const { return Contains(tags_, tag); }
 
   // Never below 1.
@@ -151,7 +154,7 @@ class Card final : public BattleElement, public CardAttributes {
   // A card of this side from a template, not yet on the board; null when there is no such template.
   std::unique_ptr<Card> Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const;
   // Puts a temporary copy of this card on the board, without entry effects.
-  Card* CreateMirror(int hp, int maxHp, int attack, const Location& cell, int expiryTurn) const;
+  Card* CreateMirror(int hp, int maxHp, int attack, const Location& cell, int expiryTurn, ActionResult* result) const;
 
   // Calls `call(card, relation)` on every card that hears of an event about this one.
   template <class Call>
@@ -230,7 +233,6 @@ class Card final : public BattleElement, public CardAttributes {
   void Regain(Skill* held, ActionResult* result);
   void ShrugOff(const Skill& status, ActionResult* result);
   CardList LivingCardsOf(OwnerSides owner) const;
-  CardAttributes Offspring(int hp, int maxHp, int attack) const;
   bool DefendsAgainst(IDamageContext* hit) const;
 
   std::vector<CardTags> tags_;

@@ -216,7 +216,7 @@ void FenShen(const Casting& c) {
   const Location cell = free[0];
   c.ShowOn(model);
   Card* copy = model->CreateMirror(c.Val(2), c.Val(3), IntegerPercent(model->baseAttack, c.Val(1)), cell,
-                                   Sum(c.battle->turn, Turns(c.Val(0))));
+                                   Sum(c.battle->turn, Turns(c.Val(0))), c.result);
   c.result->Append<AddCardUnit>(*copy);
   copy->RaiseEnter(c.result);
 }

@@ -104,12 +104,12 @@ TEST(SkillFramework, TheFirstPrototypeOfAnSidAndTheFirstRowOfACodeWin) {
   arena.Add({.family = kAura, .name = "second", .sid = 901, .val = {3}});
   arena.Start();
 
-  const auto skill = Skill::CreateSkill(901, nullptr, {.code = 901001});
+  const auto skill = Skill::CreateSkill(901, nullptr, 0, 0, true, 901001, 0);
   EXPECT_EQ(skill->Prototype()->ClassName(), "first");
   EXPECT_EQ(skill->Level().val[0], 1);
   EXPECT_EQ(skill->Name(), "Spark");
   EXPECT_EQ(skill->Prototype()->config.Level(901002).val[0], 3) << "a row goes by its sid, not by its code";
-  EXPECT_EQ(Skill::CreateSkill(999, nullptr, {}), nullptr);
+  EXPECT_EQ(Skill::CreateSkill(999, nullptr, 0, 0, true, 0, 0), nullptr);
 }
 
 TEST(SkillFramework, OnlyAicalcOneLetsAGatedHookIntoTheLookAhead) {
