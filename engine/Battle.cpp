@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Text.h"
+
 namespace {
 
 // A cell named by a command. Whatever lies off the board is one bad cell, which must not pass for kNoCell.
@@ -89,7 +91,7 @@ void Battle::Walk(Card* card, const std::vector<Location>& path, ActionResult* r
   std::vector<int> indices;
   indices.reserve(path.size());
   for (const Location& cell : path) indices.push_back(cell.Index());
-  result->Append<MoveUnit>(card->id, std::move(indices));
+  result->Append<MoveUnit>(card->id, JoinInts(indices));
 
   const Location from = card->GetLocation();
   card->SetLocation(path.back());

@@ -70,7 +70,7 @@ void KnockBack(const Blow& blow) {
   const Location cell = CellBeyond(blow.card, blow.defender);
   if (!cell.Valid() || !blow.battle->LocationCanPass(&cell)) return;
   blow.ShowOn(blow.defender);
-  blow.result->Append<MoveUnit>(blow.defender->id, std::vector{cell.Index()});
+  blow.result->Append<MoveUnit>(blow.defender->id, std::to_string(cell.Index()));
   blow.defender->SetLocation(cell);
 }
 

@@ -82,7 +82,7 @@ void Summon(const Use& use) {
   use.Announce();
   use.result->Append<RemoveCardUnit>(use.card->id);
   Card* card = use.battle->AddCard(std::move(summoned));
-  use.result->Append<AddCardUnit>(*card);
+  use.result->Append<AddCardUnit>(card->camp, *card);
   card->RaiseEnter(use.result);
 }
 

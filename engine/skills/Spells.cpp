@@ -217,7 +217,7 @@ void FenShen(const Casting& c) {
   c.ShowOn(model);
   Card* copy = model->CreateMirror(c.Val(2), c.Val(3), IntegerPercent(model->baseAttack, c.Val(1)), cell,
                                    Sum(c.battle->turn, Turns(c.Val(0))), c.result);
-  c.result->Append<AddCardUnit>(*copy);
+  c.result->Append<AddCardUnit>(copy->camp, *copy);
   copy->RaiseEnter(c.result);
 }
 

@@ -288,7 +288,7 @@ TEST(EngineCard, AMirrorJoinsTheBoardWithLastingCopiesOfTheSkillsAndNoEntryEffec
 
 // The screen lists a new card's skills as the unit that brings it names them.
 std::string ShownSkills(const Card& card) {
-  return JsonExtend::ParseObject(AddCardUnit(card).Serialize())["bo"]["skills"].asString();
+  return JsonExtend::ParseObject(AddCardUnit(card.camp, card).Serialize())["bo"]["skills"].asString();
 }
 
 TEST(EngineCard, ASkillJoinsTheEndOfTheListUntilSkillsSortsIt) {
