@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <memory>
 #include <memory_resource>
-#include <cassert>
 #include <utility>
 
 #include "engine/Battle.h"
@@ -25,7 +25,8 @@ Element* LatestOn(const std::vector<Element*>& elements, const Location& cell) {
 // other cells (-1, 1 is cell 4) or none.
 SmallVector<Location, 4> StepsFrom(const Location& cell) {
   SmallVector<Location, 4> steps;
-  for (const Location next : {Location{cell.x - 1, cell.y}, {cell.x + 1, cell.y}, {cell.x, cell.y - 1}, {cell.x, cell.y + 1}}) {
+  for (const Location next :
+       {Location{cell.x - 1, cell.y}, {cell.x + 1, cell.y}, {cell.x, cell.y - 1}, {cell.x, cell.y + 1}}) {
     if (next.Valid()) steps.push_back(next);
   }
   return steps;

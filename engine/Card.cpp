@@ -301,8 +301,8 @@ bool Card::Enemies(std::vector<Card*>& out) const {
 std::unique_ptr<Card> Card::Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const {
   IDataItem* row = BattleGlobal::CardTemplate(cid);
   if (!row) return nullptr;
-  auto card = Create(GetBattle(), MadeCardId(), cid, ReadText(row, "cname"), side, hp, maxHp, attack, cell.Index(), star,
-                     ReadInt(row, "atkRange"), ReadInt(row, "moveRange"), true, "", level, 1, 1);
+  auto card = Create(GetBattle(), MadeCardId(), cid, ReadText(row, "cname"), side, hp, maxHp, attack, cell.Index(),
+                     star, ReadInt(row, "atkRange"), ReadInt(row, "moveRange"), true, "", level, 1, 1);
   // Every slot the row answers counts, 0 included: a code below 1000 is a kind of SID 0.
   for (int slot = 1; slot <= kSkillSlots; ++slot) {
     if (const Field* code = row->Get("skill" + std::to_string(slot))) card->AddStartingSkill(code->GetInt32(), slot);

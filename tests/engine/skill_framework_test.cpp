@@ -45,8 +45,22 @@ TEST(SkillFramework, ValIsSplitIntoIntegersAndWhatIsMissingReadsAsZero) {
 // A level's parameters and gate are read once, when its row is filed; every hook must see what reading the row at
 // that moment would give, however odd the text.
 TEST(SkillFramework, TheParametersReadOnceAreWhatEachReadingOfTheRowGives) {
-  const char* const kVals[] = {" 3,4",      "3 ,4", "x,5",  "3x,-",    "+4,-0", "1,,",   ",",   ",,",   "7|8",
-                               "9,8,7,6,5", "1, 2", "0x10", "2147483648,-2147483649", "--1,+-2", "\t5", "5,\n6"};
+  const char* const kVals[] = {" 3,4",
+                               "3 ,4",
+                               "x,5",
+                               "3x,-",
+                               "+4,-0",
+                               "1,,",
+                               ",",
+                               ",,",
+                               "7|8",
+                               "9,8,7,6,5",
+                               "1, 2",
+                               "0x10",
+                               "2147483648,-2147483649",
+                               "--1,+-2",
+                               "\t5",
+                               "5,\n6"};
   const char* const kAicalcs[] = {"1", " 1", "1x", "01", "+1", "1.0", "-1", "11", "2", "", "null", "one"};
   for (const char* val : kVals) {
     for (const char* aicalc : kAicalcs) {
