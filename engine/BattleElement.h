@@ -29,7 +29,8 @@ class BattleElement {
   // Whether a card may step onto or through the element's cell.
   virtual bool Passable() const = 0;
   virtual bool Attackable() const = 0;
-  virtual Kind Type() const = 0;
+  // A Kind: 0 for a card, 1 for a terrain.
+  virtual int Type() const = 0;
 
   Location GetLocation() const { return location_; }
   // Only stores the cell (and tells the board, which indexes its cards by cell): no event, no result unit.

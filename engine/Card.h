@@ -87,7 +87,7 @@ class Card final : public BattleElement, public CardAttributes {
 
   bool Passable() const override { return false; }
   bool Attackable() const override { return true; }
-  Kind Type() const override { return kCard; }
+  int Type() const override { return kCard; }
 
   void addTag(CardTags tag);
   // The tags of a card template row ("tag").
