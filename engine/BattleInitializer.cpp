@@ -42,9 +42,10 @@ bool SlotOpen(int slot, int star) { return slot == 1 || slot == Card::kSkillSlot
 
 std::unique_ptr<Card> MakeCard(Battle* battle, const JsonForCard& json) {
   IDataItem* row = BattleGlobal::CardTemplate(json.cid);
-  auto card = Card::Create(battle, json.ucid, json.cid, ReadText(row, "cname"), json.uid, json.hp, json.hpLimit,
-                           json.atk, json.index, json.star, ReadInt(row, "atkRange"), ReadInt(row, "moveRange"),
-                           json.open == 1, json.drop, json.level, json.pinzhi, json.qianghua);
+  std::unique_ptr<Card> card(Card::Create(battle, json.ucid, json.cid, ReadText(row, "cname"), json.uid, json.hp,
+                                          json.hpLimit, json.atk, json.index, json.star, ReadInt(row, "atkRange"),
+                                          ReadInt(row, "moveRange"), json.open == 1, json.drop, json.level, json.pinzhi,
+                                          json.qianghua));
   const Parameters codes(SplitInts(json.skill));
   for (int slot = 1; slot <= Card::kSkillSlots; ++slot) {
     if (const int code = codes[slot - 1]; code != 0 && SlotOpen(slot, json.star)) card->AddStartingSkill(code, slot);

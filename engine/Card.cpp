@@ -30,9 +30,9 @@ std::unique_ptr<Card> Card::Create(Battle* battle, CardAttributes attributes, co
   return std::unique_ptr<Card>(new Card(battle, std::move(attributes), cell));
 }
 
-std::unique_ptr<Card> Card::Create(Battle* battle, int id, int cid, std::string name, int side, int hp, int maxHp,
-                                   int attack, int cellIndex, int star, int attackRange, int moveRange, bool faceUp,
-                                   std::string drop, int level, int pinzhi, int qianghua) {
+Card* Card::Create(Battle* battle, int id, int cid, std::string name, int side, int hp, int maxHp, int attack,
+                   int cellIndex, int star, int attackRange, int moveRange, bool faceUp, std::string drop, int level,
+                   int pinzhi, int qianghua) {
   return Create(battle,
                 {.id = id,
                  .cid = cid,
@@ -49,7 +49,8 @@ std::unique_ptr<Card> Card::Create(Battle* battle, int id, int cid, std::string 
                  .level = level,
                  .pinzhi = pinzhi,
                  .qianghua = qianghua},
-                Location::FromIndex(cellIndex));
+                Location::FromIndex(cellIndex))
+      .release();
 }
 
 void Card::AddTags(IDataItem* row) {
@@ -214,15 +215,15 @@ void Card::Summarize() {
   }
 }
 
-void Card::AddSkill(std::unique_ptr<Skill> skill) {
-  skills_.push_back(std::move(skill));
+void Card::AddSkill(Skill* skill) {
+  skills_.emplace_back(skill);
   Summarize();
 }
 
 void Card::AddStartingSkill(int code, int slot) {
-  if (auto skill = Skill::CreateSkill(SidOfCode(code), this, 0, 0, true, code, 0)) {
+  if (Skill* skill = Skill::CreateSkill(SidOfCode(code), this, 0, 0, true, code, 0)) {
     skill->slot = slot;
-    AddSkill(std::move(skill));
+    AddSkill(skill);
   }
 }
 
@@ -231,13 +232,13 @@ void Card::GainSkill(SkillSID sid, ActionResult* result, int source, bool byAlli
   for (const auto& held : skills_) {
     if (held->source == source && held->SID() == sid) return Regain(held.get(), result);
   }
-  auto skill = Skill::CreateSkill(sid, this, GetBattle()->turn, source, byAllies, code, duration);
+  std::unique_ptr<Skill> skill(Skill::CreateSkill(sid, this, GetBattle()->turn, source, byAllies, code, duration));
   if (!skill) return;
   if (Bati() && (skill->MoveRangeSet() < SkillPrototype::kRangeNotSet || skill->MoveRangeAdd() < 0)) {
     return ShrugOff(*skill, result);
   }
-  Skill* gained = skill.get();
-  AddSkill(std::move(skill));
+  Skill* gained = skill.release();
+  AddSkill(gained);
   gained->OnGainSkill(result, EventTypes::kSelf);
 }
 
@@ -298,23 +299,24 @@ bool Card::Enemies(std::vector<Card*>& out) const {
   return !out.empty();
 }
 
-std::unique_ptr<Card> Card::Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const {
+Card* Card::Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const {
   IDataItem* row = BattleGlobal::CardTemplate(cid);
   if (!row) return nullptr;
-  auto card = Create(GetBattle(), MadeCardId(), cid, ReadText(row, "cname"), side, hp, maxHp, attack, cell.Index(),
-                     star, ReadInt(row, "atkRange"), ReadInt(row, "moveRange"), true, "", level, 1, 1);
+  std::unique_ptr<Card> card(Create(GetBattle(), MadeCardId(), cid, ReadText(row, "cname"), side, hp, maxHp, attack,
+                                    cell.Index(), star, ReadInt(row, "atkRange"), ReadInt(row, "moveRange"), true, "",
+                                    level, 1, 1));
   // Every slot the row answers counts, 0 included: a code below 1000 is a kind of SID 0.
   for (int slot = 1; slot <= kSkillSlots; ++slot) {
     if (const Field* code = row->Get("skill" + std::to_string(slot))) card->AddStartingSkill(code->GetInt32(), slot);
   }
   card->AddTags(row);
-  return card;
+  return card.release();
 }
 
 Card* Card::CreateMirror(int hp, int maxHp, int attack, const Location& cell, int expiryTurn,
                          ActionResult* result) const {
-  auto copy = Create(GetBattle(), MadeCardId(), cid, name, side, hp, maxHp, attack, cell.Index(), star, attackRange,
-                     moveRange, true, "", level, 1, 0);
+  std::unique_ptr<Card> copy(Create(GetBattle(), MadeCardId(), cid, name, side, hp, maxHp, attack, cell.Index(), star,
+                                    attackRange, moveRange, true, "", level, 1, 0));
   copy->temporary = true;
   copy->expiryTurn = expiryTurn;
   int position = 0;

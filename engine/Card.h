@@ -78,10 +78,11 @@ class Card final : public BattleElement, public CardAttributes {
  public:
   static constexpr int kSkillSlots = 5;
 
-  // The card is not on the board until Battle::AddCards. It has no skills and no tags; its cell is the index's.
-  static std::unique_ptr<Card> Create(Battle* battle, int id, int cid, std::string name, int side, int hp, int maxHp,
-                                      int attack, int cellIndex, int star, int attackRange, int moveRange, bool faceUp,
-                                      std::string drop, int level, int pinzhi, int qianghua);
+  // A new card, which the caller owns. It is not on the board until Battle::AddCards; it has no skills and no tags, and
+  // its cell is the index's.
+  static Card* Create(Battle* battle, int id, int cid, std::string name, int side, int hp, int maxHp, int attack,
+                      int cellIndex, int star, int attackRange, int moveRange, bool faceUp, std::string drop, int level,
+                      int pinzhi, int qianghua);
   // The same from a set of attributes, on any cell.
   static std::unique_ptr<Card> Create(Battle* battle, CardAttributes attributes, const Location& cell);
 
@@ -138,7 +139,8 @@ class Card final : public BattleElement, public CardAttributes {
   bool CanTreat() const { return !(summary_.flags & kPreventTreat); }
 
   // These two run no hook and append no unit. A code without a prototype adds nothing.
-  void AddSkill(std::unique_ptr<Skill> skill);
+  // Takes the skill over.
+  void AddSkill(Skill* skill);
   void AddStartingSkill(int code, int slot);
 
   // A skill held from the same source is refreshed, or stacked when it can overlap.
@@ -152,7 +154,8 @@ class Card final : public BattleElement, public CardAttributes {
   bool Enemies(std::vector<Card*>& out) const;
 
   // A card of this side from a template, not yet on the board; null when there is no such template.
-  std::unique_ptr<Card> Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const;
+  // The caller owns the card.
+  Card* Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const;
   // Puts a temporary copy of this card on the board, without entry effects.
   Card* CreateMirror(int hp, int maxHp, int attack, const Location& cell, int expiryTurn, ActionResult* result) const;
 

@@ -12,8 +12,9 @@ class Skill {
  public:
   // Null when no prototype has the SID. `turnGained` is 0 for the skills a card starts with; `source` is a card id, a
   // side, or a terrain skill's negated id; `duration` is in turns, 0 for ever.
-  static std::unique_ptr<Skill> CreateSkill(SkillSID sid, Card* card, int turnGained, int source, bool byAllies,
-                                            int code, int duration) {
+  // The caller owns the instance.
+  static Skill* CreateSkill(SkillSID sid, Card* card, int turnGained, int source, bool byAllies, int code,
+                            int duration) {
     const SkillPrototype* prototype = SkillPrototype::GetSkillPrototype(sid);
     return prototype ? prototype->CreateSkill(sid, card, turnGained, source, byAllies, code, duration) : nullptr;
   }

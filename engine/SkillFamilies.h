@@ -17,9 +17,9 @@ class FamilyPrototype : public SkillPrototype {
 
   explicit FamilyPrototype(const SkillTraits& traits) : SkillPrototype(Which, traits) {}
 
-  std::unique_ptr<Skill> CreateSkill(SkillSID sid, Card* card, int turnGained, int source, bool byAllies, int code,
-                                     int duration) const final {
-    return std::make_unique<Instance>(sid, card, turnGained, source, byAllies, code, duration);
+  Skill* CreateSkill(SkillSID sid, Card* card, int turnGained, int source, bool byAllies, int code,
+                     int duration) const final {
+    return new Instance(sid, card, turnGained, source, byAllies, code, duration);
   }
 };
 

@@ -93,7 +93,7 @@ class SkillPrototype : public BaseSkillPrototype {
   static SkillPrototype* GetSkillPrototype(SkillSID sid) { return _Prototypes.Find(sid); }
 
   // A new instance of the family's class; the arguments are those of the Skill constructor.
-  virtual std::unique_ptr<Skill> CreateSkill(SkillSID sid, Card* card, int turnGained, int source, bool byAllies,
+  virtual Skill* CreateSkill(SkillSID sid, Card* card, int turnGained, int source, bool byAllies,
                                              int code, int duration) const = 0;
 
   SkillFamily Family() const { return family_; }

@@ -77,7 +77,8 @@ void YiHun(const Use& use) {
 // val: template, level, hit points, maximum hit points, attack.
 void Summon(const Use& use) {
   if (!LivingOnCellOf(use.card).empty()) return;
-  auto summoned = use.card->Summon(use.Val(0), use.Val(1), use.Val(2), use.Val(3), use.Val(4), use.card->GetLocation());
+  std::unique_ptr<Card> summoned(
+      use.card->Summon(use.Val(0), use.Val(1), use.Val(2), use.Val(3), use.Val(4), use.card->GetLocation()));
   if (!summoned) return;
   use.Announce();
   use.result->Append<RemoveCardUnit>(use.card->id);

@@ -211,7 +211,7 @@ TEST(EngineCard, ALostSkillIsDestroyedWhenTheCommandReturns) {
   arena.Start();
   auto skill = std::make_unique<Watched>(901, &arena.card(12), 1, 0, true, code, 1);
   const std::weak_ptr<int> life = skill->life;
-  arena.card(12).AddSkill(std::move(skill));
+  arena.card(12).AddSkill(skill.release());
 
   EXPECT_EQ(arena.Skip(), "HandOff(0,0) RemoveBuff(12,901)");
   EXPECT_TRUE(life.expired());
@@ -254,7 +254,7 @@ TEST(EngineCard, ASummonIsBuiltFromItsTemplateAndIsNotYetOnTheBoard) {
   arena.Start();
   arena.Draw({1234567890});
 
-  const auto card = arena.card(12).Summon(cid, 7, 30, 40, 6, {3, 2});
+  const std::unique_ptr<Card> card(arena.card(12).Summon(cid, 7, 30, 40, 6, {3, 2}));
   EXPECT_EQ(Inherited(*card), std::tuple(14567890, 2, 5, 3, 4, true, "", 1, 1));
   EXPECT_EQ(std::tuple(card->cid, card->level, card->hp, card->maxHp, card->Attack(), card->GetLocation().Index()),
             std::tuple(cid, 7, 30, 40, 6, 13));
@@ -300,7 +300,7 @@ TEST(EngineCard, ASkillJoinsTheEndOfTheListUntilSkillsSortsIt) {
   arena.Put(12, {});
   arena.Begin();
 
-  auto summoned = arena.card(12).Summon(cid, 1, 30, 40, 6, {3, 2});
+  std::unique_ptr<Card> summoned(arena.card(12).Summon(cid, 1, 30, 40, 6, {3, 2}));
   EXPECT_EQ(ShownSkills(*summoned), "901,902") << "in the template's slot order";
   EXPECT_EQ(Sids(summoned->Skills()), "902,901");
   EXPECT_EQ(Sids(summoned->HeldSkills()), "902,901");

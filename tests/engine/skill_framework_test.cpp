@@ -118,7 +118,7 @@ TEST(SkillFramework, TheFirstPrototypeOfAnSidAndTheFirstRowOfACodeWin) {
   arena.Add({.family = kAura, .name = "second", .sid = 901, .val = {3}});
   arena.Start();
 
-  const auto skill = Skill::CreateSkill(901, nullptr, 0, 0, true, 901001, 0);
+  const std::unique_ptr<Skill> skill(Skill::CreateSkill(901, nullptr, 0, 0, true, 901001, 0));
   EXPECT_EQ(skill->Prototype()->ClassName(), "first");
   EXPECT_EQ(skill->Level().val[0], 1);
   EXPECT_EQ(skill->Name(), "Spark");
