@@ -93,8 +93,8 @@ class SkillPrototype : public BaseSkillPrototype {
   static SkillPrototype* GetSkillPrototype(SkillSID sid) { return _Prototypes.Find(sid); }
 
   // A new instance of the family's class; the arguments are those of the Skill constructor.
-  virtual Skill* CreateSkill(SkillSID sid, Card* card, int turnGained, int source, bool byAllies,
-                                             int code, int duration) const = 0;
+  virtual Skill* CreateSkill(SkillSID sid, Card* card, int turnGained, int source, bool byAllies, int code,
+                             int duration) const = 0;
 
   SkillFamily Family() const { return family_; }
   // The family's number in the game's data; several families share one.
