@@ -89,7 +89,8 @@ class SkillPrototype : public BaseSkillPrototype {
   // The answer of MoveRangeSet and AttackRangeSet for a skill that does not fix the range.
   static constexpr int kRangeNotSet = 100;
 
-  static void Register(std::unique_ptr<SkillPrototype> prototype);
+  // Takes the prototype over; one whose SID is taken already is dropped.
+  static void Register(SkillPrototype* prototype);
   static SkillPrototype* GetSkillPrototype(SkillSID sid) { return _Prototypes.Find(sid); }
 
   // A new instance of the family's class; the arguments are those of the Skill constructor.

@@ -350,7 +350,7 @@ void RegisterAuras() {
   RegisterRows<AllyAura>(kAllyAuras);
   RegisterRows<CountAura>(kCountAuras);
   RegisterRows<WeakeningAura>(kWeakeningAuras);
-  SkillPrototype::Register(std::make_unique<JuFengGuangHuan>());
+  SkillPrototype::Register(new JuFengGuangHuan());
   RegisterRows<EntryAura>(kEntryAuras);
 }
 

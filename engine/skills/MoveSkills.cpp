@@ -164,10 +164,10 @@ struct JuFeng final : AdjacencySkill {
 }  // namespace
 
 void RegisterMoveSkills() {
-  SkillPrototype::Register(std::make_unique<XuRuo_>());
-  SkillPrototype::Register(std::make_unique<ZhanDouLingXiu>());
-  SkillPrototype::Register(std::make_unique<JiXingJun>());
-  SkillPrototype::Register(std::make_unique<JuFeng>());
+  SkillPrototype::Register(new XuRuo_());
+  SkillPrototype::Register(new ZhanDouLingXiu());
+  SkillPrototype::Register(new JiXingJun());
+  SkillPrototype::Register(new JuFeng());
 }
 
 }  // namespace skills

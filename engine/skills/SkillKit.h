@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "engine/Battle.h"
 #include "engine/Random.h"
@@ -18,7 +19,14 @@ using enum ExtraAttackTypes;
 // Registers a `Prototype` for each row of a table.
 template <class Prototype, class Table>
 void RegisterRows(const Table& table) {
-  for (const auto& row : table) Prototype::Register(std::make_unique<Prototype>(row));
+  for (const auto& row : table) {
+    // A skill's registry takes the prototype over as it is handed in; those of spells and terrain take ownership.
+    if constexpr (std::is_base_of_v<SkillPrototype, Prototype>) {
+      Prototype::Register(new Prototype(row));
+    } else {
+      Prototype::Register(std::make_unique<Prototype>(row));
+    }
+  }
 }
 
 // --- Rolls. Which form a skill uses is part of its balance.
