@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "app/GameNotificationManager.h"
 #include "app/base/GameUtils.h"
@@ -775,7 +776,7 @@ void BattleField::reviveCard(const std::string& id, const std::string& value) {
   }
   CardVO* vo = card->getVO();
   if (parts.size() >= 3) {
-    const auto location = Location::CreateFromIndex(parts[2]);
+    const std::unique_ptr<Location> location(Location::CreateFromIndex(parts[2]));
     if (location->x != vo->column || location->y != vo->row) {
       grid_.setWalkable(vo->column, vo->row, true);
       card->setGridPosition(location->x, location->y);

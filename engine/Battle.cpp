@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Text.h"
+
 namespace {
 
 // A cell named by a command. Whatever lies off the board is one bad cell, which must not pass for kNoCell.
@@ -43,11 +45,11 @@ void Battle::Assault(Card* card, const Location& target, ActionResult* result) {
 void Battle::MoveAndAssault(Card* card, const Location& to, const Location& target, ActionResult* result) {
   if (!card || card->side != SideToMove()) return Refuse(kNotAllowed, result);
 
-  CellList path;
+  std::vector<Location> path;
   if (to != kNoCell) {
     // The path search accepts any destination it reaches; a card or a blocking terrain there would end up sharing its
     // cell with the mover, so such a move is refused like an unreachable one.
-    if (LocationCanPass(to)) path = FindPath(card->GetLocation(), to).value_or(CellList());
+    if (LocationCanPass(&to)) FindPath(path, card->GetLocation(), to);
     if (path.empty() || std::cmp_greater(path.size(), card->MoveRange())) return Refuse(kBadPath, result);
   }
   Terrain* terrain = nullptr;
@@ -85,11 +87,11 @@ std::optional<ErrorKinds> Battle::TargetRefusal(const Card* card, const Location
   return defender ? AssaultRefusal(card, from, defender) : kBadTarget;
 }
 
-void Battle::Walk(Card* card, const CellList& path, ActionResult* result) {
+void Battle::Walk(Card* card, const std::vector<Location>& path, ActionResult* result) {
   std::vector<int> indices;
   indices.reserve(path.size());
   for (const Location& cell : path) indices.push_back(cell.Index());
-  result->Append<MoveUnit>(card->id, std::move(indices));
+  result->Append<MoveUnit>(card->id, JoinInts(indices));
 
   const Location from = card->GetLocation();
   card->SetLocation(path.back());

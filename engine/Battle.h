@@ -17,8 +17,6 @@
 
 inline constexpr int kTurnsPerRound = 2;
 
-using TerrainList = SmallVector<Terrain*, kCellCount>;
-
 // One battle in progress. Every command but a cast ends the turn; a refused command appends one ErrorUnit and changes
 // nothing. Cards and terrain taken off the board stay allocated as long as the battle.
 class Battle final : public IAIInfoProvider, public IActionHost {
@@ -47,20 +45,23 @@ class Battle final : public IAIInfoProvider, public IActionHost {
   // Of several on one cell, the latest added.
   Card* FindCardByLocation(const Location& cell) const;
   Terrain* FindTerrainByLocation(const Location& cell) const;
-  bool LocationCanPass(const Location& cell) const;
-  CardList FindCards(OwnerSidesParam side, DiscoverParam face) const;
-  CardList FindCards(OwnerSides side, DiscoverParam face) const;
+  // Whether everything on the cell lets a card pass; the coordinates are not checked against the board.
+  bool LocationCanPass(const Location* cell) const;
+  // Replaces `out` with the cards that pass both filters, in board order; false when there are none.
+  bool FindCards(std::vector<Card*>& out, OwnerSidesParam side, DiscoverParam face) const;
   template <class Predicate>
   CardList CardsWhere(Predicate keep) const;
-  TerrainList GetAllTerrains() const;
+  // Appends every terrain to `out` without clearing it first; false when `out` is still empty.
+  bool GetAllTerrains(std::vector<Terrain*>& out) const;
   const std::vector<std::unique_ptr<Spell>>& Spells() const { return spells_; }
 
-  // Every other cell within `range`, whatever stands there, column by column.
-  static CellList GetAttackRange(const Location& from, int range);
-  // The cells reachable in `steps` steps, nearest first.
-  CellList GetMoveRange(const Location& from, int steps) const;
-  // A shortest way: the steps after `from`, up to and including `to`, which need not be free.
-  std::optional<CellList> FindPath(const Location& from, const Location& to) const;
+  // Replaces `out` with every other cell within `range`, whatever stands there, column by column; false when none.
+  static bool GetAttackRange(std::vector<Location>& out, const Location& from, int range);
+  // Replaces `out` with the cells reachable in `steps` steps, nearest first. Always true.
+  bool GetMoveRange(std::vector<Location>& out, const Location& from, int steps) const;
+  // Replaces `out` with a shortest way: the steps after `from`, up to and including `to`, which need not be free.
+  // False, with `out` empty, when there is none.
+  bool FindPath(std::vector<Location>& out, const Location& from, const Location& to) const;
 
   // --- Commands (Battle.cpp).
 
@@ -150,7 +151,7 @@ class Battle final : public IAIInfoProvider, public IActionHost {
   void DestroyRetiredSkills();
   Terrain* FindAttackableTerrain(const Location& cell) const;
   std::optional<ErrorKinds> TargetRefusal(const Card* card, const Location& from, const Location& target) const;
-  void Walk(Card* card, const CellList& path, ActionResult* result);
+  void Walk(Card* card, const std::vector<Location>& path, ActionResult* result);
   void StrikeTerrain(Card* card, Terrain* terrain, ActionResult* result);
 
   void ExchangeBlows(Card* attacker, Card* defender, int cellsMoved, ActionResult* result);

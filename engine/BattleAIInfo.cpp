@@ -51,26 +51,51 @@ auto WithCardOn(Card* card, const Location& cell, Query query) {
 
 DiscoverParam Face(bool faceUp) { return faceUp ? DiscoverParam::kFaceUp : DiscoverParam::kFaceDown; }
 
+// The board's answers in the short lists the opponent works with. The look-ahead asks thousands of these a battle:
+// one buffer per kind of answer, reused, spares it as many allocations; no query calls back into another.
+template <class Query>
+CardList Cards(Query query) {
+  thread_local std::vector<Card*> found;
+  query(found);
+  return CardList(found.data(), found.data() + found.size());
+}
+
+template <class Query>
+CellList Cells(Query query) {
+  thread_local std::vector<Location> found;
+  query(found);
+  return CellList(found.data(), found.data() + found.size());
+}
+
 }  // namespace
 
-CardList Battle::AIGetAllCards() const { return FindCards(OwnerSidesParam::kAny, DiscoverParam::kAny); }
+CardList Battle::AIGetAllCards() const {
+  return Cards([&](auto& out) { FindCards(out, OwnerSidesParam::kAny, DiscoverParam::kAny); });
+}
 
-CardList Battle::AIGetCardsBySide(OwnerSides side) const { return FindCards(side, DiscoverParam::kAny); }
+CardList Battle::AIGetCardsBySide(OwnerSides side) const {
+  return Cards([&](auto& out) { FindCards(out, SideParam(side), DiscoverParam::kAny); });
+}
 
 CardList Battle::AIGetCardsByCamp(Camps camp) const {
   return CardsWhere([&](const Card* card) { return card->camp == camp; });
 }
 
-CardList Battle::AIGetCardsByState(bool faceUp) const { return FindCards(OwnerSidesParam::kAny, Face(faceUp)); }
+CardList Battle::AIGetCardsByState(bool faceUp) const {
+  return Cards([&](auto& out) { FindCards(out, OwnerSidesParam::kAny, Face(faceUp)); });
+}
 
-CardList Battle::AIGetCardsBySideAndState(OwnerSides side, bool faceUp) const { return FindCards(side, Face(faceUp)); }
+CardList Battle::AIGetCardsBySideAndState(OwnerSides side, bool faceUp) const {
+  return Cards([&](auto& out) { FindCards(out, SideParam(side), Face(faceUp)); });
+}
 
 Card* Battle::AIFindCardByLocation(const Location& cell) const { return FindCardByLocation(cell); }
 
 bool Battle::AIHasTerrainAtLocation(const Location& cell) const { return FindTerrainByLocation(cell) != nullptr; }
 
 bool Battle::AICardCanMove(const Card* card) const {
-  return card->faceUp && card->MoveRange() > 0 && !GetMoveRange(card->GetLocation(), 1).empty();
+  return card->faceUp && card->MoveRange() > 0 &&
+         !Cells([&](auto& out) { GetMoveRange(out, card->GetLocation(), 1); }).empty();
 }
 
 bool Battle::AICardCanAttack(const Card* card) const { return card->faceUp && card->hp > 0 && card->AttackRange() > 0; }
@@ -109,16 +134,17 @@ int Battle::AIGetSpellInvocine(const Card* card) const {
   return resistance ? resistance->Level().val[0] : 0;
 }
 
+// Empty when there is no way.
 CellList Battle::AIFindPath(const Location& from, const Location& to) const {
-  return FindPath(from, to).value_or(CellList());
+  return Cells([&](auto& out) { FindPath(out, from, to); });
 }
 
 CellList Battle::AIGetCardAttackRange(const Card* card, const Location& from) const {
-  return GetAttackRange(from, card->AttackRange());
+  return Cells([&](auto& out) { GetAttackRange(out, from, card->AttackRange()); });
 }
 
 CellList Battle::AIGetCardMoveRange(const Card* card, const Location& from) const {
-  return GetMoveRange(from, card->MoveRange());
+  return Cells([&](auto& out) { GetMoveRange(out, from, card->MoveRange()); });
 }
 
 // A question about the spells: it uses none of them up.

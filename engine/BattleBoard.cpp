@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <memory>
+#include <memory_resource>
 #include <utility>
 
 #include "engine/Battle.h"
+#include "engine/PathPoint.h"
 #include "engine/Text.h"
 
 namespace {
@@ -17,24 +20,16 @@ Element* LatestOn(const std::vector<Element*>& elements, const Location& cell) {
   return found == elements.rend() ? nullptr : *found;
 }
 
-// The order decides between equally short paths.
-std::array<Location, 4> StepsFrom(const Location& cell) {
-  return {{{cell.x - 1, cell.y}, {cell.x + 1, cell.y}, {cell.x, cell.y - 1}, {cell.x, cell.y + 1}}};
-}
-
-// A cell reached by the search, with the position of the point it was reached from.
-struct PathPoint {
-  Location location;
-  size_t parent;
-};
-
-using PathPoints = SmallVector<PathPoint, kCellCount + 1>;
-
-CellList PathThrough(const PathPoints& points, size_t last, const Location& to) {
-  CellList path = {to};
-  for (size_t at = last; at != 0; at = points[at].parent) path.push_back(points[at].location);
-  std::ranges::reverse(path);
-  return path;
+// The order decides between equally short paths. Only cells on the board are stepped to, also from a card that a
+// faulty description put off it: a way through cells off the board would reach the screen as cell numbers that name
+// other cells (-1, 1 is cell 4) or none.
+SmallVector<Location, 4> StepsFrom(const Location& cell) {
+  SmallVector<Location, 4> steps;
+  for (const Location next :
+       {Location{cell.x - 1, cell.y}, {cell.x + 1, cell.y}, {cell.x, cell.y - 1}, {cell.x, cell.y + 1}}) {
+    if (next.Valid()) steps.push_back(next);
+  }
+  return steps;
 }
 
 // What the cell index must agree with.
@@ -146,26 +141,26 @@ uint32_t Battle::BlockedCells() const {
   return blocked;
 }
 
-bool Battle::LocationCanPass(const Location& cell) const {
-  if (cell.Valid()) return !(BlockedCells() & CellBit(cell));
+bool Battle::LocationCanPass(const Location* cell) const {
+  if (cell->Valid()) return !(BlockedCells() & CellBit(*cell));
   // The cell index knows no cell off the board, where only a faulty description puts anything.
-  const auto blocks = [&](const auto* element) { return element->GetLocation() == cell && !element->Passable(); };
+  const auto blocks = [&](const auto* element) { return element->GetLocation() == *cell && !element->Passable(); };
   return std::ranges::none_of(cards_, blocks) && std::ranges::none_of(terrains_, blocks);
 }
 
-CardList Battle::FindCards(OwnerSidesParam side, DiscoverParam face) const {
-  if (side != OwnerSidesParam::kAny) return FindCards(static_cast<OwnerSides>(side), face);
-  return CardsWhere([&](const Card* card) { return Shows(card, face); });
+bool Battle::FindCards(std::vector<Card*>& out, OwnerSidesParam side, DiscoverParam face) const {
+  out.clear();
+  out.reserve(cards_.size());
+  for (Card* card : cards_) {
+    if ((side == OwnerSidesParam::kAny || static_cast<int>(card->side) == static_cast<int>(side)) && Shows(card, face))
+      out.push_back(card);
+  }
+  return !out.empty();
 }
 
-CardList Battle::FindCards(OwnerSides side, DiscoverParam face) const {
-  return CardsWhere([&](const Card* card) { return card->side == side && Shows(card, face); });
-}
-
-TerrainList Battle::GetAllTerrains() const {
-  TerrainList terrains;
-  for (Terrain* terrain : terrains_) terrains.push_back(terrain);
-  return terrains;
+bool Battle::GetAllTerrains(std::vector<Terrain*>& out) const {
+  out.insert(out.end(), terrains_.begin(), terrains_.end());
+  return !out.empty();
 }
 
 namespace {
@@ -186,7 +181,7 @@ CellList CellsInRange(const Location& from, int range) {
 
 }  // namespace
 
-CellList Battle::GetAttackRange(const Location& from, int range) {
+bool Battle::GetAttackRange(std::vector<Location>& out, const Location& from, int range) {
   // The opponent and the screen ask for the same few lists all the time.
   static const auto kTable = [] {
     std::array<std::array<CellList, kFarthest + 1>, kCellCount> table;
@@ -196,40 +191,78 @@ CellList Battle::GetAttackRange(const Location& from, int range) {
     }
     return table;
   }();
-  if (!from.Valid()) return CellsInRange(from, range);
-  return kTable[from.Index()][std::clamp(range, 0, kFarthest)];
+  if (from.Valid()) {
+    const CellList& cells = kTable[from.Index()][std::clamp(range, 0, kFarthest)];
+    out.assign(cells.begin(), cells.end());
+  } else {
+    const CellList cells = CellsInRange(from, range);
+    out.assign(cells.begin(), cells.end());
+  }
+  return !out.empty();
 }
 
-CellList Battle::GetMoveRange(const Location& from, int steps) const {
-  CellList reached;
+bool Battle::GetMoveRange(std::vector<Location>& out, const Location& from, int steps) const {
+  out.clear();
+  out.reserve(kCellCount);
+  // Cells listed, the start among them, or that cannot be passed.
   uint32_t closed = BlockedCells() | CellBit(from);
-  const auto spreadFrom = [&](Location cell) {
+  const auto spreadFrom = [&](const Location& cell) {
     for (const Location& next : StepsFrom(cell)) {
-      if (!(CellBit(next) & ~closed)) continue;
+      if (closed & CellBit(next)) continue;
       closed |= CellBit(next);
-      reached.push_back(next);
+      out.push_back(next);
     }
   };
   if (steps > 0) spreadFrom(from);
+  // Each further step spreads from the cells the last one reached; the earlier ones have nothing new around them.
   size_t spread = 0;
-  for (int step = 1; step < steps && spread < reached.size(); ++step) {
-    for (const size_t layerEnd = reached.size(); spread < layerEnd; ++spread) spreadFrom(reached[spread]);
+  for (int step = 1; step < steps && spread < out.size(); ++step) {
+    for (const size_t layerEnd = out.size(); spread < layerEnd; ++spread) spreadFrom(out[spread]);
   }
-  return reached;
+  return true;
 }
 
-std::optional<CellList> Battle::FindPath(const Location& from, const Location& to) const {
-  if (from == to) return CellList();
-  if (!to.Valid()) return std::nullopt;
-  PathPoints points = {{from, 0}};
-  uint32_t closed = BlockedCells() | CellBit(from);
-  for (size_t at = 0; at < points.size(); ++at) {
-    for (const Location& next : StepsFrom(points[at].location)) {
-      if (next == to) return PathThrough(points, at, to);
-      if (!(CellBit(next) & ~closed)) continue;
-      closed |= CellBit(next);
-      points.push_back({next, at});
+bool CheckDes(std::shared_ptr<PathPoint> point, const Location& to, std::vector<Location>& out) {
+  if (point->location != to) return false;
+  for (const PathPoint* at = point.get(); at; at = at->parent.get()) out.push_back(at->location);
+  return true;
+}
+
+// Breadth first, layer by layer; the destination is taken as soon as a step reaches it, without asking whether it
+// can be passed.
+bool Battle::FindPath(std::vector<Location>& out, const Location& from, const Location& to) const {
+  out.clear();
+  const uint32_t blocked = BlockedCells();
+  // The cells of every point visited or waiting in the frontier.
+  uint32_t reached = CellBit(from);
+  // The opponent asks for many ways a decision; the points of one search, a cell each at most, fit on the stack.
+  std::array<std::byte, 4096> room;
+  std::pmr::monotonic_buffer_resource pool(room.data(), room.size());
+  const auto point = [&](const Location& cell, const std::shared_ptr<PathPoint>& parent) {
+    return std::allocate_shared<PathPoint>(std::pmr::polymorphic_allocator<PathPoint>(&pool), cell, parent);
+  };
+  std::pmr::vector<std::shared_ptr<PathPoint>> frontier(&pool);
+  std::pmr::vector<std::shared_ptr<PathPoint>> layer(&pool);
+  frontier.push_back(point(from, nullptr));
+  const auto search = [&] {
+    while (!frontier.empty()) {
+      layer.swap(frontier);
+      frontier.clear();
+      for (const std::shared_ptr<PathPoint>& current : layer) {
+        if (CheckDes(current, to, out)) return true;
+        for (const Location& next : StepsFrom(current->location)) {
+          // A point is made only for a cell that ends the search or joins the frontier.
+          if (next == to) return CheckDes(point(next, current), to, out);
+          if ((blocked | reached) & CellBit(next)) continue;
+          reached |= CellBit(next);
+          frontier.push_back(point(next, current));
+        }
+      }
     }
-  }
-  return std::nullopt;
+    return false;
+  };
+  if (!search()) return false;
+  out.pop_back();
+  std::ranges::reverse(out);
+  return true;
 }

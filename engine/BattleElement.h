@@ -13,6 +13,9 @@ constexpr OwnerSides OtherSide(OwnerSides side) { return side == kSide1 ? kSide2
 enum class OwnerSidesParam { kAny = 0, kSide1 = 1, kSide2 = 2 };
 enum class DiscoverParam { kAny = 0, kFaceUp = 1, kFaceDown = 2 };
 
+// The side filter that keeps one side.
+constexpr OwnerSidesParam SideParam(OwnerSides side) { return static_cast<OwnerSidesParam>(side); }
+
 // Something that stands on a cell: a card or a terrain. The battle owns it.
 class BattleElement {
  public:
@@ -26,7 +29,8 @@ class BattleElement {
   // Whether a card may step onto or through the element's cell.
   virtual bool Passable() const = 0;
   virtual bool Attackable() const = 0;
-  virtual Kind Type() const = 0;
+  // A Kind: 0 for a card, 1 for a terrain.
+  virtual int Type() const = 0;
 
   Location GetLocation() const { return location_; }
   // Only stores the cell (and tells the board, which indexes its cards by cell): no event, no result unit.

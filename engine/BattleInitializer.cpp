@@ -41,24 +41,16 @@ void AddTerrains(Battle* battle, const std::string& map) {
 bool SlotOpen(int slot, int star) { return slot == 1 || slot == Card::kSkillSlots || slot < star; }
 
 std::unique_ptr<Card> MakeCard(Battle* battle, const JsonForCard& json) {
-  auto card = Card::CreateFromTemplate(battle, BattleGlobal::CardTemplate(json.cid),
-                                       {.id = json.ucid,
-                                        .cid = json.cid,
-                                        .side = static_cast<OwnerSides>(json.uid),
-                                        .hp = json.hp,
-                                        .maxHp = json.hpLimit,
-                                        .baseAttack = json.atk,
-                                        .star = json.star,
-                                        .faceUp = json.open == 1,
-                                        .drop = json.drop,
-                                        .level = json.level,
-                                        .pinzhi = json.pinzhi,
-                                        .qianghua = json.qianghua},
-                                       Location::FromIndex(json.index));
+  IDataItem* row = BattleGlobal::CardTemplate(json.cid);
+  std::unique_ptr<Card> card(Card::Create(battle, json.ucid, json.cid, ReadText(row, "cname"), json.uid, json.hp,
+                                          json.hpLimit, json.atk, json.index, json.star, ReadInt(row, "atkRange"),
+                                          ReadInt(row, "moveRange"), json.open == 1, json.drop, json.level, json.pinzhi,
+                                          json.qianghua));
   const Parameters codes(SplitInts(json.skill));
   for (int slot = 1; slot <= Card::kSkillSlots; ++slot) {
     if (const int code = codes[slot - 1]; code != 0 && SlotOpen(slot, json.star)) card->AddStartingSkill(code, slot);
   }
+  card->AddTags(row);
   return card;
 }
 

@@ -37,7 +37,9 @@ void Battle::TurnEnd(ActionResult* result) {
 }
 
 void Battle::RunTerrain(ActionResult* result) {
-  Together(GetAllTerrains(), [&](Terrain* terrain) {
+  std::vector<Terrain*> terrains;
+  GetAllTerrains(terrains);
+  Together(terrains, [&](Terrain* terrain) {
     Card* card = FindCardByLocation(terrain->GetLocation());
     if (card && card->side == SideToMove() && !card->PreventTerrian()) {
       terrain->Cast(card, result, TerrainEventType::kEnter);
@@ -46,13 +48,16 @@ void Battle::RunTerrain(ActionResult* result) {
 }
 
 void Battle::ExpireTerrain(ActionResult* result) {
-  Together(GetAllTerrains(), [&](Terrain* terrain) {
+  std::vector<Terrain*> terrains;
+  GetAllTerrains(terrains);
+  Together(terrains, [&](Terrain* terrain) {
     if (Product(terrain->Prototype()->disappear, kTurnsPerRound) <= turn) RemoveTerrain(terrain, result);
   });
 }
 
 void Battle::RunTurnEndSkills(ActionResult* result) {
-  const CardList cards = FindCards(SideToMove(), DiscoverParam::kFaceUp);
+  std::vector<Card*> cards;
+  FindCards(cards, SideParam(SideToMove()), DiscoverParam::kFaceUp);
   // Unlike cards entering together, a pass starts where the last card of the pass before left the counter, so it may
   // play alongside the longer effects of that pass; only the longest effect of the fifth pass holds back what follows.
   int longest = ActionResult::GetMaxSyncCode();
@@ -80,14 +85,18 @@ void Battle::AdvanceTurn(ActionResult* result) {
   } else {
     result->Append<HandOffUnit>();
   }
-  for (Card* card : FindCards(SideToMove(), DiscoverParam::kFaceUp)) {
+  std::vector<Card*> cards;
+  FindCards(cards, SideParam(SideToMove()), DiscoverParam::kFaceUp);
+  for (Card* card : cards) {
     if (!card->PreventSkill()) card->OnTurnBegin(result);
   }
 }
 
 void Battle::ExpireStatuses(ActionResult* result) {
   SyncGroup losses;
-  for (Card* card : FindCards(OwnerSidesParam::kAny, DiscoverParam::kFaceUp)) {
+  std::vector<Card*> cards;
+  FindCards(cards, OwnerSidesParam::kAny, DiscoverParam::kFaceUp);
+  for (Card* card : cards) {
     for (Skill* skill : card->Skills()) {
       if (!skill->ExpiredAt(turn)) continue;
       losses.Next();

@@ -17,6 +17,8 @@ constexpr int kFirstMadeCardId = 10000000;
 constexpr SkillSID kWards[] = {sid::MoMian, sid::FaShiHuJia, sid::FaShuFanShe, sid::FaShuHeiDong,
                                sid::ShenShengHuDunZhuangTai2};
 
+int MadeCardId() { return kFirstMadeCardId + static_cast<int>(Random::Below(kFirstMadeCardId)); }
+
 }  // namespace
 
 Card::Card(Battle* battle, CardAttributes attributes, const Location& cell)
@@ -28,14 +30,31 @@ std::unique_ptr<Card> Card::Create(Battle* battle, CardAttributes attributes, co
   return std::unique_ptr<Card>(new Card(battle, std::move(attributes), cell));
 }
 
-std::unique_ptr<Card> Card::CreateFromTemplate(Battle* battle, IDataItem* row, CardAttributes attributes,
-                                               const Location& cell) {
-  attributes.name = ReadText(row, "cname");
-  attributes.attackRange = ReadInt(row, "atkRange");
-  attributes.moveRange = ReadInt(row, "moveRange");
-  auto card = Create(battle, std::move(attributes), cell);
-  for (const int tag : SplitInts(ReadText(row, "tag"))) card->addTag(static_cast<CardTags>(tag));
-  return card;
+Card* Card::Create(Battle* battle, int id, int cid, std::string name, int side, int hp, int maxHp, int attack,
+                   int cellIndex, int star, int attackRange, int moveRange, bool faceUp, std::string drop, int level,
+                   int pinzhi, int qianghua) {
+  return Create(battle,
+                {.id = id,
+                 .cid = cid,
+                 .name = std::move(name),
+                 .side = static_cast<OwnerSides>(side),
+                 .hp = hp,
+                 .maxHp = maxHp,
+                 .baseAttack = attack,
+                 .star = star,
+                 .attackRange = attackRange,
+                 .moveRange = moveRange,
+                 .faceUp = faceUp,
+                 .drop = std::move(drop),
+                 .level = level,
+                 .pinzhi = pinzhi,
+                 .qianghua = qianghua},
+                Location::FromIndex(cellIndex))
+      .release();
+}
+
+void Card::AddTags(IDataItem* row) {
+  for (const int tag : SplitInts(ReadText(row, "tag"))) addTag(static_cast<CardTags>(tag));
 }
 
 bool Card::Simulating() const { return GetBattle()->aiSimulation; }
@@ -148,10 +167,13 @@ SkillList Card::HeldSkills() const {
   return list;
 }
 
-SkillList Card::SkillUnFriendly() const {
-  SkillList harmful = Where(HeldSkills(), &Skill::Harmful);
-  SortByPriority(harmful);
-  return harmful;
+bool Card::SkillUnFriendly(std::vector<Skill*>& out) const {
+  out.clear();
+  for (const auto& skill : skills_) {
+    if (skill->Harmful()) out.push_back(skill.get());
+  }
+  SortByPriority(out);
+  return !out.empty();
 }
 
 Skill* Card::FindSkill(SkillSID sid) const {
@@ -193,15 +215,15 @@ void Card::Summarize() {
   }
 }
 
-void Card::AddSkill(std::unique_ptr<Skill> skill) {
-  skills_.push_back(std::move(skill));
+void Card::AddSkill(Skill* skill) {
+  skills_.emplace_back(skill);
   Summarize();
 }
 
 void Card::AddStartingSkill(int code, int slot) {
-  if (auto skill = Skill::CreateSkill(SidOfCode(code), this, {.code = code})) {
+  if (Skill* skill = Skill::CreateSkill(SidOfCode(code), this, 0, 0, true, code, 0)) {
     skill->slot = slot;
-    AddSkill(std::move(skill));
+    AddSkill(skill);
   }
 }
 
@@ -210,13 +232,13 @@ void Card::GainSkill(SkillSID sid, ActionResult* result, int source, bool byAlli
   for (const auto& held : skills_) {
     if (held->source == source && held->SID() == sid) return Regain(held.get(), result);
   }
-  auto skill = Skill::CreateSkill(sid, this, {GetBattle()->turn, source, byAllies, code, duration});
+  std::unique_ptr<Skill> skill(Skill::CreateSkill(sid, this, GetBattle()->turn, source, byAllies, code, duration));
   if (!skill) return;
   if (Bati() && (skill->MoveRangeSet() < SkillPrototype::kRangeNotSet || skill->MoveRangeAdd() < 0)) {
     return ShrugOff(*skill, result);
   }
-  Skill* gained = skill.get();
-  AddSkill(std::move(skill));
+  Skill* gained = skill.release();
+  AddSkill(gained);
   gained->OnGainSkill(result, EventTypes::kSelf);
 }
 
@@ -249,51 +271,61 @@ void Card::LoseSkill(Skill* skill, ActionResult* result) {
 void Card::LoseSkill(int code, ActionResult* result) { LoseSkill(FindSkillCode(code), result); }
 
 void Card::ClearUnfriendlySkill(ActionResult* result) {
-  for (Skill* skill : SkillUnFriendly()) LoseSkill(skill, result);
+  std::vector<Skill*> harmful;
+  SkillUnFriendly(harmful);
+  for (Skill* skill : harmful) LoseSkill(skill, result);
 }
+
+namespace {
+
+bool Living(const Card* card, const Card* self) { return card != self && card->hp > 0; }
+
+}  // namespace
 
 CardList Card::LivingCardsOf(OwnerSides owner) const {
   return GetBattle()->CardsWhere(
-      [&](const Card* card) { return card->side == owner && card->faceUp && card->hp > 0 && card != this; });
+      [&](const Card* card) { return card->side == owner && card->faceUp && Living(card, this); });
 }
 
-CardList Card::Allies() const { return LivingCardsOf(side); }
-
-CardList Card::Enemies() const { return LivingCardsOf(OtherSide(side)); }
-
-CardAttributes Card::Offspring(int hp, int maxHp, int attack) const {
-  CardAttributes made = *this;
-  made.id = kFirstMadeCardId + static_cast<int>(Random::Below(kFirstMadeCardId));
-  made.hp = hp;
-  made.maxHp = maxHp;
-  made.baseAttack = attack;
-  made.faceUp = true;
-  made.drop.clear();
-  made.pinzhi = 1;
-  made.qianghua = 0;
-  return made;
+bool Card::Allies(std::vector<Card*>& out) const {
+  GetBattle()->FindCards(out, SideParam(side), DiscoverParam::kFaceUp);
+  std::erase_if(out, [&](const Card* card) { return !Living(card, this); });
+  return !out.empty();
 }
 
-std::unique_ptr<Card> Card::Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const {
+bool Card::Enemies(std::vector<Card*>& out) const {
+  GetBattle()->FindCards(out, SideParam(OtherSide(side)), DiscoverParam::kFaceUp);
+  std::erase_if(out, [&](const Card* card) { return !Living(card, this); });
+  return !out.empty();
+}
+
+Card* Card::Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const {
   IDataItem* row = BattleGlobal::CardTemplate(cid);
   if (!row) return nullptr;
-  auto card = CreateFromTemplate(GetBattle(), row, Offspring(hp, maxHp, attack), cell);
-  card->cid = cid;
-  card->level = level;
-  card->qianghua = 1;
+  std::unique_ptr<Card> card(Create(GetBattle(), MadeCardId(), cid, ReadText(row, "cname"), side, hp, maxHp, attack,
+                                    cell.Index(), star, ReadInt(row, "atkRange"), ReadInt(row, "moveRange"), true, "",
+                                    level, 1, 1));
+  // Every slot the row answers counts, 0 included: a code below 1000 is a kind of SID 0.
   for (int slot = 1; slot <= kSkillSlots; ++slot) {
-    if (const int code = ReadInt(row, "skill" + std::to_string(slot))) card->AddStartingSkill(code, slot);
+    if (const Field* code = row->Get("skill" + std::to_string(slot))) card->AddStartingSkill(code->GetInt32(), slot);
   }
-  return card;
+  card->AddTags(row);
+  return card.release();
 }
 
-Card* Card::CreateMirror(int hp, int maxHp, int attack, const Location& cell, int expiryTurn) const {
-  auto copy = Create(GetBattle(), Offspring(hp, maxHp, attack), cell);
+Card* Card::CreateMirror(int hp, int maxHp, int attack, const Location& cell, int expiryTurn,
+                         ActionResult* result) const {
+  std::unique_ptr<Card> copy(Create(GetBattle(), MadeCardId(), cid, name, side, hp, maxHp, attack, cell.Index(), star,
+                                    attackRange, moveRange, true, "", level, 1, 0));
   copy->temporary = true;
   copy->expiryTurn = expiryTurn;
   int position = 0;
   for (const auto& skill : skills_) {
     if (skill->slot <= kSkillSlots) copy->AddStartingSkill(skill->code, position++);
   }
-  return GetBattle()->AddCard(std::move(copy));
+  Card* mirror = copy.get();
+  std::vector<std::unique_ptr<Card>> cards;
+  cards.push_back(std::move(copy));
+  GetBattle()->AddCards(std::move(cards), result, false);
+  return mirror;
 }

@@ -78,17 +78,21 @@ class Card final : public BattleElement, public CardAttributes {
  public:
   static constexpr int kSkillSlots = 5;
 
-  // The card is not on the board until Battle::AddCards.
+  // A new card, which the caller owns. It is not on the board until Battle::AddCards; it has no skills and no tags, and
+  // its cell is the index's.
+  static Card* Create(Battle* battle, int id, int cid, std::string name, int side, int hp, int maxHp, int attack,
+                      int cellIndex, int star, int attackRange, int moveRange, bool faceUp, std::string drop, int level,
+                      int pinzhi, int qianghua);
+  // The same from a set of attributes, on any cell.
   static std::unique_ptr<Card> Create(Battle* battle, CardAttributes attributes, const Location& cell);
-  // The same with the name, ranges and tags of a template row. Without a row the ranges are 0.
-  static std::unique_ptr<Card> CreateFromTemplate(Battle* battle, IDataItem* row, CardAttributes attributes,
-                                                  const Location& cell);
 
   bool Passable() const override { return false; }
   bool Attackable() const override { return true; }
-  Kind Type() const override { return kCard; }
+  int Type() const override { return kCard; }
 
   void addTag(CardTags tag);
+  // The tags of a card template row ("tag").
+  void AddTags(IDataItem* row);
   bool hasTag(CardTags tag) const { return Contains(tags_, tag); }
 
   // Never below 1.
@@ -114,8 +118,9 @@ class Card final : public BattleElement, public CardAttributes {
   SkillList Skills();
   // The list as it stands.
   SkillList HeldSkills() const;
-  // The harmful skills in ascending priority; the list itself is left as it stands.
-  SkillList SkillUnFriendly() const;
+  // Replaces `out` with the harmful skills in ascending priority, leaving the card's list as it stands; false when
+  // there are none.
+  bool SkillUnFriendly(std::vector<Skill*>& out) const;
   Skill* FindSkill(SkillSID sid) const;
   bool hasSkill(SkillSID sid) const { return FindSkill(sid) != nullptr; }
   bool hasSkillCode(int code) const { return FindSkillCode(code) != nullptr; }
@@ -134,7 +139,8 @@ class Card final : public BattleElement, public CardAttributes {
   bool CanTreat() const { return !(summary_.flags & kPreventTreat); }
 
   // These two run no hook and append no unit. A code without a prototype adds nothing.
-  void AddSkill(std::unique_ptr<Skill> skill);
+  // Takes the skill over.
+  void AddSkill(Skill* skill);
   void AddStartingSkill(int code, int slot);
 
   // A skill held from the same source is refreshed, or stacked when it can overlap.
@@ -143,14 +149,15 @@ class Card final : public BattleElement, public CardAttributes {
   void LoseSkill(int code, ActionResult* result);
   void ClearUnfriendlySkill(ActionResult* result);
 
-  // The living face-up cards of a side, this card left out.
-  CardList Allies() const;
-  CardList Enemies() const;
+  // Replace `out` with the living face-up cards of a side, in board order, this card left out; false when none.
+  bool Allies(std::vector<Card*>& out) const;
+  bool Enemies(std::vector<Card*>& out) const;
 
   // A card of this side from a template, not yet on the board; null when there is no such template.
-  std::unique_ptr<Card> Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const;
+  // The caller owns the card.
+  Card* Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const;
   // Puts a temporary copy of this card on the board, without entry effects.
-  Card* CreateMirror(int hp, int maxHp, int attack, const Location& cell, int expiryTurn) const;
+  Card* CreateMirror(int hp, int maxHp, int attack, const Location& cell, int expiryTurn, ActionResult* result) const;
 
   // Calls `call(card, relation)` on every card that hears of an event about this one.
   template <class Call>
@@ -229,7 +236,6 @@ class Card final : public BattleElement, public CardAttributes {
   void Regain(Skill* held, ActionResult* result);
   void ShrugOff(const Skill& status, ActionResult* result);
   CardList LivingCardsOf(OwnerSides owner) const;
-  CardAttributes Offspring(int hp, int maxHp, int attack) const;
   bool DefendsAgainst(IDamageContext* hit) const;
 
   std::vector<CardTags> tags_;
@@ -254,7 +260,9 @@ void Card::Trigger(CardEventTypes event, Call call) {
   SyncGroup reactions;
   for (const EventTypes relation : {EventTypes::kAlly, EventTypes::kEnemy}) {
     if (!CardEventsController::Trigger(event, relation)) continue;
-    for (Card* card : relation == EventTypes::kAlly ? Allies() : Enemies()) {
+    // The cards Allies and Enemies answer, listed without a heap allocation: every event of every blow the opponent
+    // tries comes this way.
+    for (Card* card : LivingCardsOf(relation == EventTypes::kAlly ? side : OtherSide(side))) {
       if (event == CardEventTypes::kAfterLeave) reactions.Next();
       call(card, relation);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdlib>
-#include <memory>
 
 #include "engine/SmallVector.h"
 
@@ -17,7 +16,8 @@ struct Location {
   static const Location* const NULL_Location;
 
   static constexpr Location FromIndex(int index) { return {index % kBoardSize, index / kBoardSize}; }
-  static std::unique_ptr<Location> CreateFromIndex(int index) { return std::make_unique<Location>(FromIndex(index)); }
+  // The caller owns the location and deletes it.
+  static Location* CreateFromIndex(int index) { return new Location(FromIndex(index)); }
 
   constexpr int Index() const { return y * kBoardSize + x; }
   constexpr void SetIndex(int index) { *this = FromIndex(index); }

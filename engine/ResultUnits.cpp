@@ -5,20 +5,24 @@
 
 std::string BaseActionResultUnit::Serialize() const {
   JsonObjectText json;
-  json.Add("c", target_).Add("act", action_);
+  json.Add("c", Target()).Add("act", Action());
   WriteValues(json);
   return json.Add("n", syncCode_).Text();
 }
 
-void BaseActionResultUnit::WriteValues(JsonObjectText& json) const { json.Add("v", value_); }
+void BaseActionResultUnit::WriteValues(JsonObjectText& json) const { json.Add("v", Value()); }
 
 void ExtraValueUnit::WriteValues(JsonObjectText& json) const { json.Add("v", Value()).Add("bo", extra_); }
 
-void ListValueUnit::WriteValues(JsonObjectText& json) const { json.Add("v", JoinInts(values_)); }
+void TextValueUnit::WriteValues(JsonObjectText& json) const { json.Add("v", text_); }
+
+AliveUnit::AliveUnit(int card, int hp, int attack, int cell, int syncCode)
+    : TextValueUnit(card, kAction, JoinInts({hp, attack, cell}), syncCode) {}
 
 void DeadUnit::WriteValues(JsonObjectText& json) const { json.Add("v", Value()).Add("bo", drop_); }
 
-AddCardUnit::AddCardUnit(const Card& card) : BaseActionResultUnit(card.camp, kAction, 0) {
+AddCardUnit::AddCardUnit(int target, const Card& card, int syncCode)
+    : BaseActionResultUnit(target, kAction, 0, syncCode) {
   std::vector<int> sids;
   for (const Skill* skill : card.HeldSkills()) sids.push_back(skill->SID());
   cardJson_ = JsonObjectText()

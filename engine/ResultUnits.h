@@ -33,13 +33,19 @@ class BaseActionResultUnit : public IActionResultUnit {
   std::string Serialize() const final;
   void SetSyncCode(int code) final { syncCode_ = code; }
   int GetSyncCode() const final { return syncCode_; }
+  ~BaseActionResultUnit() override = default;
 
-  int Target() const { return target_; }
-  int Action() const { return action_; }
-  int Value() const { return value_; }
+  virtual int Target() const { return target_; }
+  virtual void SetTarget(int target) { target_ = target; }
+  // Every class but SkillUnit answers its own fixed code here and never reads the field.
+  virtual int Action() const { return action_; }
+  virtual void SetAction(int action) { action_ = action; }
+  virtual int Value() const { return value_; }
+  virtual void SetValue(int value) { value_ = value; }
 
  protected:
-  BaseActionResultUnit(int target, int action, int value) : target_(target), action_(action), value_(value) {}
+  BaseActionResultUnit(int target, int action, int value, int syncCode)
+      : target_(target), action_(action), value_(value), syncCode_(syncCode) {}
 
   // Writes "v" and, where the unit has one, "bo".
   virtual void WriteValues(JsonObjectText& json) const;
@@ -48,41 +54,46 @@ class BaseActionResultUnit : public IActionResultUnit {
   int target_;
   int action_;
   int value_;
-  int syncCode_ = kNextSyncCode;
+  int syncCode_;
 };
 
 // A unit with an integer "bo".
 class ExtraValueUnit : public BaseActionResultUnit {
  protected:
-  ExtraValueUnit(int target, int action, int value, int extra)
-      : BaseActionResultUnit(target, action, value), extra_(extra) {}
+  ExtraValueUnit(int target, int action, int value, int extra, int syncCode)
+      : BaseActionResultUnit(target, action, value, syncCode), extra_(extra) {}
   void WriteValues(JsonObjectText& json) const override;
 
  private:
   int extra_;
 };
 
-// A unit whose "v" is a list of numbers.
-class ListValueUnit : public BaseActionResultUnit {
+// A unit whose "v" is a text: numbers joined by commas.
+class TextValueUnit : public BaseActionResultUnit {
  protected:
-  ListValueUnit(int target, int action, std::vector<int> values)
-      : BaseActionResultUnit(target, action, 0), values_(std::move(values)) {}
+  TextValueUnit(int target, int action, std::string text, int syncCode)
+      : BaseActionResultUnit(target, action, 0, syncCode), text_(std::move(text)) {}
   void WriteValues(JsonObjectText& json) const override;
 
  private:
-  std::vector<int> values_;
+  std::string text_;
 };
 
+// Units are made with the sync code kNextSyncCode; ActionResult::Append gives them the next one.
 template <int Code>
 struct PlainUnit final : BaseActionResultUnit {
   static constexpr int kAction = Code;
-  explicit PlainUnit(int target = 0, int value = 0) : BaseActionResultUnit(target, Code, value) {}
+  explicit PlainUnit(int target = 0, int value = 0, int syncCode = kNextSyncCode)
+      : BaseActionResultUnit(target, Code, value, syncCode) {}
+  int Action() const override { return kAction; }
 };
 
 template <int Code>
 struct UnitWithExtra final : ExtraValueUnit {
   static constexpr int kAction = Code;
-  UnitWithExtra(int target, int value, int extra) : ExtraValueUnit(target, Code, value, extra) {}
+  UnitWithExtra(int target, int value, int extra, int syncCode = kNextSyncCode)
+      : ExtraValueUnit(target, Code, value, extra, syncCode) {}
+  int Action() const override { return kAction; }
 };
 
 // (card, the attribute's new value, the SID that caused it)
@@ -119,7 +130,9 @@ using QishouUnit = PlainUnit<1033>;                       // card, SID of the sk
 class DeadUnit final : public BaseActionResultUnit {
  public:
   static constexpr int kAction = 1000;
-  DeadUnit(int card, std::string drop) : BaseActionResultUnit(card, kAction, 0), drop_(std::move(drop)) {}
+  DeadUnit(int card, std::string drop, int syncCode = kNextSyncCode)
+      : BaseActionResultUnit(card, kAction, 0, syncCode), drop_(std::move(drop)) {}
+  int Action() const override { return kAction; }
 
  private:
   void WriteValues(JsonObjectText& json) const override;
@@ -127,22 +140,28 @@ class DeadUnit final : public BaseActionResultUnit {
   std::string drop_;
 };
 
-struct AliveUnit final : ListValueUnit {
+// "v" is the revived card's hit points, attack and cell index.
+struct AliveUnit final : TextValueUnit {
   static constexpr int kAction = 1001;
-  AliveUnit(int card, int hp, int attack, int cell) : ListValueUnit(card, kAction, {hp, attack, cell}) {}
+  AliveUnit(int card, int hp, int attack, int cell, int syncCode = kNextSyncCode);
+  int Action() const override { return kAction; }
 };
 
-struct MoveUnit final : ListValueUnit {
+struct MoveUnit final : TextValueUnit {
   static constexpr int kAction = 1002;
-  // The path holds cell indices and leaves out the start.
-  MoveUnit(int card, std::vector<int> path) : ListValueUnit(card, kAction, std::move(path)) {}
+  // The path: the cell indices after the start, joined by commas.
+  MoveUnit(int card, std::string path, int syncCode = kNextSyncCode)
+      : TextValueUnit(card, kAction, std::move(path), syncCode) {}
+  int Action() const override { return kAction; }
 };
 
 // Describes the card as it is when the unit is made.
 class AddCardUnit final : public BaseActionResultUnit {
  public:
   static constexpr int kAction = 1020;
-  explicit AddCardUnit(const Card& card);
+  // `target` is the card's camp.
+  AddCardUnit(int target, const Card& card, int syncCode = kNextSyncCode);
+  int Action() const override { return kAction; }
 
  private:
   void WriteValues(JsonObjectText& json) const override;
@@ -152,5 +171,6 @@ class AddCardUnit final : public BaseActionResultUnit {
 
 // A skill's effect on a card. Its action code is the skill's SID.
 struct SkillUnit final : ExtraValueUnit {
-  SkillUnit(int target, int sid, int owner) : ExtraValueUnit(target, sid, 0, owner) {}
+  SkillUnit(int target, int sid, int owner, int syncCode = kNextSyncCode)
+      : ExtraValueUnit(target, sid, 0, owner, syncCode) {}
 };

@@ -10,27 +10,29 @@
 // One skill on one card. What it does is its prototype's; the instance holds what differs from card to card.
 class Skill {
  public:
-  // Null when no prototype has the SID.
-  static std::unique_ptr<Skill> CreateSkill(SkillSID sid, Card* card, const SkillOrigin& origin) {
+  // Null when no prototype has the SID. `turnGained` is 0 for the skills a card starts with; `source` is a card id, a
+  // side, or a terrain skill's negated id; `duration` is in turns, 0 for ever.
+  // The caller owns the instance.
+  static Skill* CreateSkill(SkillSID sid, Card* card, int turnGained, int source, bool byAllies, int code,
+                            int duration) {
     const SkillPrototype* prototype = SkillPrototype::GetSkillPrototype(sid);
-    return prototype ? prototype->CreateSkill(card, origin) : nullptr;
+    return prototype ? prototype->CreateSkill(sid, card, turnGained, source, byAllies, code, duration) : nullptr;
   }
 
-  Skill(const SkillPrototype* prototype, Card* card, const SkillOrigin& origin)
-      : source(origin.source),
-        code(origin.code),
-        duration(origin.duration),
-        turnGained(origin.turnGained),
-        prototype_(prototype),
-        level_(prototype ? prototype->config.Level(origin.code) : kNoLevel),
+  // The instance takes the prototype registered first for the SID. Without one (the default attacks) it has neither
+  // prototype nor parameters, and nothing may be asked of it.
+  Skill(SkillSID sid, Card* card, int turnGained, int source, bool byAllies, int code, int duration)
+      : source(source),
+        code(code),
+        duration(duration),
+        turnGained(turnGained),
+        prototype_(SkillPrototype::GetSkillPrototype(sid)),
+        level_(prototype_ ? prototype_->config.Level(code) : SkillConfig::Unconfigured()),
         card_(card),
-        byAllies_(origin.byAllies) {}
+        byAllies_(byAllies) {}
   Skill(const Skill&) = delete;
   Skill& operator=(const Skill&) = delete;
   virtual ~Skill() = default;
-
-  // The parameters of an instance without a prototype.
-  static inline const SkillLevel kNoLevel{};
 
   // This skill as an instance of a family's class, or null when it belongs to another family.
   template <class Instance>

@@ -24,8 +24,12 @@ bool SkillConfig::GetValStringConfig(std::vector<int>& out, int code, const char
   return !out.empty();
 }
 
-const SkillLevel& SkillConfig::Level(int code) const {
+const SkillLevel& SkillConfig::Unconfigured() {
   static const SkillLevel kUnconfigured;
+  return kUnconfigured;
+}
+
+const SkillLevel& SkillConfig::Level(int code) const {
   const auto entry = rows_.find(code);
-  return entry == rows_.end() ? kUnconfigured : entry->second.level;
+  return entry == rows_.end() ? Unconfigured() : entry->second.level;
 }

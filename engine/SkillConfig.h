@@ -39,6 +39,8 @@ class SkillConfig {
   // The row's "val" and "aicalc", parsed when the row was added: the tables never change, and hooks read these on
   // every blow. A code without a row has no parameters.
   const SkillLevel& Level(int code) const;
+  // The level of a code without a row.
+  static const SkillLevel& Unconfigured();
 
  private:
   struct Entry {

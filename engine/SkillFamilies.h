@@ -17,8 +17,9 @@ class FamilyPrototype : public SkillPrototype {
 
   explicit FamilyPrototype(const SkillTraits& traits) : SkillPrototype(Which, traits) {}
 
-  std::unique_ptr<Skill> CreateSkill(Card* card, const SkillOrigin& origin) const final {
-    return std::make_unique<Instance>(this, card, origin);
+  Skill* CreateSkill(SkillSID sid, Card* card, int turnGained, int source, bool byAllies, int code,
+                     int duration) const final {
+    return new Instance(sid, card, turnGained, source, byAllies, code, duration);
   }
 };
 
@@ -72,16 +73,12 @@ struct MainAttackSkill : FamilySkill<MainAttackSkillPrototype> {
 // answer nothing: the attack pipeline builds a default melee attack for an attacker that has no main attack of its own
 // and asks nothing of it. No card holds one.
 struct JinZhanGongji final : MainAttackSkill {
-  explicit JinZhanGongji(Card* holder)
-      : MainAttackSkill(SkillPrototype::GetSkillPrototype(sid::JinZhanGongji), holder,
-                        {.turnGained = 0, .source = 0, .byAllies = true, .code = 0, .duration = 0}) {}
+  explicit JinZhanGongji(Card* holder) : MainAttackSkill(sid::JinZhanGongji, holder, 0, 0, true, 0, 0) {}
   ~JinZhanGongji() override = default;
 };
 
 struct YuanChengGongji final : MainAttackSkill {
-  explicit YuanChengGongji(Card* holder)
-      : MainAttackSkill(SkillPrototype::GetSkillPrototype(sid::YuanChengGongji), holder,
-                        {.turnGained = 0, .source = 0, .byAllies = true, .code = 0, .duration = 0}) {}
+  explicit YuanChengGongji(Card* holder) : MainAttackSkill(sid::YuanChengGongji, holder, 0, 0, true, 0, 0) {}
   ~YuanChengGongji() override = default;
 };
 

@@ -16,9 +16,11 @@ std::string BaseSkillPrototype::GetName(int code) const {
   return name ? name->Text() : std::string();
 }
 
-void SkillPrototype::Register(std::unique_ptr<SkillPrototype> prototype) {
+void SkillPrototype::Register(SkillPrototype* prototype) {
   const SkillSID sid = prototype->SID();
-  if (SkillPrototype* registered = _Prototypes.Add(sid, std::move(prototype))) BaseSkillPrototype::Register(registered);
+  if (SkillPrototype* registered = _Prototypes.Add(sid, std::unique_ptr<SkillPrototype>(prototype))) {
+    BaseSkillPrototype::Register(registered);
+  }
 }
 
 int SkillPrototype::Type() const {

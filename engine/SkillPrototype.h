@@ -56,15 +56,6 @@ struct SkillTraits {
   unsigned flags = 0;  // SkillFlags
 };
 
-// Where a skill instance came from and which level it is.
-struct SkillOrigin {
-  int turnGained = 0;  // 0 for the skills a card starts with
-  int source = 0;      // a card id, a side, or a terrain skill's negated id
-  bool byAllies = true;
-  int code = 0;
-  int duration = 0;  // in turns; 0 never expires
-};
-
 // A kind of skill or spell. Prototypes hold no state but their configuration.
 class BaseSkillPrototype {
  public:
@@ -98,10 +89,13 @@ class SkillPrototype : public BaseSkillPrototype {
   // The answer of MoveRangeSet and AttackRangeSet for a skill that does not fix the range.
   static constexpr int kRangeNotSet = 100;
 
-  static void Register(std::unique_ptr<SkillPrototype> prototype);
+  // Takes the prototype over; one whose SID is taken already is dropped.
+  static void Register(SkillPrototype* prototype);
   static SkillPrototype* GetSkillPrototype(SkillSID sid) { return _Prototypes.Find(sid); }
 
-  virtual std::unique_ptr<Skill> CreateSkill(Card* card, const SkillOrigin& origin) const = 0;
+  // A new instance of the family's class; the arguments are those of the Skill constructor.
+  virtual Skill* CreateSkill(SkillSID sid, Card* card, int turnGained, int source, bool byAllies, int code,
+                             int duration) const = 0;
 
   SkillFamily Family() const { return family_; }
   // The family's number in the game's data; several families share one.

@@ -20,6 +20,7 @@ class SmallVector {
 
   SmallVector() {}
   SmallVector(std::initializer_list<T> values) { Assign(values.begin(), values.size()); }
+  SmallVector(const T* first, const T* last) { Assign(first, static_cast<size_t>(last - first)); }
   SmallVector(const SmallVector& other) { Assign(other.data_, other.size_); }
   SmallVector& operator=(const SmallVector& other) {
     if (this != &other) Assign(other.data_, other.size_);

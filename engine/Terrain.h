@@ -104,7 +104,7 @@ class Terrain final : public BattleElement {
 
   bool Passable() const override { return prototype_->passable; }
   bool Attackable() const override { return prototype_->attackable; }
-  Kind Type() const override { return kTerrain; }
+  int Type() const override { return kTerrain; }
 
   const TerrainPrototype* Prototype() const { return prototype_; }
   int HP() const { return hp_; }

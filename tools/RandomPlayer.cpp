@@ -30,21 +30,30 @@ bool CanStrike(const Battle& battle, const Card* card, const Location& from, con
   return defender && !Battle::AssaultRefusal(card, from, defender);
 }
 
-CellList Targets(const Battle& battle, const Card* card, const Location& from) {
-  return Where(Battle::GetAttackRange(from, card->AttackRange()),
-               [&](const Location& target) { return CanStrike(battle, card, from, target); });
+// Lists every attack from `from`, as an attack from home or a move there and an attack.
+void AddAttacks(const Battle& battle, const Card* card, const Location& from, Options& options) {
+  // Kept from one call to the next, as random play lists the cells in range thousands of times a battle.
+  thread_local std::vector<Location> inRange;
+  Battle::GetAttackRange(inRange, from, card->AttackRange());
+  const Location home = card->GetLocation();
+  for (const Location& target : inRange) {
+    if (!CanStrike(battle, card, from, target)) continue;
+    if (from == home) {
+      options.push_back({ActionTypes::kAttack, home.Index(), target.Index()});
+    } else {
+      options.push_back({ActionTypes::kMoveAndAttack, home.Index(), from.Index(), target.Index()});
+    }
+  }
 }
 
 void AddMovesAndAttacks(const Battle& battle, const Card* card, Options& options) {
   const Location home = card->GetLocation();
-  for (const Location& target : Targets(battle, card, home)) {
-    options.push_back({ActionTypes::kAttack, home.Index(), target.Index()});
-  }
-  for (const Location& to : battle.GetMoveRange(home, card->MoveRange())) {
+  AddAttacks(battle, card, home, options);
+  thread_local std::vector<Location> reachable;
+  battle.GetMoveRange(reachable, home, card->MoveRange());
+  for (const Location& to : reachable) {
     options.push_back({ActionTypes::kMove, home.Index(), to.Index()});
-    for (const Location& target : Targets(battle, card, to)) {
-      options.push_back({ActionTypes::kMoveAndAttack, home.Index(), to.Index(), target.Index()});
-    }
+    AddAttacks(battle, card, to, options);
   }
 }
 

@@ -68,9 +68,9 @@ void TuLu(const Blow& blow) {
 void KnockBack(const Blow& blow) {
   if (!blow.Survived() || !Roll(blow.Val(0))) return;
   const Location cell = CellBeyond(blow.card, blow.defender);
-  if (!cell.Valid() || !blow.battle->LocationCanPass(cell)) return;
+  if (!cell.Valid() || !blow.battle->LocationCanPass(&cell)) return;
   blow.ShowOn(blow.defender);
-  blow.result->Append<MoveUnit>(blow.defender->id, std::vector{cell.Index()});
+  blow.result->Append<MoveUnit>(blow.defender->id, std::to_string(cell.Index()));
   blow.defender->SetLocation(cell);
 }
 

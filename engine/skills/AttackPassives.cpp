@@ -97,7 +97,7 @@ constexpr Row kAttackPassives[] = {
 
 void RegisterAttackPassives() {
   RegisterRows<AttackPassive>(kAttackPassives);
-  SkillPrototype::Register(std::make_unique<BuShouFanJi>());
+  SkillPrototype::Register(new BuShouFanJi());
 }
 
 }  // namespace skills

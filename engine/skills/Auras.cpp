@@ -145,7 +145,7 @@ class CountAura final : public AuraSkillPrototype {
   void OnCardEnter(Skill* skill, Card* entering, ActionResult* result, EventTypes scope, bool) const override {
     if (scope == kEnemy) return;
     const Use use(skill, result);
-    const CardList kin = Where(scope == kSelf ? use.card->Allies() : CardList{entering},
+    const CardList kin = Where(scope == kSelf ? Allies(use.card) : CardList{entering},
                                [&](const Card* ally) { return ally->hasTag(race_); });
     int newlyCounted = 0;
     for (const Card* ally : kin) newlyCounted += use.Lend(use.card, {.reason = ally, .attack = use.Val(0)});
@@ -214,7 +214,7 @@ class WeakeningAura final : public AuraSkillPrototype {
     if (scope == kSelf) {
       use.Announce();
       skill->settled.clear();
-      Together(Where(use.card->Enemies(), &Card::canGainSkill), [&](Card* enemy) { Weaken(use, enemy); });
+      Together(Where(Enemies(use.card), &Card::canGainSkill), [&](Card* enemy) { Weaken(use, enemy); });
     } else if (scope == kEnemy && (!sparesWarded_ || entering->canGainSkill())) {
       use.Announce();
       use.Unsettle(entering);
@@ -225,7 +225,7 @@ class WeakeningAura final : public AuraSkillPrototype {
   void BeforeCardLeave(Skill* skill, Card*, ActionResult* result, EventTypes scope) const override {
     const Use use(skill, result);
     if (scope != kSelf || !use.card->faceUp) return;
-    const CardList enemies = use.card->Enemies();
+    const CardList enemies = Enemies(use.card);
     const CardList restored = Where(enemies, [&](const Card* enemy) {
       return !use.Settled(enemy) && enemy->Attack() != 1 && (!sparesWarded_ || enemy->canGainSkill());
     });
@@ -254,8 +254,8 @@ class JuFengGuangHuan final : public EnemyAura {
 
   void BeforeCardLeave(Skill* skill, Card*, ActionResult* result, EventTypes scope) const override {
     const Use use(skill, result);
-    if (scope != kSelf || Any(use.card->Allies(), [&](const Card* ally) { return ally->hasSkill(SID()); })) return;
-    Together(use.card->Enemies(), [&](Card* enemy) { enemy->LoseSkill(use.Val(0), result); });
+    if (scope != kSelf || Any(Allies(use.card), [&](const Card* ally) { return ally->hasSkill(SID()); })) return;
+    Together(Enemies(use.card), [&](Card* enemy) { enemy->LoseSkill(use.Val(0), result); });
   }
 
  private:
@@ -306,8 +306,8 @@ void JianRenZhiQu(const Use& use, bool applyHp) {
 
 // Turns a random face-down card of its side over.
 void HuanXing(const Use& use, bool) {
-  const CardList hidden = use.battle->FindCards(use.card->side, DiscoverParam::kFaceDown);
-  if (hidden.empty()) return;
+  std::vector<Card*> hidden;
+  if (!use.battle->FindCards(hidden, SideParam(use.card->side), DiscoverParam::kFaceDown)) return;
   const auto pick = static_cast<size_t>(Random::Fraction() * static_cast<float>(hidden.size()));
   Card* woken = hidden[std::min(pick, hidden.size() - 1)];
   use.Announce();
@@ -350,7 +350,7 @@ void RegisterAuras() {
   RegisterRows<AllyAura>(kAllyAuras);
   RegisterRows<CountAura>(kCountAuras);
   RegisterRows<WeakeningAura>(kWeakeningAuras);
-  SkillPrototype::Register(std::make_unique<JuFengGuangHuan>());
+  SkillPrototype::Register(new JuFengGuangHuan());
   RegisterRows<EntryAura>(kEntryAuras);
 }
 

@@ -56,7 +56,7 @@ void Revive(const Use& use) {
 
 // Takes the life and the cell of its weakest ally. val: hit points, number of times.
 void YiHun(const Use& use) {
-  const CardList allies = use.card->Allies();
+  const CardList allies = Allies(use.card);
   if (allies.empty() || !use.Spend(use.Val(1))) return;
   Card* victim = FirstBy(allies, &Card::hp);
   ActionResult unseen = ActionResult::Scratch();
@@ -77,20 +77,21 @@ void YiHun(const Use& use) {
 // val: template, level, hit points, maximum hit points, attack.
 void Summon(const Use& use) {
   if (!LivingOnCellOf(use.card).empty()) return;
-  auto summoned = use.card->Summon(use.Val(0), use.Val(1), use.Val(2), use.Val(3), use.Val(4), use.card->GetLocation());
+  std::unique_ptr<Card> summoned(
+      use.card->Summon(use.Val(0), use.Val(1), use.Val(2), use.Val(3), use.Val(4), use.card->GetLocation()));
   if (!summoned) return;
   use.Announce();
   use.result->Append<RemoveCardUnit>(use.card->id);
   Card* card = use.battle->AddCard(std::move(summoned));
-  use.result->Append<AddCardUnit>(*card);
+  use.result->Append<AddCardUnit>(card->camp, *card);
   card->RaiseEnter(use.result);
 }
 
 // --- Parting gifts.
 
 void YiYuan(const Use& use) {
-  const CardList hidden = use.battle->FindCards(use.card->side, DiscoverParam::kFaceDown);
-  if (hidden.empty()) return;
+  std::vector<Card*> hidden;
+  if (!use.battle->FindCards(hidden, SideParam(use.card->side), DiscoverParam::kFaceDown)) return;
   use.Announce();
   Together(hidden, [&](Card* card) {
     // An earlier card's entry may have turned this one over.
@@ -99,12 +100,12 @@ void YiYuan(const Use& use) {
 }
 
 // val: hit points.
-void JiuShu(const Use& use) { use.HealAll(Where(use.card->Allies(), &Card::Wounded), use.Val(0)); }
+void JiuShu(const Use& use) { use.HealAll(Where(Allies(use.card), &Card::Wounded), use.Val(0)); }
 
 // val: attack.
 void XianShen(const Use& use) {
   use.Announce();
-  Together(use.card->Allies(), [&](Card* ally) {
+  Together(Allies(use.card), [&](Card* ally) {
     use.ShowOn(ally);
     use.ChangeAttack(ally, use.Val(0), kLasting);
   });
@@ -163,7 +164,7 @@ void ChenMo(const Use& use) {
 
 void YiZhou(const Use& use) {
   use.Announce();
-  Together(Where(use.card->Enemies(), &Card::canGainSkill), [&](Card* enemy) {
+  Together(Where(Enemies(use.card), &Card::canGainSkill), [&](Card* enemy) {
     use.ShowOn(enemy);
     Curse(use, enemy);
   });

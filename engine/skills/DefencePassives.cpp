@@ -394,7 +394,7 @@ constexpr Row kDefencePassives[] = {
 
 void RegisterDefencePassives() {
   RegisterRows<DefencePassive>(kDefencePassives);
-  SkillPrototype::Register(std::make_unique<ShenShengHuDunZhuangTai2>());
+  SkillPrototype::Register(new ShenShengHuDunZhuangTai2());
 }
 
 }  // namespace skills

@@ -66,7 +66,7 @@ constexpr SkillTraits kDespair[] = {{"JueWangDaoYan", 109}, {"JueWangNaHan", 110
 
 void RegisterHPSkills() {
   RegisterRows<Despair>(kDespair);
-  SkillPrototype::Register(std::make_unique<SiWangZhiYuan>());
+  SkillPrototype::Register(new SiWangZhiYuan());
 }
 
 }  // namespace skills

@@ -97,7 +97,9 @@ class AdjacentAttack : public AdjacencySkill {
   void Leave(const Use& use, const CardList& neighbours) const final {
     Together(Where(neighbours, [&](const Card* card) { return !use.Settled(card); }),
              [&](Card* card) { TakeBack(use, card); });
-    for (const Card* card : use.battle->FindCards(AffectedSide(use), DiscoverParam::kAny)) {
+    std::vector<Card*> affected;
+    use.battle->FindCards(affected, SideParam(AffectedSide(use)), DiscoverParam::kAny);
+    for (const Card* card : affected) {
       if (card != use.card) use.Settle(card);
     }
   }
@@ -162,10 +164,10 @@ struct JuFeng final : AdjacencySkill {
 }  // namespace
 
 void RegisterMoveSkills() {
-  SkillPrototype::Register(std::make_unique<XuRuo_>());
-  SkillPrototype::Register(std::make_unique<ZhanDouLingXiu>());
-  SkillPrototype::Register(std::make_unique<JiXingJun>());
-  SkillPrototype::Register(std::make_unique<JuFeng>());
+  SkillPrototype::Register(new XuRuo_());
+  SkillPrototype::Register(new ZhanDouLingXiu());
+  SkillPrototype::Register(new JiXingJun());
+  SkillPrototype::Register(new JuFeng());
 }
 
 }  // namespace skills

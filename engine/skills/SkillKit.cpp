@@ -5,6 +5,12 @@
 namespace skills {
 namespace {
 
+CardList FaceUp(const Battle* battle, OwnerSidesParam side) {
+  std::vector<Card*> found;
+  battle->FindCards(found, side, DiscoverParam::kFaceUp);
+  return CardList(found.data(), found.data() + found.size());
+}
+
 auto FindGrant(Card* target, const Skill* giver, const Card* reason) {
   return std::ranges::find_if(target->grants,
                               [&](const Grant& grant) { return grant.giver == giver && grant.reason == reason; });
@@ -27,6 +33,22 @@ CardList FaceUpNeighbours(const Battle* battle, const Location& cell) {
 
 CardList FaceUpNeighbours(const Battle* battle, const Location& cell, OwnerSides side) {
   return Where(Neighbours(battle, cell), [&](const Card* card) { return card->faceUp && card->side == side; });
+}
+
+CardList FaceUpCards(const Battle* battle) { return FaceUp(battle, OwnerSidesParam::kAny); }
+
+CardList FaceUpCards(const Battle* battle, OwnerSides side) { return FaceUp(battle, SideParam(side)); }
+
+CardList Allies(const Card* card) {
+  std::vector<Card*> found;
+  card->Allies(found);
+  return CardList(found.data(), found.data() + found.size());
+}
+
+CardList Enemies(const Card* card) {
+  std::vector<Card*> found;
+  card->Enemies(found);
+  return CardList(found.data(), found.data() + found.size());
 }
 
 Location CellBeyond(const Card* attacker, const Card* defender) {

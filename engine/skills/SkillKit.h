@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "engine/Battle.h"
 #include "engine/Random.h"
@@ -18,7 +19,14 @@ using enum ExtraAttackTypes;
 // Registers a `Prototype` for each row of a table.
 template <class Prototype, class Table>
 void RegisterRows(const Table& table) {
-  for (const auto& row : table) Prototype::Register(std::make_unique<Prototype>(row));
+  for (const auto& row : table) {
+    // A skill's registry takes the prototype over as it is handed in; those of spells and terrain take ownership.
+    if constexpr (std::is_base_of_v<SkillPrototype, Prototype>) {
+      Prototype::Register(new Prototype(row));
+    } else {
+      Prototype::Register(std::make_unique<Prototype>(row));
+    }
+  }
 }
 
 // --- Rolls. Which form a skill uses is part of its balance.
@@ -47,12 +55,11 @@ CardList FaceUpNeighbours(const Battle* battle, const Location& cell, OwnerSides
 // As far behind the defender as the attacker stands before it; may be off the board.
 Location CellBeyond(const Card* attacker, const Card* defender);
 // Of both sides or of one, the dying included.
-inline CardList FaceUpCards(const Battle* battle) {
-  return battle->FindCards(OwnerSidesParam::kAny, DiscoverParam::kFaceUp);
-}
-inline CardList FaceUpCards(const Battle* battle, OwnerSides side) {
-  return battle->FindCards(side, DiscoverParam::kFaceUp);
-}
+CardList FaceUpCards(const Battle* battle);
+// The card's living face-up allies or enemies, in board order.
+CardList Allies(const Card* card);
+CardList Enemies(const Card* card);
+CardList FaceUpCards(const Battle* battle, OwnerSides side);
 inline CardList Without(const CardList& cards, const Card* left) {
   return Where(cards, [&](const Card* card) { return card != left; });
 }

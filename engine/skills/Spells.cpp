@@ -62,7 +62,8 @@ bool RangedEnemy(const Casting& c) { return Enemy(c) && c.target->Ranged(); }
 CellList FreeCells(const Battle* battle) {
   CellList cells;
   for (int index = 0; index < kCellCount; ++index) {
-    if (battle->LocationCanPass(Location::FromIndex(index))) cells.push_back(Location::FromIndex(index));
+    const Location cell = Location::FromIndex(index);
+    if (battle->LocationCanPass(&cell)) cells.push_back(cell);
   }
   return cells;
 }
@@ -184,7 +185,7 @@ void EnchantSideWithout(const Casting& c) {
 // The target dies for its allies.
 void XiSheng(const Casting& c) {
   c.target->ChangeHP(-c.target->hp, c.result);
-  EnchantAll(c, c.target->Allies());
+  EnchantAll(c, Allies(c.target));
 }
 
 // val: chance, rounds, status.
@@ -215,8 +216,8 @@ void FenShen(const Casting& c) {
   const Location cell = free[0];
   c.ShowOn(model);
   Card* copy = model->CreateMirror(c.Val(2), c.Val(3), IntegerPercent(model->baseAttack, c.Val(1)), cell,
-                                   Sum(c.battle->turn, Turns(c.Val(0))));
-  c.result->Append<AddCardUnit>(*copy);
+                                   Sum(c.battle->turn, Turns(c.Val(0))), c.result);
+  c.result->Append<AddCardUnit>(copy->camp, *copy);
   copy->RaiseEnter(c.result);
 }
 

@@ -19,6 +19,6 @@ struct ShanQiuZhiLi final : TreatSkillPrototype {
 
 }  // namespace
 
-void RegisterTreatSkills() { SkillPrototype::Register(std::make_unique<ShanQiuZhiLi>()); }
+void RegisterTreatSkills() { SkillPrototype::Register(new ShanQiuZhiLi()); }
 
 }  // namespace skills

@@ -19,7 +19,7 @@ void AnnounceAndStrike(const Use& use, const CardList& targets, Damage damage) {
 }
 
 // val: damage to every enemy.
-void Storm(const Use& use) { AnnounceAndStrike(use, use.card->Enemies(), {use.Val(0), kMagic}); }
+void Storm(const Use& use) { AnnounceAndStrike(use, Enemies(use.card), {use.Val(0), kMagic}); }
 
 // val: damage to every other face-up card.
 void Blaze(const Use& use) {
@@ -35,7 +35,7 @@ void MoRiYuYan(const Use& use) {
 
 // val: damage to every enemy, healed for each whatever became of the hit.
 void ShengMingXiQu(const Use& use) {
-  const CardList enemies = use.card->Enemies();
+  const CardList enemies = Enemies(use.card);
   if (enemies.empty()) return;
   use.StrikeAll(enemies, {use.Val(0), kPiercing});
   use.Announce();
@@ -73,7 +73,7 @@ void TideFalls(const Use& use) {
 
 // val: attack for a random ally, number of times.
 void JiLi(const Use& use) {
-  CardList allies = use.card->Allies();
+  CardList allies = Allies(use.card);
   if (allies.empty() || !use.Spend(use.Val(1))) return;
   Random::Shuffle(allies);
   use.Announce();
@@ -83,7 +83,7 @@ void JiLi(const Use& use) {
 
 // val: attack taken from each enemy, number of times.
 void LiLiangXiQu(const Use& use) {
-  const CardList enemies = use.card->Enemies();
+  const CardList enemies = Enemies(use.card);
   if (enemies.empty() || !use.Spend(use.Val(1))) return;
   Together(enemies, [&](Card* enemy) {
     use.ShowOn(enemy);
@@ -106,10 +106,10 @@ void KuangZhanShi(const Use& use) {
 
 // --- Healing. val: hit points, or the chance to cleanse.
 
-void ShengGuang(const Use& use) { use.HealAll(Where(use.card->Allies(), Healable), use.Val(0)); }
+void ShengGuang(const Use& use) { use.HealAll(Where(Allies(use.card), Healable), use.Val(0)); }
 
 void ZhuFu(const Use& use) {
-  const CardList wounded = Where(use.card->Allies(), Healable);
+  const CardList wounded = Where(Allies(use.card), Healable);
   if (wounded.empty()) return;
   Card* weakest = FirstBy(wounded, &Card::hp);
   use.Announce();
@@ -124,8 +124,10 @@ void Regenerate(const Use& use) {
 }
 
 void QuSan(const Use& use) {
-  const CardList afflicted =
-      Where(use.card->Allies(), [](const Card* ally) { return !ally->SkillUnFriendly().empty(); });
+  const CardList afflicted = Where(Allies(use.card), [](const Card* ally) {
+    std::vector<Skill*> harmful;
+    return ally->SkillUnFriendly(harmful);
+  });
   if (afflicted.empty()) return;
   use.Announce();
   Together(afflicted, [&](Card* ally) {

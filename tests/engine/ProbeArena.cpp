@@ -96,8 +96,7 @@ class Spy final : public Family {
 
 template <class... Families>
 void RegisterSpy(const Probe& probe, std::string* log) {
-  ((probe.family == Families::kFamily ? SkillPrototype::Register(std::make_unique<Spy<Families>>(probe, log)) : void()),
-   ...);
+  ((probe.family == Families::kFamily ? SkillPrototype::Register(new Spy<Families>(probe, log)) : void()), ...);
 }
 
 struct BoltSpell final : SpellPrototype {

@@ -85,8 +85,10 @@ TEST_F(BattleSetUp, TheMapNamesATerrainForEachCell) {
   };
   for (const auto& [map, expected] : kCases) {
     const auto battle = Create(R"({"map":)" + map + "}");
+    std::vector<Terrain*> terrains;
+    battle->GetAllTerrains(terrains);
     std::vector<int> cells;
-    for (const Terrain* terrain : battle->GetAllTerrains()) cells.push_back(terrain->GetLocation().Index());
+    for (const Terrain* terrain : terrains) cells.push_back(terrain->GetLocation().Index());
     EXPECT_EQ(JoinInts(cells), expected) << map;
   }
 }

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/PathPoint.h"
 #include "engine/Text.h"
 #include "support/Arena.h"
 
 namespace {
 
-std::string Cells(const CellList& cells) {
+std::string Cells(const std::vector<Location>& cells) {
   std::vector<int> indices;
   for (const Location& cell : cells) indices.push_back(cell.Index());
   return JoinInts(indices);
 }
+
+bool CanPass(const Battle& battle, Location cell) { return battle.LocationCanPass(&cell); }
 
 struct Obstacles {
   std::vector<int> cards = {};
@@ -30,13 +35,24 @@ TEST(Board, CellsAreNumberedRowByRow) {
   EXPECT_EQ(Distance(Location{0, 4}, Location{3, 2}), 5);
   for (const Location cell : {Location{0, 0}, {4, 4}}) EXPECT_TRUE(cell.Valid());
   for (const Location cell : {*Location::NULL_Location, {5, 0}, {0, 5}, {-1, 0}, {0, -1}}) EXPECT_FALSE(cell.Valid());
+  const std::unique_ptr<Location> made(Location::CreateFromIndex(24));
+  EXPECT_EQ(*made, (Location{4, 4}));
 }
 
 TEST(Board, AttackRangeListsCellsColumnByColumn) {
-  EXPECT_EQ(Cells(Battle::GetAttackRange({2, 2}, 1)), "11,7,17,13");
-  EXPECT_EQ(Cells(Battle::GetAttackRange({0, 0}, 2)), "5,10,1,6,2");
-  EXPECT_EQ(Cells(Battle::GetAttackRange({2, 2}, 0)), "");
-  EXPECT_EQ(Battle::GetAttackRange({0, 0}, 8).size(), 24u);
+  const auto range = [](Location from, int reach) {
+    std::vector<Location> out = {{9, 9}};
+    const bool any = Battle::GetAttackRange(out, from, reach);
+    EXPECT_EQ(any, !out.empty());
+    return Cells(out);
+  };
+  EXPECT_EQ(range({2, 2}, 1), "11,7,17,13");
+  EXPECT_EQ(range({0, 0}, 2), "5,10,1,6,2");
+  EXPECT_EQ(range({2, 2}, 0), "");
+  EXPECT_EQ(range({0, 0}, -3), "");
+  std::vector<Location> all;
+  EXPECT_TRUE(Battle::GetAttackRange(all, {0, 0}, 8));
+  EXPECT_EQ(all.size(), 24u);
 }
 
 TEST(Board, MoveRangeFloodsLeftRightUpDown) {
@@ -58,7 +74,9 @@ TEST(Board, MoveRangeFloodsLeftRightUpDown) {
   for (const auto& c : kCases) {
     Arena arena;
     StartWith(arena, c.obstacles);
-    EXPECT_EQ(Cells(arena.battle().GetMoveRange(Location::FromIndex(c.from), c.steps)), c.cells) << c.name;
+    std::vector<Location> out = {{9, 9}};
+    EXPECT_TRUE(arena.battle().GetMoveRange(out, Location::FromIndex(c.from), c.steps)) << c.name;
+    EXPECT_EQ(Cells(out), c.cells) << c.name;
   }
 }
 
@@ -83,8 +101,10 @@ TEST(Board, FindPathTakesTheFirstShortestWay) {
   for (const auto& c : kCases) {
     Arena arena;
     StartWith(arena, c.obstacles);
-    const auto path = arena.battle().FindPath(Location::FromIndex(c.from), Location::FromIndex(c.to));
-    EXPECT_EQ(path ? Cells(*path) : "none", c.path) << c.name;
+    std::vector<Location> path = {{9, 9}};
+    const bool found = arena.battle().FindPath(path, Location::FromIndex(c.from), Location::FromIndex(c.to));
+    EXPECT_EQ(found ? Cells(path) : "none", c.path) << c.name;
+    EXPECT_TRUE(found || path.empty()) << c.name;
   }
 }
 
@@ -97,8 +117,11 @@ TEST(Board, FindCardsFiltersBySideAndFaceInBoardOrder) {
   arena.Place(5, {.side = 1});
   arena.Start();
   const auto ids = [&](OwnerSidesParam side, DiscoverParam face) {
+    std::vector<Card*> cards = {&arena.card(9)};
+    const bool any = arena.battle().FindCards(cards, side, face);
+    EXPECT_EQ(any, !cards.empty());
     std::vector<int> found;
-    for (const Card* card : arena.battle().FindCards(side, face)) found.push_back(card->id);
+    for (const Card* card : cards) found.push_back(card->id);
     return JoinInts(found);
   };
   EXPECT_EQ(ids(OwnerSidesParam::kAny, DiscoverParam::kAny), "9,3,7,1,5");
@@ -116,9 +139,9 @@ TEST(Board, ACellShowsItsLatestCardAndIsFreeOnceAllHaveLeft) {
 
   arena.battle().RemoveCard(&arena.card(13));
   EXPECT_EQ(arena.at(12), &arena.card(12));
-  EXPECT_FALSE(arena.battle().LocationCanPass(cell));
+  EXPECT_FALSE(arena.battle().LocationCanPass(&cell));
   arena.battle().RemoveCard(&arena.card(12));
-  EXPECT_TRUE(arena.battle().LocationCanPass(cell));
+  EXPECT_TRUE(arena.battle().LocationCanPass(&cell));
 }
 
 // The board answers from an index of its cards by cell; each step here changes what stands where.
@@ -137,8 +160,8 @@ TEST(Board, ACellShowsWhatStandsThereAfterEveryChange) {
   mover.SetLocation({3, 0});
   EXPECT_EQ(arena.at(6), nullptr);
   EXPECT_EQ(arena.at(3), &mover);
-  EXPECT_FALSE(battle.LocationCanPass({3, 0}));
-  EXPECT_TRUE(battle.LocationCanPass({1, 1}));
+  EXPECT_FALSE(CanPass(battle, {3, 0}));
+  EXPECT_TRUE(CanPass(battle, {1, 1}));
 
   // Not on the board: neither before it is added nor once it has been removed.
   Card* summoned = battle.AddCard(Card::Create(&battle, {.id = 99}, {2, 1}));
@@ -164,10 +187,52 @@ TEST(Board, ACardOffTheBoardIsFoundOnlyOnItsOwnCell) {
   Card& card = arena.card(12);
   card.SetLocation({0, kBoardSize});
   EXPECT_EQ(arena.battle().FindCardByLocation({0, kBoardSize}), &card);
-  EXPECT_FALSE(arena.battle().LocationCanPass({0, kBoardSize}));
-  EXPECT_TRUE(arena.battle().LocationCanPass({1, kBoardSize}));
+  EXPECT_FALSE(CanPass(arena.battle(), {0, kBoardSize}));
+  EXPECT_TRUE(CanPass(arena.battle(), {1, kBoardSize}));
   for (int cell = 0; cell < kCellCount; ++cell) EXPECT_EQ(arena.at(cell), nullptr) << cell;
-  EXPECT_TRUE(arena.battle().LocationCanPass({0, 0}));
+  EXPECT_TRUE(CanPass(arena.battle(), {0, 0}));
 }
 
 }  // namespace
+
+TEST(Board, TerrainsAreAppendedToWhatTheListHolds) {
+  Arena arena;
+  StartWith(arena, {.walls = {3}, .grass = {8}});
+  std::vector<Terrain*> terrains;
+  EXPECT_TRUE(arena.battle().GetAllTerrains(terrains));
+  EXPECT_TRUE(arena.battle().GetAllTerrains(terrains));
+  std::vector<int> cells;
+  for (const Terrain* terrain : terrains) cells.push_back(terrain->GetLocation().Index());
+  EXPECT_EQ(JoinInts(cells), "3,8,3,8");
+
+  Arena bare;
+  bare.Start();
+  std::vector<Terrain*> none;
+  EXPECT_FALSE(bare.battle().GetAllTerrains(none));
+}
+
+TEST(Board, AWayIsReadBackFromItsLastPoint) {
+  const auto start = std::make_shared<PathPoint>(PathPoint{{0, 0}, nullptr});
+  const auto step = std::make_shared<PathPoint>(PathPoint{{1, 0}, start});
+  const auto last = std::make_shared<PathPoint>(PathPoint{{1, 1}, step});
+  std::vector<Location> out = {{4, 4}};
+  EXPECT_FALSE(CheckDes(last, {2, 2}, out));
+  EXPECT_EQ(Cells(out), "24");
+  EXPECT_TRUE(CheckDes(last, {1, 1}, out));
+  EXPECT_EQ(Cells(out), "24,6,1,0");
+}
+
+// A faulty description may put a card off the board. Its ways and moves still keep to the board: a way along the cells
+// off it would reach the screen as numbers that name other cells, or none.
+TEST(Board, ACardOffTheBoardStepsOnlyOntoTheBoard) {
+  Arena arena;
+  StartWith(arena, {.cards = {15, 21}});
+  const Location outside{0, kBoardSize};
+  std::vector<Location> cells;
+  EXPECT_TRUE(arena.battle().GetMoveRange(cells, outside, 5));
+  EXPECT_EQ(Cells(cells), "20");
+  EXPECT_FALSE(arena.battle().FindPath(cells, outside, {4, 4}));
+  EXPECT_TRUE(cells.empty());
+  EXPECT_TRUE(arena.battle().FindPath(cells, outside, {0, 4}));
+  EXPECT_EQ(Cells(cells), "20");
+}

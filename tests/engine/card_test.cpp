@@ -209,10 +209,9 @@ TEST(EngineCard, ALostSkillIsDestroyedWhenTheCommandReturns) {
   arena.Put(12, {});
   arena.Put(0, {.side = 2});
   arena.Start();
-  auto skill = std::make_unique<Watched>(SkillPrototype::GetSkillPrototype(901), &arena.card(12),
-                                         SkillOrigin{.turnGained = 1, .code = code, .duration = 1});
+  auto skill = std::make_unique<Watched>(901, &arena.card(12), 1, 0, true, code, 1);
   const std::weak_ptr<int> life = skill->life;
-  arena.card(12).AddSkill(std::move(skill));
+  arena.card(12).AddSkill(skill.release());
 
   EXPECT_EQ(arena.Skip(), "HandOff(0,0) RemoveBuff(12,901)");
   EXPECT_TRUE(life.expired());
@@ -255,11 +254,14 @@ TEST(EngineCard, ASummonIsBuiltFromItsTemplateAndIsNotYetOnTheBoard) {
   arena.Start();
   arena.Draw({1234567890});
 
-  const auto card = arena.card(12).Summon(cid, 7, 30, 40, 6, {3, 2});
+  const std::unique_ptr<Card> card(arena.card(12).Summon(cid, 7, 30, 40, 6, {3, 2}));
   EXPECT_EQ(Inherited(*card), std::tuple(14567890, 2, 5, 3, 4, true, "", 1, 1));
   EXPECT_EQ(std::tuple(card->cid, card->level, card->hp, card->maxHp, card->Attack(), card->GetLocation().Index()),
             std::tuple(cid, 7, 30, 40, 6, 13));
-  EXPECT_EQ(Sids(card->Skills()), "900,901");
+  // A slot the row answers with 0 holds the kind of SID 0, as any code below 1000 would; an unknown code and a slot the
+  // row does not answer (the fifth) give nothing.
+  EXPECT_EQ(Sids(card->Skills()), "900,0,901");
+  EXPECT_EQ(std::tuple(card->FindSkill(0)->slot, card->FindSkill(0)->code), std::tuple(2, 0));
   EXPECT_EQ(card->FindSkill(901)->slot, 4);
   EXPECT_TRUE(card->hasTag(kDragon) && card->hasTag(kDark) && !card->hasTag(kHuman));
   EXPECT_EQ(arena.at(13), nullptr);
@@ -273,7 +275,7 @@ TEST(EngineCard, AMirrorJoinsTheBoardWithLastingCopiesOfTheSkillsAndNoEntryEffec
   arena.Give(12, arena.Add({.moveAdd = 1}), 2);
   arena.Draw({5});
 
-  const Card* mirror = arena.card(12).CreateMirror(30, 40, 6, {3, 2}, 9);
+  const Card* mirror = arena.card(12).CreateMirror(30, 40, 6, {3, 2}, 9, nullptr);
   EXPECT_EQ(arena.at(13), mirror);
   EXPECT_EQ(Inherited(*mirror), std::tuple(10000005, 2, 5, 3, 2, true, "", 1, 0));
   EXPECT_EQ(std::tuple(mirror->cid, mirror->hp, mirror->maxHp, mirror->Attack()),
@@ -286,7 +288,7 @@ TEST(EngineCard, AMirrorJoinsTheBoardWithLastingCopiesOfTheSkillsAndNoEntryEffec
 
 // The screen lists a new card's skills as the unit that brings it names them.
 std::string ShownSkills(const Card& card) {
-  return JsonExtend::ParseObject(AddCardUnit(card).Serialize())["bo"]["skills"].asString();
+  return JsonExtend::ParseObject(AddCardUnit(card.camp, card).Serialize())["bo"]["skills"].asString();
 }
 
 TEST(EngineCard, ASkillJoinsTheEndOfTheListUntilSkillsSortsIt) {
@@ -298,7 +300,7 @@ TEST(EngineCard, ASkillJoinsTheEndOfTheListUntilSkillsSortsIt) {
   arena.Put(12, {});
   arena.Begin();
 
-  auto summoned = arena.card(12).Summon(cid, 1, 30, 40, 6, {3, 2});
+  std::unique_ptr<Card> summoned(arena.card(12).Summon(cid, 1, 30, 40, 6, {3, 2}));
   EXPECT_EQ(ShownSkills(*summoned), "901,902") << "in the template's slot order";
   EXPECT_EQ(Sids(summoned->Skills()), "902,901");
   EXPECT_EQ(Sids(summoned->HeldSkills()), "902,901");
@@ -306,7 +308,7 @@ TEST(EngineCard, ASkillJoinsTheEndOfTheListUntilSkillsSortsIt) {
   Card* model = arena.battle().AddCard(std::move(summoned));
   arena.Run([&](ActionResult* result) { model->GainSkill(SidOfCode(status), result, 0, true, status, 0); });
   EXPECT_EQ(Sids(model->HeldSkills()), "902,901,903");
-  const Card* mirror = model->CreateMirror(30, 40, 6, {4, 4}, 9);
+  const Card* mirror = model->CreateMirror(30, 40, 6, {4, 4}, 9, nullptr);
   EXPECT_EQ(ShownSkills(*mirror), "902,901,903") << "copied in the model's list order";
   EXPECT_EQ(mirror->FindSkill(903)->slot, 2);
 }

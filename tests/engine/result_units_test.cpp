@@ -17,7 +17,7 @@ TEST(ResultUnits, EveryUnitHasItsWireForm) {
       {Json(DeadUnit(12, "3,1")), R"({"c":"12","act":"1000","v":"0","bo":"3,1","n":"40"})"},
       {Json(DeadUnit(12, "")), R"({"c":"12","act":"1000","v":"0","bo":"","n":"40"})"},
       {Json(AliveUnit(12, 50, 9, 3)), R"({"c":"12","act":"1001","v":"50,9,3","n":"40"})"},
-      {Json(MoveUnit(11, {12, 13, 14})), R"({"c":"11","act":"1002","v":"12,13,14","n":"40"})"},
+      {Json(MoveUnit(11, "12,13,14")), R"({"c":"11","act":"1002","v":"12,13,14","n":"40"})"},
       {Json(AttackUnit(12, 7)), R"({"c":"12","act":"1003","v":"7","n":"40"})"},
       {Json(TurnOverUnit(12)), R"({"c":"12","act":"1004","v":"0","n":"40"})"},
       {Json(DeductHPUnit(12, 7)), R"({"c":"12","act":"1005","v":"7","n":"40"})"},
@@ -46,6 +46,23 @@ TEST(ResultUnits, EveryUnitHasItsWireForm) {
   for (const auto& [json, expected] : kCases) EXPECT_EQ(json, expected);
 }
 
+// A unit can also be filled field by field. Only a skill unit's action code is the field: every other class shows its
+// own code whatever the field holds.
+TEST(ResultUnits, UnitsAreFilledThroughTheSettersAndKeepTheirOwnActionCode) {
+  AttackUnit attack;
+  attack.SetTarget(12);
+  attack.SetValue(7);
+  attack.SetAction(58);
+  EXPECT_EQ(Json(attack), R"({"c":"12","act":"1003","v":"7","n":"40"})");
+  MoveUnit move(11, "12");
+  move.SetAction(1003);
+  EXPECT_EQ(Json(move), R"({"c":"11","act":"1002","v":"12","n":"40"})");
+  SkillUnit skill(7, 58, 12);
+  skill.SetAction(59);
+  EXPECT_EQ(Json(skill), R"({"c":"7","act":"59","v":"0","bo":"12","n":"40"})");
+  EXPECT_EQ(AttackUnit().GetSyncCode(), -1);
+}
+
 TEST(ResultUnits, AddCardDescribesTheCardAsItWasWhenTheUnitWasMade) {
   ProbeArena arena;
   const int codes[] = {arena.Add(kBlow), arena.Add({})};
@@ -65,7 +82,7 @@ TEST(ResultUnits, AddCardDescribesTheCardAsItWasWhenTheUnitWasMade) {
                                  {3, 2});
   for (const int code : codes) card->AddStartingSkill(code, 1);
   card->bonus1 = 2;
-  const AddCardUnit unit(*card);
+  const AddCardUnit unit(card->camp, *card);
   card->hp = 1;
   EXPECT_EQ(Json(unit), R"({"c":"3","act":"1020","v":"0","bo":{"ucid":"77","uid":"2","cid":"301","hp":"50","atk":"11",)"
                         R"("open":"1","level":"8","index":"13","skills":"900,901","pinzhi":"4","qianghua":"5",)"
@@ -96,9 +113,7 @@ TEST(ActionResultSync, OneCounterServesAllResultsAndFollowsAnExplicitCode) {
   result.Append<MissUnit>(1);
   ActionResult::Scratch().Append<MissUnit>(2);
   result.Append<MissUnit>(3);
-  auto late = std::make_unique<MissUnit>(4);
-  late->SetSyncCode(20);
-  result.Append(std::move(late));
+  result.Append(std::make_unique<MissUnit>(4, 0, 20));
 
   EXPECT_EQ(result.Serialize(), R"([{"c":"1","act":"1026","v":"0","n":"5"},{"c":"3","act":"1026","v":"0","n":"7"},)"
                                 R"({"c":"4","act":"1026","v":"0","n":"20"}])");

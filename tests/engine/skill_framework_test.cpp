@@ -42,6 +42,42 @@ TEST(SkillFramework, ValIsSplitIntoIntegersAndWhatIsMissingReadsAsZero) {
   }
 }
 
+// A level's parameters and gate are read once, when its row is filed; every hook must see what reading the row at
+// that moment would give, however odd the text.
+TEST(SkillFramework, TheParametersReadOnceAreWhatEachReadingOfTheRowGives) {
+  const char* const kVals[] = {" 3,4",
+                               "3 ,4",
+                               "x,5",
+                               "3x,-",
+                               "+4,-0",
+                               "1,,",
+                               ",",
+                               ",,",
+                               "7|8",
+                               "9,8,7,6,5",
+                               "1, 2",
+                               "0x10",
+                               "2147483648,-2147483649",
+                               "--1,+-2",
+                               "\t5",
+                               "5,\n6"};
+  const char* const kAicalcs[] = {"1", " 1", "1x", "01", "+1", "1.0", "-1", "11", "2", "", "null", "one"};
+  for (const char* val : kVals) {
+    for (const char* aicalc : kAicalcs) {
+      SCOPED_TRACE(std::string(val) + " / " + aicalc);
+      MemoryRow row({{"subid", "1"}, {"val", val}, {"aicalc", aicalc}});
+      SkillConfig config;
+      config.AddConfig(&row);
+      std::vector<int> read;
+      config.GetValStringConfig(read, 1, "val", ",");
+      read.resize(read.size() + 2);
+      for (size_t i = 0; i < read.size(); ++i) EXPECT_EQ(config.Level(1).val[i], read[i]) << i;
+      const Field* gate = config.GetConfig(1, "aicalc");
+      EXPECT_EQ(config.Level(1).aicalc, gate && gate->GetInt32() == 1);
+    }
+  }
+}
+
 TEST(SkillFramework, EachFamilyMakesInstancesThatReadTheRowOfTheirLevel) {
   const std::pair<SkillFamily, int> kTypes[] = {
       {kBasic, 0},
@@ -82,12 +118,12 @@ TEST(SkillFramework, TheFirstPrototypeOfAnSidAndTheFirstRowOfACodeWin) {
   arena.Add({.family = kAura, .name = "second", .sid = 901, .val = {3}});
   arena.Start();
 
-  const auto skill = Skill::CreateSkill(901, nullptr, {.code = 901001});
+  const std::unique_ptr<Skill> skill(Skill::CreateSkill(901, nullptr, 0, 0, true, 901001, 0));
   EXPECT_EQ(skill->Prototype()->ClassName(), "first");
   EXPECT_EQ(skill->Level().val[0], 1);
   EXPECT_EQ(skill->Name(), "Spark");
   EXPECT_EQ(skill->Prototype()->config.Level(901002).val[0], 3) << "a row goes by its sid, not by its code";
-  EXPECT_EQ(Skill::CreateSkill(999, nullptr, {}), nullptr);
+  EXPECT_EQ(Skill::CreateSkill(999, nullptr, 0, 0, true, 0, 0), nullptr);
 }
 
 TEST(SkillFramework, OnlyAicalcOneLetsAGatedHookIntoTheLookAhead) {

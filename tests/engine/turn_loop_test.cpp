@@ -24,7 +24,9 @@ std::vector<int> State(ProbeArena& arena) {
   for (const Card* card : battle.AIGetAllCards()) {
     state.insert(state.end(), {card->id, card->GetLocation().Index(), card->hp, card->Attack(), card->faceUp});
   }
-  for (const Terrain* terrain : battle.GetAllTerrains()) state.push_back(terrain->HP());
+  std::vector<Terrain*> terrains;
+  battle.GetAllTerrains(terrains);
+  for (const Terrain* terrain : terrains) state.push_back(terrain->HP());
   for (const auto& spell : battle.Spells()) state.push_back(spell->uses);
   return state;
 }
@@ -108,7 +110,7 @@ TEST(TurnLoop, ATurnEndRunsItsStepsInOrder) {
   arena.Give(2, status, 1, 7);
   arena.Give(3, status, 1);
   arena.Draw({0});
-  arena.card(3).CreateMirror(1, 1, 1, {4, 4}, 2);
+  arena.card(3).CreateMirror(1, 1, 1, {4, 4}, 2, nullptr);
 
   EXPECT_EQ(arena.Skip().playback,
             "Terrain(1,1) DeductHP(1,5) Dead(1,0) RemoveTerrain(0,20)+RemoveTerrain(0,21) Qishou(2,1) HandOff(0,0) "
@@ -183,7 +185,7 @@ TEST(TurnLoop, AMirrorFadesWithoutItsDeathSkillsAndMayEndTheBattle) {
   arena.Put(1, {.drop = "gold"}, {{kAura, "aura"}, {kDeadPassive, "death"}});
   arena.Put(20, {.side = 2});
   arena.Begin();
-  arena.card(1).CreateMirror(1, 1, 1, {2, 2}, 3)->id = 12;
+  arena.card(1).CreateMirror(1, 1, 1, {2, 2}, 3, nullptr)->id = 12;
   arena.battle().RemoveCard(&arena.card(1));
 
   EXPECT_EQ(arena.Skip(), "HandOff(0,0)");

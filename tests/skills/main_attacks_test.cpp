@@ -343,7 +343,7 @@ TEST(MainAttacks, TheDefaultAttacksStrikePlainlyOrBlindAndNoSidFindsThem) {
       StartDuel(arena, {}, {.faceUp = faceUp});
       EXPECT_EQ(SkillPrototype::GetSkillPrototype(prototype->SID()), nullptr);
       Card* attacker = &arena.card(kNear);
-      const std::unique_ptr<Skill> skill = prototype->CreateSkill(attacker, {});
+      const std::unique_ptr<Skill> skill(prototype->CreateSkill(prototype->SID(), attacker, 0, 0, true, 0, 0));
       AssaultContext assault = arena.battle().CreateAssultContext(attacker, &arena.card(kDefender), false, 0);
       CardAttackContext* blow =
           assault.CreateAttackContext(attacker, &arena.card(kDefender), DamageDealerTypes::kMainBlow);

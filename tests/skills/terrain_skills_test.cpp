@@ -90,7 +90,9 @@ TEST(TerrainCatalogue, SomeEffectsCheckImmunityToTerrainThemselves) {
     StartAround(arena, {.val = c.val}, kGround, Visitor::kImmune);
     EXPECT_EQ(arena.Skip(), "HandOff(0,0)") << c.val;
     arena.Draw({0});
-    Terrain* terrain = arena.battle().GetAllTerrains()[0];
+    std::vector<Terrain*> terrains;
+    arena.battle().GetAllTerrains(terrains);
+    Terrain* terrain = terrains[0];
     EXPECT_EQ(
         arena.Run([&](ActionResult* result) { terrain->Cast(arena.at(kGround), result, TerrainEventType::kEnter); }),
         "Terrain(12,1)" + ForType(c.immune, kPiercingGround))
@@ -99,7 +101,9 @@ TEST(TerrainCatalogue, SomeEffectsCheckImmunityToTerrainThemselves) {
   for (const auto& c : kStepCases) {
     Arena arena;
     StartAround(arena, {.val = c.val}, kGround, Visitor::kImmune);
-    Terrain* terrain = arena.battle().GetAllTerrains()[0];
+    std::vector<Terrain*> terrains;
+    arena.battle().GetAllTerrains(terrains);
+    Terrain* terrain = terrains[0];
     arena.Run([&](ActionResult* result) { terrain->CastImmit(arena.at(kGround), result, TerrainEventType::kEnter); });
     EXPECT_EQ(arena.card(kGround).Attack(), c.on < 15 ? 15 : c.on) << c.val;
   }

@@ -35,7 +35,9 @@ inline std::string BattleState(const Battle& battle) {
       for (const int id : skill->settled) out << ' ' << id;
     }
   }
-  for (const Terrain* terrain : battle.GetAllTerrains()) {
+  std::vector<Terrain*> terrains;
+  battle.GetAllTerrains(terrains);
+  for (const Terrain* terrain : terrains) {
     out << "\nterrain at " << terrain->GetLocation().Index() << " hp " << terrain->HP();
   }
   for (const auto& spell : battle.Spells()) {

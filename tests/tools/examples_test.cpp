@@ -20,7 +20,9 @@ struct Usage {
     for (const Card* card : battle.AIGetAllCards()) {
       for (const Skill* skill : card->HeldSkills()) AddCode(skill->code);
     }
-    for (const Terrain* terrain : battle.GetAllTerrains()) {
+    std::vector<Terrain*> terrains;
+    battle.GetAllTerrains(terrains);
+    for (const Terrain* terrain : terrains) {
       for (const Parameters& effect : terrain->Prototype()->effects) {
         terrainSkills.insert(effect[0]);
         AddIfNamed(effect[3]);
