@@ -1,6 +1,7 @@
 #include "engine/ActionResult.h"
 
-void ActionResult::Append(std::unique_ptr<BaseActionResultUnit> unit) {
+void ActionResult::Append(IActionResultUnit* appended) {
+  std::unique_ptr<IActionResultUnit> unit(appended);
   if (unit->GetSyncCode() == IActionResultUnit::kNextSyncCode) unit->SetSyncCode(_MaxSyncCode);
   _MaxSyncCode = unit->GetSyncCode() + 1;
   if (!keepsUnits_) return;
@@ -11,13 +12,10 @@ void ActionResult::Append(std::unique_ptr<BaseActionResultUnit> unit) {
 }
 
 std::string ActionResult::Serialize() const {
-  std::vector<const BaseActionResultUnit*> ordered;
-  ordered.reserve(units_.size());
-  for (const auto& unit : units_) ordered.push_back(unit.get());
-  std::ranges::stable_sort(ordered, {}, &BaseActionResultUnit::GetSyncCode);
+  std::ranges::stable_sort(units_, {}, [](const auto& unit) { return unit->GetSyncCode(); });
 
   std::string text = "[";
-  for (const BaseActionResultUnit* unit : ordered) {
+  for (const auto& unit : units_) {
     if (text.size() > 1) text += ',';
     text += unit->Serialize();
   }

@@ -12,19 +12,20 @@
 // the same code together.
 class ActionResult : public IActionResultJsonSerializer {
  public:
-  using UnitList = std::vector<std::unique_ptr<BaseActionResultUnit>>;
+  using UnitList = std::vector<std::unique_ptr<IActionResultUnit>>;
 
   ActionResult() = default;
 
   // A result nobody will read: it uses up sync codes like any other but keeps no units.
   static ActionResult Scratch() { return ActionResult(false); }
 
-  void Append(std::unique_ptr<BaseActionResultUnit> unit);
+  // Takes the unit over and gives it its sync code.
+  void Append(IActionResultUnit* unit);
 
   template <class Unit, class... Args>
   void Append(Args&&... args) {
     if (keepsUnits_) {
-      Append(std::make_unique<Unit>(std::forward<Args>(args)...));
+      Append(new Unit(std::forward<Args>(args)...));
     } else {
       ++_MaxSyncCode;
     }
@@ -34,10 +35,11 @@ class ActionResult : public IActionResultJsonSerializer {
   static int GetMaxSyncCode() { return _MaxSyncCode; }
   static void SetMaxSyncCode(int code) { _MaxSyncCode = code; }
 
-  // In the order appended.
+  // In the order appended, until Serialize puts them in the order of their sync codes.
   const UnitList& Units() const { return units_; }
 
-  // A JSON array by ascending sync code; units that share a code stay in the order appended.
+  // A JSON array by ascending sync code; units that share a code stay in the order appended. The units keep that
+  // order afterwards.
   std::string Serialize() const override;
 
  private:
@@ -45,7 +47,7 @@ class ActionResult : public IActionResultJsonSerializer {
 
   static inline int _MaxSyncCode = 1;
 
-  UnitList units_;
+  mutable UnitList units_;
   bool keepsUnits_ = true;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/Battle.h"
 
+#include <memory>
 #include <typeinfo>
 
 namespace {
@@ -34,17 +35,18 @@ void StrikeHidden(CardAttackContext& blow, ActionResult* result) {
 }
 
 // Shows the blow and asks the skill how it strikes.
-std::optional<AOEInfo> Swing(MainAttackSkill* skill, CardAttackContext& blow, ActionResult* result) {
+// The answer is the assault's to destroy.
+std::unique_ptr<AOEInfo> Swing(MainAttackSkill* skill, CardAttackContext& blow, ActionResult* result) {
   const int attacker = blow.Attacker()->id;
   const int defender = blow.Defender()->id;
   // Too close for its skill, a ranged card is shown dealing a plain blow; the two that burst keep their own look.
   if (MeleePenaltyInForce(blow) && skill->SID() != sid::DuoChongSheJi && skill->SID() != sid::BaoLieHuoQiu) {
     result->Append<AttackUnit>(attacker, defender);
-    return skill->OnMainAttack(&blow, result);
+    return std::unique_ptr<AOEInfo>(skill->OnMainAttack(&blow, result));
   }
   result->Append<QishouUnit>(attacker, skill->SID());
   const int announced = ActionResult::GetMaxSyncCode();
-  std::optional<AOEInfo> area = skill->OnMainAttack(&blow, result);
+  std::unique_ptr<AOEInfo> area(skill->OnMainAttack(&blow, result));
   if (ActionResult::GetMaxSyncCode() == announced) result->Append<SkillUnit>(defender, skill->SID(), attacker);
   return area;
 }
@@ -60,7 +62,7 @@ void Splash(const AOEInfo& area, const CardAttackContext& blow, Card* target, Ac
 }
 
 // The main hit and the area hits, which play together.
-void DealHits(const std::optional<AOEInfo>& area, CardAttackContext& blow, ActionResult* result) {
+void DealHits(const AOEInfo* area, CardAttackContext& blow, ActionResult* result) {
   AssaultContext* assault = blow.Assult();
   if (area) {
     TargetIds ids;
@@ -115,10 +117,10 @@ void StrikeExposed(CardAttackContext& blow, ActionResult* result) {
     return ReleaseMainAttack(skill);
   }
 
-  const std::optional<AOEInfo> area = Swing(skill, blow, result);
+  const std::unique_ptr<AOEInfo> area = Swing(skill, blow, result);
   blow.GetDamage() = {attacker->Attack(), area ? area->mainKind : DamageKinds::kPhysical};
   if (blow.Landed()) {
-    DealHits(area, blow, result);
+    DealHits(area.get(), blow, result);
   } else {
     blow.GetDamage().amount = 0;
     result->Append<MissUnit>(defender->id);

@@ -57,6 +57,11 @@ class BaseActionResultUnit : public IActionResultUnit {
   int syncCode_;
 };
 
+// The target, action and value of a unit of this engine; null for a unit of another kind.
+inline const BaseActionResultUnit* FieldsOf(const IActionResultUnit& unit) {
+  return dynamic_cast<const BaseActionResultUnit*>(&unit);
+}
+
 // A unit with an integer "bo".
 class ExtraValueUnit : public BaseActionResultUnit {
  protected:

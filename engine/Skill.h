@@ -27,7 +27,7 @@ class Skill {
         duration(duration),
         turnGained(turnGained),
         prototype_(SkillPrototype::GetSkillPrototype(sid)),
-        level_(prototype_ ? prototype_->config.Level(code) : SkillConfig::Unconfigured()),
+        level_(LevelOf(prototype_, code)),
         card_(card),
         byAllies_(byAllies) {}
   Skill(const Skill&) = delete;
@@ -40,10 +40,15 @@ class Skill {
     return prototype_->Family() == Instance::kFamily ? static_cast<Instance*>(this) : nullptr;
   }
 
-  const SkillPrototype* Prototype() const { return prototype_; }
+  virtual const SkillPrototype* Prototype() const { return prototype_; }
+  // Another prototype for this instance, with the parameters its own row of that prototype gives.
+  virtual void SetPrototype(const SkillPrototype* prototype) {
+    prototype_ = prototype;
+    level_ = LevelOf(prototype, code);
+  }
   Card* GetCard() const { return card_; }
   bool CastedByAllies() const { return byAllies_; }
-  const SkillLevel& Level() const { return level_; }
+  const SkillLevel& Level() const { return *level_; }
   std::string Name() const { return prototype_->GetName(code); }
 
   SkillSID SID() const { return prototype_->SID(); }
@@ -62,12 +67,12 @@ class Skill {
   }
   bool ExpiredAt(int turn) const { return turnGained != 0 && duration != 0 && turn - turnGained >= duration; }
 
-  int MoveRangeSet() const { return prototype_->MoveRangeSet(this); }
-  int MoveRangeAdd() const { return prototype_->MoveRangeAdd(this); }
-  int AttackRangeSet() const { return prototype_->AttackRangeSet(this); }
-  int AttackRangeAdd() const { return prototype_->AttackRangeAdd(this); }
-  void OnGainSkill(ActionResult* result, EventTypes scope) { prototype_->OnGainSkill(this, result, scope); }
-  void OnLoseSkill(ActionResult* result, EventTypes scope) { prototype_->OnLoseSkill(this, result, scope); }
+  virtual int MoveRangeSet() const { return prototype_->MoveRangeSet(this); }
+  virtual int MoveRangeAdd() const { return prototype_->MoveRangeAdd(this); }
+  virtual int AttackRangeSet() const { return prototype_->AttackRangeSet(this); }
+  virtual int AttackRangeAdd() const { return prototype_->AttackRangeAdd(this); }
+  virtual void OnGainSkill(ActionResult* result, EventTypes scope) { prototype_->OnGainSkill(this, result, scope); }
+  virtual void OnLoseSkill(ActionResult* result, EventTypes scope) { prototype_->OnLoseSkill(this, result, scope); }
 
   const int source;
   const int code;
@@ -83,9 +88,17 @@ class Skill {
   // own hooks, may still hold it.
   bool dead = false;
 
+ protected:
+  // The prototype without a virtual call, for the hooks.
+  const SkillPrototype* CurrentPrototype() const { return prototype_; }
+
  private:
+  static const SkillLevel* LevelOf(const SkillPrototype* prototype, int code) {
+    return prototype ? &prototype->config.Level(code) : &SkillConfig::Unconfigured();
+  }
+
   const SkillPrototype* prototype_;
-  const SkillLevel& level_;
+  const SkillLevel* level_;
   Card* card_;
   bool byAllies_;
 };

@@ -31,7 +31,7 @@ class FamilySkill : public Skill {
   using Skill::Skill;
 
  protected:
-  const Hooks* hooks() const { return static_cast<const Hooks*>(Prototype()); }
+  const Hooks* hooks() const { return static_cast<const Hooks*>(CurrentPrototype()); }
 };
 
 // Acts through its flags, ranges, gain and loss alone.
@@ -46,8 +46,8 @@ struct BasicSkill final : FamilySkill<BasicSkillPrototype> {
 // The card's blow.
 struct MainAttackSkillPrototype : FamilyPrototype<struct MainAttackSkill, SkillFamily::kMainAttack> {
   using FamilyPrototype::FamilyPrototype;
-  // No answer makes it a plain physical blow.
-  virtual std::optional<AOEInfo> MainAttack(Skill*, CardAttackContext*, ActionResult*) const = 0;
+  // A new answer, which the caller destroys; null makes it a plain physical blow.
+  virtual AOEInfo* MainAttack(Skill*, CardAttackContext*, ActionResult*) const = 0;
   virtual void OnCardEnter(Skill*, Card*, ActionResult*, EventTypes) const {}
   virtual void BeforeAttack(Skill*, CardAttackContext*, ActionResult*, EventTypes) const {}
   virtual void AfterAttack(Skill*, CardAttackContext*, ActionResult*, EventTypes) const {}
@@ -55,7 +55,7 @@ struct MainAttackSkillPrototype : FamilyPrototype<struct MainAttackSkill, SkillF
 
 struct MainAttackSkill : FamilySkill<MainAttackSkillPrototype> {
   using FamilySkill::FamilySkill;
-  std::optional<AOEInfo> OnMainAttack(CardAttackContext* blow, ActionResult* result) {
+  AOEInfo* OnMainAttack(CardAttackContext* blow, ActionResult* result) {
     return hooks()->MainAttack(this, blow, result);
   }
   void OnCardEnter(Card* entering, ActionResult* result, EventTypes scope) {

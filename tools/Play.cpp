@@ -82,7 +82,8 @@ RefusedCommand::RefusedCommand(const IAction& action, ErrorKinds why)
 
 std::optional<ErrorKinds> Refusal(const ActionResult& result) {
   for (const auto& unit : result.Units()) {
-    if (unit->Action() == ErrorUnit::kAction) return static_cast<ErrorKinds>(unit->Value());
+    const BaseActionResultUnit* fields = FieldsOf(*unit);
+    if (fields && fields->Action() == ErrorUnit::kAction) return static_cast<ErrorKinds>(fields->Value());
   }
   return std::nullopt;
 }

@@ -10,7 +10,7 @@ class DefaultAttackPrototype : public MainAttackSkillPrototype {
  public:
   using MainAttackSkillPrototype::MainAttackSkillPrototype;
 
-  std::optional<AOEInfo> MainAttack(Skill* skill, CardAttackContext* blow, ActionResult* result) const final;
+  AOEInfo* MainAttack(Skill* skill, CardAttackContext* blow, ActionResult* result) const final;
 };
 
 class JinZhanGongji_Porototype final : public DefaultAttackPrototype {

@@ -1,5 +1,7 @@
 // How a card's blow lands. Unless a style says otherwise, val[0] is a permanent attack bonus given on entry.
 
+#include <memory>
+
 #include "engine/skills/Blow.h"
 #include "engine/skills/Catalogue.h"
 #include "engine/skills/DefaultAttacks.h"
@@ -147,14 +149,14 @@ class MainAttackRow final : public MainAttackSkillPrototype {
     RunGated(row_.style.before, skill, context, result, scope);
   }
 
-  std::optional<AOEInfo> MainAttack(Skill* skill, CardAttackContext* context, ActionResult* result) const override {
+  AOEInfo* MainAttack(Skill* skill, CardAttackContext* context, ActionResult* result) const override {
     const Blow blow(skill, context, result);
-    if (row_.style.strikeGated && blow.Gated()) return std::nullopt;
-    AOEInfo area;
-    area.mainKind = area.splashKind = row_.kind;
-    if (row_.style.strike) row_.style.strike(blow, area);
+    if (row_.style.strikeGated && blow.Gated()) return nullptr;
+    auto area = std::make_unique<AOEInfo>();
+    area->mainKind = area->splashKind = row_.kind;
+    if (row_.style.strike) row_.style.strike(blow, *area);
     if (row_.look == kPlain) ShowPlainBlow(blow);
-    return area;
+    return area.release();
   }
 
   void AfterAttack(Skill* skill, CardAttackContext* context, ActionResult* result, EventTypes scope) const override {
@@ -230,7 +232,7 @@ constexpr Row kMainAttacks[] = {
 
 void RegisterMainAttacks() { RegisterRows<MainAttackRow>(kMainAttacks); }
 
-std::optional<AOEInfo> DefaultAttackPrototype::MainAttack(Skill*, CardAttackContext* blow, ActionResult* result) const {
+AOEInfo* DefaultAttackPrototype::MainAttack(Skill*, CardAttackContext* blow, ActionResult* result) const {
   const int attacker = blow->Attacker()->id;
   const int defender = blow->Defender()->id;
   if (blow->Defender()->faceUp) {
@@ -238,7 +240,7 @@ std::optional<AOEInfo> DefaultAttackPrototype::MainAttack(Skill*, CardAttackCont
   } else {
     result->Append<AttackUndiscoverdUnit>(attacker, defender, 0);
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 }  // namespace skills

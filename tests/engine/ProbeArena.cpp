@@ -53,8 +53,10 @@ class Spy final : public Family {
   void BeforeAttack(Skill* skill, CardAttackContext* blow, ActionResult* result, EventTypes scope) const {
     Run({"BeforeAttack", skill, result, scope, "", blow});
   }
-  std::optional<AOEInfo> MainAttack(Skill* skill, CardAttackContext* blow, ActionResult* result) const {
-    return Run({.hook = "Strike", .skill = skill, .result = result, .hit = blow, .area = AOEInfo()}).area;
+  AOEInfo* MainAttack(Skill* skill, CardAttackContext* blow, ActionResult* result) const {
+    const std::optional<AOEInfo> area =
+        Run({.hook = "Strike", .skill = skill, .result = result, .hit = blow, .area = AOEInfo()}).area;
+    return area ? new AOEInfo(*area) : nullptr;
   }
   void AfterAttack(Skill* skill, CardAttackContext* blow, ActionResult* result, EventTypes scope) const {
     Run({"AfterAttack", skill, result, scope, "", blow});

@@ -113,11 +113,22 @@ TEST(ActionResultSync, OneCounterServesAllResultsAndFollowsAnExplicitCode) {
   result.Append<MissUnit>(1);
   ActionResult::Scratch().Append<MissUnit>(2);
   result.Append<MissUnit>(3);
-  result.Append(std::make_unique<MissUnit>(4, 0, 20));
+  result.Append(new MissUnit(4, 0, 20));
 
   EXPECT_EQ(result.Serialize(), R"([{"c":"1","act":"1026","v":"0","n":"5"},{"c":"3","act":"1026","v":"0","n":"7"},)"
                                 R"({"c":"4","act":"1026","v":"0","n":"20"}])");
   EXPECT_EQ(ActionResult::GetMaxSyncCode(), 21);
+}
+
+TEST(ActionResultSync, TheUnitsStayInTheOrderOfTheirCodesOnceSerialized) {
+  ActionResult result;
+  result.Append(new MissUnit(1, 0, 9));
+  result.Append(new MissUnit(2, 0, 3));
+  result.Append(new MissUnit(3, 0, 9));
+  result.Serialize();
+  std::vector<int> targets;
+  for (const auto& unit : result.Units()) targets.push_back(FieldsOf(*unit)->Target());
+  EXPECT_EQ(targets, (std::vector<int>{2, 1, 3}));
 }
 
 TEST(ActionResultSync, ChainsOfAGroupStartTogetherAndTheNextUnitFollowsTheLongest) {

@@ -126,6 +126,21 @@ TEST(SkillFramework, TheFirstPrototypeOfAnSidAndTheFirstRowOfACodeWin) {
   EXPECT_EQ(Skill::CreateSkill(999, nullptr, 0, 0, true, 0, 0), nullptr);
 }
 
+TEST(SkillFramework, AnInstanceGivenAnotherPrototypeActsAndReadsAsThatOne) {
+  ProbeArena arena;
+  arena.Add({.name = "first", .sid = 901, .val = {2}});
+  arena.Add({.family = kAura, .name = "second", .sid = 902, .val = {3}});
+  arena.Start();
+
+  const std::unique_ptr<Skill> skill(Skill::CreateSkill(901, nullptr, 0, 0, true, 901001, 0));
+  const SkillPrototype* second = SkillPrototype::GetSkillPrototype(902);
+  skill->SetPrototype(second);
+  EXPECT_EQ(skill->Prototype(), second);
+  EXPECT_EQ(skill->SID(), 902);
+  EXPECT_EQ(skill->Type(), 6);
+  EXPECT_EQ(&skill->Level(), &second->config.Level(901001));
+}
+
 TEST(SkillFramework, OnlyAicalcOneLetsAGatedHookIntoTheLookAhead) {
   for (const std::string aicalc : {"1", "0", "2", "", "null"}) {
     SCOPED_TRACE(aicalc);

@@ -61,7 +61,8 @@ void RequireJson(const std::string& text) { JsonExtend::ParseObject(JsonObjectTe
 // Parsing costs more than playing, so it is kept for the one unit that carries text from the input: a death's drop.
 void CheckText(const ActionResult& result) {
   const std::string text = result.Serialize();
-  if (Any(result.Units(), [](const auto& unit) { return unit->Action() == DeadUnit::kAction; })) RequireJson(text);
+  if (Any(result.Units(), [](const auto& unit) { return FieldsOf(*unit)->Action() == DeadUnit::kAction; }))
+    RequireJson(text);
 }
 
 // Wherever the plain reader takes a text, it must read what the full parser reads.

@@ -347,9 +347,9 @@ TEST(MainAttacks, TheDefaultAttacksStrikePlainlyOrBlindAndNoSidFindsThem) {
       AssaultContext assault = arena.battle().CreateAssultContext(attacker, &arena.card(kDefender), false, 0);
       CardAttackContext* blow =
           assault.CreateAttackContext(attacker, &arena.card(kDefender), DamageDealerTypes::kMainBlow);
-      std::optional<AOEInfo> area;
+      std::unique_ptr<AOEInfo> area;
       const Units units =
-          arena.Run([&](ActionResult* result) { area = prototype->MainAttack(skill.get(), blow, result); });
+          arena.Run([&](ActionResult* result) { area.reset(prototype->MainAttack(skill.get(), blow, result)); });
       EXPECT_EQ(units, faceUp ? "Attack(17,12)" : "AttackUndiscoverd(17,12,0)") << prototype->ClassName();
       EXPECT_FALSE(area) << prototype->ClassName();
     }

@@ -42,10 +42,10 @@ std::string UnitName(int action) {
 }
 
 // Made from the unit's JSON, so that tests see what the screen sees.
-std::string DescribeUnit(const BaseActionResultUnit& unit) {
+std::string DescribeUnit(const IActionResultUnit& unit) {
   const Json::Value json = JsonExtend::ParseObject(unit.Serialize());
   const Json::Value& extra = json["bo"];
-  const std::string name = UnitName(unit.Action());
+  const std::string name = UnitName(FieldsOf(unit)->Action());
   if (extra.isObject()) return name + "(" + extra["cid"].asString() + "," + extra["index"].asString() + ")";
   std::string text = name + "(" + json["c"].asString() + "," + json[name == "Skill" ? "act" : "v"].asString();
   if (!extra.asString().empty()) text += "," + extra.asString();

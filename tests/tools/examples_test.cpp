@@ -55,7 +55,8 @@ TEST(Examples, UseTheWholeCatalogue) {
     for (int seed = 0; seed < 20; ++seed) {
       sim::Play(file, seed, sim::RandomPlayer(seed), [&](const Battle&, const ActionResult& result) {
         for (const auto& unit : result.Units()) {
-          if (unit->Action() == ConjureUnit::kAction) used.AddCode(unit->Value());
+          const BaseActionResultUnit* fields = FieldsOf(*unit);
+          if (fields && fields->Action() == ConjureUnit::kAction) used.AddCode(fields->Value());
         }
       });
     }

@@ -50,7 +50,7 @@ class WholeBattle : public testing::TestWithParam<sim::BattleFile> {
     const auto ended = sim::Play(GetParam(), seed, noteCasts, [&](const Battle& battle, const ActionResult& result) {
       ExpectSoundCards(battle);
       if (parseResults) ExpectJsonArray(result);
-      for (const auto& unit : result.Units()) finishes += unit->Action() == FinishUnit::kAction;
+      for (const auto& unit : result.Units()) finishes += FieldsOf(*unit)->Action() == FinishUnit::kAction;
     });
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(JsonExtend::ParseObject(ended->Statistics()->Serialize())["sc"],
