@@ -66,9 +66,10 @@ void DealHits(const AOEInfo* area, CardAttackContext& blow, ActionResult* result
   AssaultContext* assault = blow.Assult();
   if (area) {
     TargetIds ids;
+    ids.reserve(area->targets.size() + 1);
     for (const Card* target : area->targets) ids.push_back(target->id);
     ids.push_back(assault->Defender()->id);
-    blow.SetTargetIDs(ids);
+    blow.SetTargetIDs(std::move(ids));
   }
   SyncGroup hits;
   assault->Defender()->TakeDamage(&blow, result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -29,7 +30,7 @@ enum class AttackTags {
   kNoMeleePenalty = 7,
 };
 
-using TargetIds = SmallVector<int, 8>;
+using TargetIds = std::vector<int>;
 
 // One hit on its way to a card. Defence hooks change it in place; afterwards the amount is what the card lost.
 class IDamageContext {
@@ -49,8 +50,8 @@ class IDamageContext {
   virtual DamageDealerTypes Type() const = 0;
   virtual bool HasTag(AttackTags tag) const = 0;
   // The ids of all the cards the attack covers.
-  virtual TargetIds GetTargetIDs() const = 0;
-  virtual void SetTargetIDs(const TargetIds& ids) = 0;
+  virtual std::vector<int> GetTargetIDs() const = 0;
+  virtual void SetTargetIDs(std::vector<int> ids) = 0;
   virtual bool HasTarget(int id) const = 0;
 
   // Null for a hit by a spell or a terrain.
@@ -68,11 +69,12 @@ class HitState : public IDamageContext {
   Card* Defender() const final { return defender_; }
   void SetDefender(Card* defender) final { defender_ = defender; }
   bool HasTag(AttackTags tag) const final { return tags_ & Bit(tag); }
-  TargetIds GetTargetIDs() const final { return targetIds_; }
-  void SetTargetIDs(const TargetIds& ids) final { targetIds_ = ids; }
+  std::vector<int> GetTargetIDs() const final { return targetIds_; }
+  void SetTargetIDs(std::vector<int> ids) final { targetIds_ = std::move(ids); }
   bool HasTarget(int id) const final { return Contains(targetIds_, id); }
 
-  void AddTag(AttackTags tag) { tags_ |= Bit(tag); }
+  // Adds the tag unless the hit has it.
+  virtual void AddTag(AttackTags tag) { tags_ |= Bit(tag); }
 
  protected:
   explicit HitState(Card* defender) : defender_(defender) {}

@@ -28,8 +28,9 @@ struct Casting {
     SpellAttackContext hit(battle, spell, card);
     hit.GetDamage() = {amount, kMagic};
     TargetIds ids;
+    ids.reserve(covered.size());
     for (const Card* other : covered) ids.push_back(other->id);
-    hit.SetTargetIDs(ids);
+    hit.SetTargetIDs(std::move(ids));
     return hit;
   }
   // Answers whether the card took the hit and lives.
