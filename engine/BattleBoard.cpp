@@ -239,7 +239,7 @@ bool Battle::FindPath(std::vector<Location>& out, const Location& from, const Lo
   std::array<std::byte, 4096> room;
   std::pmr::monotonic_buffer_resource pool(room.data(), room.size());
   const auto point = [&](const Location& cell, const std::shared_ptr<PathPoint>& parent) {
-    return std::allocate_shared<PathPoint>(std::pmr::polymorphic_allocator<PathPoint>(&pool), cell, parent);
+    return std::allocate_shared<PathPoint>(std::pmr::polymorphic_allocator<PathPoint>(&pool), PathPoint{cell, parent});
   };
   std::pmr::vector<std::shared_ptr<PathPoint>> frontier(&pool);
   std::pmr::vector<std::shared_ptr<PathPoint>> layer(&pool);

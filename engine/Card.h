@@ -132,7 +132,7 @@ class Card final : public BattleElement, public CardAttributes {
   bool canGainSkill() const;
 
   bool PreventSkill() const { return summary_.flags & kPreventSkill; }
-  bool PreventAutoSkill() const { return summary_.flags & kPreventAutoSkill; }
+  virtual bool PreventAutoSkill() const { return summary_.flags & kPreventAutoSkill; }
   bool PreventCounter() const { return summary_.flags & kPreventCounter; }
   bool PreventTerrian() const { return summary_.flags & kPreventHarmTerrian; }
   bool Bati() const { return summary_.flags & kBati; }
@@ -186,9 +186,9 @@ class Card final : public BattleElement, public CardAttributes {
   void AfterCardLeave(Card* left, ActionResult* result, EventTypes relation);
   void OnTurnBegin(ActionResult* result);
   void OnTurnEnd(ActionResult* result, bool simultaneous, int index);
-  void OnChangeHP(Card* changed, int delta, ActionResult* result, EventTypes relation);
-  void OnGainSill(Battle* battle, ActionResult* result, EventTypes relation);
-  void OnLoseSkill(ActionResult* result, EventTypes relation);
+  virtual void OnChangeHP(Card* changed, int delta, ActionResult* result, EventTypes relation);
+  virtual void OnGainSill(Battle* battle, ActionResult* result, EventTypes relation);
+  virtual void OnLoseSkill(Battle* battle, ActionResult* result, EventTypes relation);
 
   // Runs `hook` on each skill of the given instance classes, in skill order. Skills gained meanwhile wait for the next
   // pass, and skills lost meanwhile are passed over.

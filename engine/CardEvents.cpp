@@ -125,7 +125,7 @@ void Card::OnGainSill(Battle*, ActionResult* result, EventTypes relation) {
   }
 }
 
-void Card::OnLoseSkill(ActionResult* result, EventTypes relation) {
+void Card::OnLoseSkill(Battle*, ActionResult* result, EventTypes relation) {
   for (Skill* skill : Skills()) {
     if (!skill->dead) skill->OnLoseSkill(result, relation);
   }
