@@ -12,6 +12,12 @@
 
 namespace {
 
+// An own card at cell 21 and an enemy at cell 2.
+constexpr char kOwnCard[] =
+    R"({"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80})";
+constexpr char kEnemyCard[] =
+    R"({"ucid":201,"uid":2,"cid":12,"index":2,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100})";
+
 class BattleStart : public BattleSceneFixture {
  protected:
   // Starts a battle with recording callbacks and the answer given.
@@ -63,10 +69,8 @@ TEST_F(BattleStart, EachStatusCallsOneCallbackOnceAndShowsItsMessage) {
 // A description the board cannot hold would be built card by card, view by view, before the engine refused it: it is
 // refused at once, with the alert of an unreadable answer, and the start fails.
 TEST_F(BattleStart, ADescriptionBeyondTheBoardIsRefusedWithTheFailureAlert) {
-  const std::string own =
-      R"({"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80})";
-  const std::string card =
-      R"({"ucid":201,"uid":2,"cid":12,"index":2,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100})";
+  const std::string own = kOwnCard;
+  const std::string card = kEnemyCard;
   // Against the own card at cell 21.
   const auto battle = [&](const std::string& cards, const std::string& more = "") {
     return R"({"bid":8,"btype":1,)" + more + R"("data":[)" + own + "," + cards + "]}";
@@ -118,10 +122,8 @@ TEST_F(BattleStart, ADescriptionBeyondTheBoardIsRefusedWithTheFailureAlert) {
 // An army facing no one, or no army at all, is a battle the board can hold: it starts, and the rules engine ends it
 // at the first command, won by the side that stands (by the defender when none does).
 TEST_F(BattleStart, ABattleOfOneSideOrNoneStartsAndEndsAtTheFirstCommand) {
-  const std::string own =
-      R"({"ucid":101,"uid":1,"cid":5,"index":21,"open":1,"level":1,"star":5,"hp":224,"hpLimit":320,"atk":80})";
-  const std::string enemy =
-      R"({"ucid":201,"uid":2,"cid":12,"index":2,"open":1,"level":1,"star":5,"hp":238,"hpLimit":340,"atk":100})";
+  const std::string own = kOwnCard;
+  const std::string enemy = kEnemyCard;
   struct Row {
     const char* name;
     std::string cards;

@@ -43,6 +43,20 @@ class Traced : public Scene {
 class LifeCycleTest : public ClientTest {
  protected:
   Traced* traced(const std::string& name) { return make<Traced>(events, name); }
+
+  // "p" on the stage with the children "a", "b" and "c", the events of their entry taken.
+  Traced* stagedParentOfThree() {
+    Scene* scene = stage();  // first: starting the stage ends a frame, which lets unowned objects go
+    Traced* parent = traced("p");
+    for (const char* name : {"a", "b", "c"}) parent->addChild(traced(name));
+    scene->addChild(parent);
+    step();
+    takeEvents();
+    return parent;
+  }
+  static Traced* child(const Node* parent, std::string_view name) {
+    return static_cast<Traced*>(parent->getChildByName(name));
+  }
 };
 
 TEST_F(LifeCycleTest, SceneChangesTakeEffectInTheMainLoop) {
@@ -134,16 +148,9 @@ TEST_F(LifeCycleTest, HandlersMayRearrangeTheTree) {
 // Removing all children leaves them in place until the end of one pass: a child that an exit handler put back stands
 // once, where an addition puts it, and a child added meanwhile stays.
 TEST_F(LifeCycleTest, ChildrenPutBackWhileAllAreRemovedStayOnce) {
-  Scene* scene = stage();
-  Traced* parent = traced("p");
-  Traced* first = traced("a");
-  Traced* second = traced("b");
-  Traced* third = traced("c");
-  for (Traced* child : {first, second, third}) parent->addChild(child);
-  scene->addChild(parent);
-  step();
-  takeEvents();
-  second->beforeExit = [&] {
+  Traced* parent = stagedParentOfThree();
+  Traced* first = child(parent, "a");
+  child(parent, "b")->beforeExit = [&] {
     parent->addChild(first);
     parent->addChild(traced("d"));
   };
@@ -158,17 +165,9 @@ TEST_F(LifeCycleTest, ChildrenPutBackWhileAllAreRemovedStayOnce) {
 // While several children are removed, an exit handler sees those already removed gone, and every child it sees still
 // has its parent.
 TEST_F(LifeCycleTest, AnExitHandlerSeesOnlyChildrenThatStillHaveTheirParent) {
-  Scene* scene = stage();
-  Traced* parent = traced("p");
-  Traced* first = traced("a");
-  Traced* second = traced("b");
-  Traced* third = traced("c");
-  for (Traced* child : {first, second, third}) parent->addChild(child);
-  scene->addChild(parent);
-  step();
-  takeEvents();
+  Traced* parent = stagedParentOfThree();
   Texts seen;
-  second->beforeExit = [&] {
+  child(parent, "b")->beforeExit = [&] {
     for (const Node* child : parent->getChildren()) {
       seen.push_back(child->getName() + (child->getParent() == parent ? "" : " without its parent"));
     }

@@ -200,27 +200,20 @@ TEST_F(HubRequestTest, AnOpenPanelRequestClosesEveryWindowAndOpensThePanelOfItsC
 // The daily task list hands the hub the task whose screen the player wants: each of the sixteen types opens its
 // screen, at its tab where it has tabs, and any other type nothing.
 TEST_F(HubRequestTest, EachQuickOpenTypeOfATaskOpensItsScreen) {
-  writeLayout("_po_cardDebris.json", LayoutBuilder("Layout", "Package")
-                                         .size(640, 960)
-                                         .child(client_layouts::button("CloseButton", 560, 900))
-                                         .child(box("Layout", "ViewStack", 0, 0, 640, 800))
-                                         .child(box("Layout", "buttonpanel", 0, 820, 640, 60)
-                                                    .child(client_layouts::button("CardButton", 0, 0))
-                                                    .child(client_layouts::button("ItemsButton", 100, 0))));
-  writeLayout("_magic.json", LayoutBuilder("Layout", "Magic")
-                                 .size(640, 960)
-                                 .child(client_layouts::button("CloseButton", 560, 900))
-                                 .child(box("Layout", "ViewStack", 0, 0, 640, 800))
-                                 .child(box("Layout", "ButtonBar", 0, 820, 640, 60)
-                                            .child(client_layouts::button("MagicButton", 0, 0))
-                                            .child(client_layouts::button("CompositeButton", 100, 0))));
-  LayoutBuilder tabs = box("Layout", "buttonpanel", 0, 820, 640, 60);
-  for (int i = 0; i < 4; ++i) tabs.child(client_layouts::button("Button" + std::to_string(i), 100.0 * i, 0));
-  writeLayout("_huodong.json", LayoutBuilder("Layout", "Huodong")
-                                   .size(640, 960)
-                                   .child(client_layouts::button("closeBtn", 560, 900))
-                                   .child(box("Layout", "ViewStack", 0, 0, 640, 800))
-                                   .child(tabs));
+  // A window with its close button, its view stack and a bar of tab buttons.
+  const auto tabbed = [](const std::string& name, const std::string& close, const std::string& bar, const Texts& tabs) {
+    LayoutBuilder row = box("Layout", bar, 0, 820, 640, 60);
+    for (std::size_t i = 0; i < tabs.size(); ++i) row.child(client_layouts::button(tabs[i], 100.0 * i, 0));
+    return LayoutBuilder("Layout", name)
+        .size(640, 960)
+        .child(client_layouts::button(close, 560, 900))
+        .child(box("Layout", "ViewStack", 0, 0, 640, 800))
+        .child(row);
+  };
+  writeLayout("_po_cardDebris.json", tabbed("Package", "CloseButton", "buttonpanel", {"CardButton", "ItemsButton"}));
+  writeLayout("_magic.json", tabbed("Magic", "CloseButton", "ButtonBar", {"MagicButton", "CompositeButton"}));
+  writeLayout("_huodong.json",
+              tabbed("Huodong", "closeBtn", "buttonpanel", {"Button0", "Button1", "Button2", "Button3"}));
   player()->setLevel(99);  // every screen open: their own gates are their suites' concern
   // The last chapter whose hidden point is passed is 2.
   ExploreFunction::getInstance()->getChapterInfo(2)->setIsHiddenPointPass(1);

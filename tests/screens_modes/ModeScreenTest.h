@@ -149,6 +149,19 @@ class ModeScreenTest : public CardScreenTest {
     return shown;
   }
 
+  // The sweep panel, with or without its list of results.
+  static LayoutBuilder sweepPanel(bool withList) {
+    LayoutBuilder panel = LayoutBuilder("Layout", "Sweep").size(600, 800);
+    panel.child(button("CloseButton", 520, 740));
+    if (withList) panel.child(box("Layout", "List", 0, 200, 600, 500));
+    panel.child(label("N_1", 60, 100))
+        .child(label("N_2", 260, 100))
+        .child(image("Word", 0, 150, 100, 30))
+        .child(check("DanCi", 0, 100))
+        .child(check("ShiCi", 200, 100))
+        .child(button("SweepBtn", 400, 20));
+    return panel;
+  }
   static LayoutBuilder image(const std::string& name, double x, double y, double w = 60, double h = 60) {
     return LayoutBuilder("ImageView", name).set("ignoreSize", false).position(x, y).size(w, h);
   }
@@ -187,16 +200,7 @@ class ModeScreenTest : public CardScreenTest {
                                                   .child(label("deadCardText", 220, 40))
                                                   .child(label("PassedLvTF", 330, 40))
                                                   .child(button("reportButton", 540, 30)));
-    writeLayout("_sweepPanel.json", LayoutBuilder("Layout", "Sweep")
-                                        .size(600, 800)
-                                        .child(button("CloseButton", 520, 740))
-                                        .child(box("Layout", "List", 0, 200, 600, 500))
-                                        .child(label("N_1", 60, 100))
-                                        .child(label("N_2", 260, 100))
-                                        .child(image("Word", 0, 150, 100, 30))
-                                        .child(check("DanCi", 0, 100))
-                                        .child(check("ShiCi", 200, 100))
-                                        .child(button("SweepBtn", 400, 20)));
+    writeLayout("_sweepPanel.json", sweepPanel(true));
     writeLayout("_sweepResultItem.json",
                 LayoutBuilder("Layout", "Result")
                     .size(600, 300)

@@ -124,17 +124,24 @@ TEST_F(HiddenChapterTest, AHireAnswerWithoutDiamondsLeavesThemAsTheyAre) {
   EXPECT_TRUE(explore()->getChapterInfo(1)->getHaveHeroBeHired());
 }
 
-class PracticeTest : public ModeScreenTest {};
+class PracticeTest : public ModeScreenTest {
+ protected:
+  // The hub, and on it the practice chooser of chapter 1.
+  pcChooseCard* showChooser() {
+    showHub();
+    pcChooseCard* chooser = pcChooseCard::create();
+    chooser->setChapter(1);
+    ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);
+    step();
+    return chooser;
+  }
+};
 
 TEST_F(PracticeTest, TheChooserLeavesOutCardsAtThePlayerLevelAndMaterials) {
   Campaign campaign;
   campaign.hidden = "[[1,0,1,0,0]]";
   loginCampaign(campaign);
-  showHub();
-  pcChooseCard* chooser = pcChooseCard::create();
-  chooser->setChapter(1);
-  ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);
-  step();
+  pcChooseCard* chooser = showChooser();
   Texts shown;
   for (const auto& object : *chooser->getList()->getDataProvider())
     shown.push_back(static_cast<CardVO*>(object.get())->ucid);
@@ -147,11 +154,7 @@ TEST_F(PracticeTest, ACoolingDownPracticeOffersThePaidSkipWhichSendsTheForceFlag
   Campaign campaign;
   campaign.hidden = "[[1,0,1," + std::to_string(kNow) + ",0]]";
   loginCampaign(campaign);
-  showHub();
-  pcChooseCard* chooser = pcChooseCard::create();
-  chooser->setChapter(1);
-  ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);
-  step();
+  pcChooseCard* chooser = showChooser();
   auto* cell = dynamic_cast<pcChooseCardList*>(chooser->getList()->getAllItemRenders()->at(0));
   ASSERT_NE(cell, nullptr);
   chooser->onClickList(cell);
@@ -185,11 +188,7 @@ TEST_F(PracticeTest, TheHintShowsAComingLevelAndACappedCardIsNotPractised) {
   Campaign campaign;
   campaign.hidden = "[[1,0,1,0,0]]";
   loginCampaign(campaign);
-  showHub();
-  pcChooseCard* chooser = pcChooseCard::create();
-  chooser->setChapter(1);
-  ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);
-  step();
+  pcChooseCard* chooser = showChooser();
   const auto practise = [&](const std::string& ucid) -> PracticeCard* {
     for (const auto& object : *chooser->getList()->getAllItemRenders()) {
       auto* cell = dynamic_cast<pcChooseCardList*>(object.get());
@@ -236,11 +235,7 @@ TEST_F(PracticeTest, APracticeWithoutTheNewEXPKeepsTheCards) {
   loginCampaign(campaign);
   CardVO* knight = CardFunction::getInstance()->GetCardByInstanceID("11");
   knight->cEXP = 75;
-  showHub();
-  pcChooseCard* chooser = pcChooseCard::create();
-  chooser->setChapter(1);
-  ShowWindowNotificationData::post(chooser, kPanelBigPoint, true);
-  step();
+  pcChooseCard* chooser = showChooser();
   chooser->onClickList(dynamic_cast<pcChooseCardList*>(chooser->getList()->getAllItemRenders()->at(0)));
   step();
   auto* practice = lastOf<PracticeCard>(kPanelBigPoint);

@@ -137,15 +137,7 @@ TEST_F(StageTest, TenSweepsAddUpToTheAnswerAndPlayBackWithTouchesHeld) {
 // A result list that shows no row (the panel's layout has no list here) ends the playback as it starts: the touches
 // the playback held come back.
 TEST_F(StageTest, ASweepWithoutResultRowsGivesTheTouchesBack) {
-  writeLayout("_sweepPanel.json", LayoutBuilder("Layout", "Sweep")
-                                      .size(600, 800)
-                                      .child(button("CloseButton", 520, 740))
-                                      .child(label("N_1", 60, 100))
-                                      .child(label("N_2", 260, 100))
-                                      .child(image("Word", 0, 150, 100, 30))
-                                      .child(check("DanCi", 0, 100))
-                                      .child(check("ShiCi", 200, 100))
-                                      .child(button("SweepBtn", 400, 20)));
+  writeLayout("_sweepPanel.json", sweepPanel(false));
   loginCampaign({});
   const int exp = player()->getEXP();
   SmallPointLayer* stage = openStage(105);

@@ -127,20 +127,6 @@ TEST_F(DailyTaskTest, AFailedListWithoutItsRequestCodeToastsAndThePanelDoesNotOp
   EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 32000 7"}));
 }
 
-TEST_F(DailyTaskTest, AFailedClaimWithoutItsRequestCodeChangesNothing) {
-  openTasks();
-  takeShownByEnvelope();
-  server.queueAnswer("32001", R"([{"status":2,"addGold":100,"taskAllDone":1}])");
-  mark();
-  touchIn(rowOf(1), "RewardButton");
-  ASSERT_TRUE(awaitOne());
-  step(1);
-  EXPECT_EQ(takeQueries(), Texts{"o=32001&id=1"}) << "no new list";
-  EXPECT_EQ(takeShownByEnvelope(), (Texts{"busy", "idle", "error 32001 2"}));
-  EXPECT_EQ(player()->getGold(), 1000);
-  EXPECT_FALSE(RemindFunction::getInstance()->getFlag(kViewUpdateTaskAllDone));
-}
-
 TEST_F(DailyTaskTest, AClaimAppliesTheAnswerSetsTheFlagsAndAsksForTheListAgain) {
   openTasks();
   takeViewCodes();
@@ -173,10 +159,13 @@ TEST_F(DailyTaskTest, AListWithoutTheBoxKeepsTheBox) {
   takeProblems();
 }
 
-TEST_F(DailyTaskTest, AFailedClaimChangesNothing) {
+// With its request code or without it, a refused claim changes nothing.
+class FailedClaimTest : public DailyTaskTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FailedClaimTest, ChangesNothing) {
   openTasks();
   takeShownByEnvelope();
-  server.queueAnswer("32001", R"([{"o":32001,"status":2,"addGold":100,"taskAllDone":1}])");
+  server.queueAnswer("32001", GetParam());
   mark();
   touchIn(rowOf(1), "RewardButton");
   ASSERT_TRUE(awaitOne());
@@ -186,6 +175,10 @@ TEST_F(DailyTaskTest, AFailedClaimChangesNothing) {
   EXPECT_EQ(player()->getGold(), 1000);
   EXPECT_FALSE(RemindFunction::getInstance()->getFlag(kViewUpdateTaskAllDone));
 }
+
+INSTANTIATE_TEST_SUITE_P(DailyTaskTest, FailedClaimTest,
+                         testing::Values(R"([{"o":32001,"status":2,"addGold":100,"taskAllDone":1}])",
+                                         R"([{"status":2,"addGold":100,"taskAllDone":1}])"));
 
 TEST_F(DailyTaskTest, GotoHandsTheTaskToTheHubAndCloses) {
   openTasks();
