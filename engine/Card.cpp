@@ -276,28 +276,24 @@ void Card::ClearUnfriendlySkill(ActionResult* result) {
   for (Skill* skill : harmful) LoseSkill(skill, result);
 }
 
+CardList Card::LivingCardsOf(OwnerSides owner) const {
+  return GetBattle()->CardsWhere(
+      [&](const Card* card) { return card->side == owner && card->faceUp && card->hp > 0 && card != this; });
+}
+
 namespace {
 
-bool Living(const Card* card, const Card* self) { return card != self && card->hp > 0; }
+// Replaces `out` with the cards; false when there are none.
+bool ListInto(std::vector<Card*>& out, const CardList& cards) {
+  out.assign(cards.begin(), cards.end());
+  return !out.empty();
+}
 
 }  // namespace
 
-CardList Card::LivingCardsOf(OwnerSides owner) const {
-  return GetBattle()->CardsWhere(
-      [&](const Card* card) { return card->side == owner && card->faceUp && Living(card, this); });
-}
+bool Card::Allies(std::vector<Card*>& out) const { return ListInto(out, LivingCardsOf(side)); }
 
-bool Card::Allies(std::vector<Card*>& out) const {
-  GetBattle()->FindCards(out, SideParam(side), DiscoverParam::kFaceUp);
-  std::erase_if(out, [&](const Card* card) { return !Living(card, this); });
-  return !out.empty();
-}
-
-bool Card::Enemies(std::vector<Card*>& out) const {
-  GetBattle()->FindCards(out, SideParam(OtherSide(side)), DiscoverParam::kFaceUp);
-  std::erase_if(out, [&](const Card* card) { return !Living(card, this); });
-  return !out.empty();
-}
+bool Card::Enemies(std::vector<Card*>& out) const { return ListInto(out, LivingCardsOf(OtherSide(side))); }
 
 Card* Card::Summon(int cid, int level, int hp, int maxHp, int attack, const Location& cell) const {
   IDataItem* row = BattleGlobal::CardTemplate(cid);

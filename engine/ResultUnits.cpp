@@ -1,5 +1,7 @@
 #include "engine/ResultUnits.h"
 
+#include <vector>
+
 #include "engine/Card.h"
 #include "engine/Text.h"
 

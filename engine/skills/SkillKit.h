@@ -56,10 +56,10 @@ CardList FaceUpNeighbours(const Battle* battle, const Location& cell, OwnerSides
 Location CellBeyond(const Card* attacker, const Card* defender);
 // Of both sides or of one, the dying included.
 CardList FaceUpCards(const Battle* battle);
+CardList FaceUpCards(const Battle* battle, OwnerSides side);
 // The card's living face-up allies or enemies, in board order.
 CardList Allies(const Card* card);
 CardList Enemies(const Card* card);
-CardList FaceUpCards(const Battle* battle, OwnerSides side);
 inline CardList Without(const CardList& cards, const Card* left) {
   return Where(cards, [&](const Card* card) { return card != left; });
 }
