@@ -88,15 +88,15 @@ void AssetsUpdater::update() {
   }
   if (checkUpdate() != kNewVersion) return;
   downloadedVersion_ = platform::Settings::getInstance()->getInteger(kDownloadedVersionKey);
-  startWorker(&AssetsUpdater::updateOnWorker);
+  startWorker();
 }
 
-void AssetsUpdater::startWorker(void (AssetsUpdater::*work)()) {
+void AssetsUpdater::startWorker() {
   if (worker_.joinable()) worker_.join();
   running_ = true;
   retain();  // Until the worker's last report has been handled.
-  worker_ = std::thread([this, work] {
-    (this->*work)();
+  worker_ = std::thread([this] {
+    updateOnWorker();
     std::function<void()> outcome = std::exchange(outcome_, {});
     // Cleared before the outcome is handed over: its handler may start the next patch at once.
     running_ = false;

@@ -76,7 +76,8 @@ class AssetsUpdater : public platform::Object {
   bool isBusy() const { return running_; }
 
  private:
-  void startWorker(void (AssetsUpdater::*work)());
+  // Runs updateOnWorker on the worker thread.
+  void startWorker();
   void updateOnWorker();
   void post(std::function<void()> task) { messages_.post(std::move(task)); }
   // The worker's outcome (an error, the applied patch), after what it posted; each runs after the one reported before

@@ -2,7 +2,7 @@
 
 #include <rapidjson/document.h>
 
-#include <cmath>
+#include <limits>
 
 #include "app/base/GameUtils.h"
 #include "app/base/OvMusicManager.h"
@@ -57,17 +57,13 @@ platform::Array* BattleUtil::createBarrierByMap(const std::vector<std::string>& 
 
 std::string BattleUtil::textOf(const rapidjson::Value& json) {
   if (json.IsString()) return {json.GetString(), json.GetStringLength()};
-  // Asked before the number is read: reading a fraction or a number beyond 64 bits as an integer is undefined.
-  if (json.IsInt64()) return std::to_string(json.GetInt64());
-  if (json.IsUint64()) return std::to_string(json.GetUint64());
   if (!json.IsNumber()) return "";
-  // A whole number written with a fraction part ("101.0") still names 101.
-  constexpr double kLimit = 9223372036854775808.0;  // 2^63
-  const double number = json.GetDouble();
-  if (number == std::trunc(number) && number >= -kLimit && number < kLimit) {
-    return std::to_string(static_cast<long long>(number));
+  // A whole number, also one written with a fraction part ("101.0"), in the digits SafeGetString writes it in.
+  if (json.IsUint64() ||
+      GameUtils::isIntegerWithin(json, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max())) {
+    return GameUtils::SafeGetString(json);
   }
-  platform::logError("BattleUtil::textOf: the number %g names nothing", number);
+  platform::logError("BattleUtil::textOf: the number %g names nothing", json.GetDouble());
   return "";
 }
 

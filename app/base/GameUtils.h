@@ -120,6 +120,9 @@ class GameUtils {
   static const rapidjson::Value& SafeGetValue(const rapidjson::Value& json, const char* key);
   // The answer whose "o" is the request code: the object itself or an element of a combined answer.
   static const rapidjson::Value& GetOInJson(const rapidjson::Value& json, int code);
+  // As GetOInJson, but when no element names the request, the answer's first element (or the object itself): an
+  // answer without "o" is still the answer to the request, a refusal included.
+  static const rapidjson::Value& GetOInJsonOrFirst(const rapidjson::Value& json, int code);
   static std::string jsonSerialize(const rapidjson::Value& json);
 
   static std::string SafeGetString(const tinyxml2::XMLElement* element);

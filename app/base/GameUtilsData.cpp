@@ -191,6 +191,13 @@ const Value& GameUtils::GetOInJson(const Value& json, int code) {
   return answers(json, code) ? json : nullValue();
 }
 
+const Value& GameUtils::GetOInJsonOrFirst(const Value& json, int code) {
+  const Value& element = GetOInJson(json, code);
+  if (!element.IsNull()) return element;
+  if (!json.IsArray()) return json;
+  return json.Empty() ? element : json[0];
+}
+
 std::string GameUtils::jsonSerialize(const Value& json) {
   rapidjson::StringBuffer buffer;
   rapidjson::Writer writer(buffer);

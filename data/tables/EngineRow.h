@@ -4,9 +4,7 @@
 // through the same functions, so that a copy reads exactly as the row it came from.
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <string_view>
 

@@ -1,7 +1,5 @@
 #include "screens/guide/GuideProgressSaver.h"
 
-#include <rapidjson/document.h>
-
 #include "app/base/GameUtils.h"
 #include "data/GameModel.h"
 #include "data/PlayerVO.h"
@@ -22,9 +20,7 @@ void GuideProgressSaver::onSectionFinish(int) {
 int GuideProgressSaver::savedStatus(const rapidjson::Value& answer) {
   // The save's own element, or the answer's first one when none names the request: a refusal without "o" is still
   // a refusal, not a save that went through.
-  const rapidjson::Value* saved = &GameUtils::GetOInJson(answer, 29000);
-  if (saved->IsNull()) saved = !answer.IsArray() ? &answer : answer.Empty() ? saved : &answer[0];
-  return GameUtils::SafeGetInt(GameUtils::SafeGetValue(*saved, "status"));
+  return GameUtils::SafeGetInt(GameUtils::SafeGetValue(GameUtils::GetOInJsonOrFirst(answer, 29000), "status"));
 }
 
 void GuideProgressSaver::onSaved(const rapidjson::Value& json, const std::string& params) {

@@ -24,15 +24,6 @@ namespace {
 
 PlayerVO* player() { return GameModel::getInstance()->getPlayer(); }
 
-// The purchase's own element, or the answer's first one when none names the request: an answer without "o" still
-// carries what was bought and paid, which would otherwise be lost (or, for the currencies, read as 0).
-const rapidjson::Value& answerOf(const rapidjson::Value& answer, int code) {
-  const rapidjson::Value& element = GameUtils::GetOInJson(answer, code);
-  if (!element.IsNull()) return element;
-  if (!answer.IsArray()) return answer;
-  return answer.Empty() ? element : answer[0];
-}
-
 int intOf(const rapidjson::Value& answer, const char* key) {
   return GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, key));
 }
@@ -154,7 +145,8 @@ void BuyCardNew::onFinishPurchase(const rapidjson::Value& answer, const std::str
     card_screens::errorWarning("24002", status);
     return;
   }
-  const rapidjson::Value& head = answerOf(answer, 24002);
+  // Also without "o", the answer carries what was bought and paid, which would otherwise be lost (or read as 0).
+  const rapidjson::Value& head = GameUtils::GetOInJsonOrFirst(answer, 24002);
   PlayerVO* vo = player();
   vo->getThingsByJson(head, true, false);
   // The kind the answer belongs to is the one its query sent.

@@ -29,15 +29,6 @@ namespace {
 
 PlayerVO* player() { return GameModel::getInstance()->getPlayer(); }
 
-// The purchase's own element, or the answer's first one when none names the request: an answer without "o" still
-// carries what was bought and paid, which would otherwise be lost (or, for the currencies, read as 0).
-const rapidjson::Value& answerOf(const rapidjson::Value& answer, int code) {
-  const rapidjson::Value& element = GameUtils::GetOInJson(answer, code);
-  if (!element.IsNull()) return element;
-  if (!answer.IsArray()) return answer;
-  return answer.Empty() ? element : answer[0];
-}
-
 int intOf(const rapidjson::Value& answer, const char* key) {
   return GameUtils::SafeGetInt(GameUtils::SafeGetValue(answer, key));
 }
@@ -190,7 +181,8 @@ void StoreLayer::onPurchase(OvListItemRender* cell) {
 void StoreLayer::onPurchaseGoods(const rapidjson::Value& answer, const std::string&) {
   const int status = intOf(answer, "status");
   if (status == 0) {
-    store_offers::takePayment(answerOf(answer, 24008));
+    // Also without "o", the answer carries what was paid, which would otherwise be lost (or read as 0).
+    store_offers::takePayment(GameUtils::GetOInJsonOrFirst(answer, 24008));
     player()->getThingsByJson(GameUtils::SafeGetValue(answer, "get"), false, true);
     if (chosenGoods_) chosenGoods_->setSoldOut(true);
     if (goodsList_) goodsList_->refresh();

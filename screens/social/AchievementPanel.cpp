@@ -34,15 +34,6 @@ namespace {
 
 constexpr char kCode34001[] = "34001";
 
-// The request's own element, or the answer's first one when none names the request: a refusal without "o" is still a
-// refusal, not a success with status 0.
-const rapidjson::Value& answerOf(const rapidjson::Value& answer, int code) {
-  const rapidjson::Value& element = GameUtils::GetOInJson(answer, code);
-  if (!element.IsNull()) return element;
-  if (!answer.IsArray()) return answer;
-  return answer.Empty() ? element : answer[0];
-}
-
 }  // namespace
 
 bool acivPanel_sortByFinishFlagAndID(const AchievementVO* a, const AchievementVO* b) {
@@ -260,7 +251,7 @@ void AchievementPanel::getReward(OvListItemRender* row) {
 }
 
 void AchievementPanel::onReceiveReward(const rapidjson::Value& answer, const std::string&) {
-  const rapidjson::Value& element = answerOf(answer, 34001);
+  const rapidjson::Value& element = GameUtils::GetOInJsonOrFirst(answer, 34001);
   const int status = GameUtils::SafeGetInt(GameUtils::SafeGetValue(element, "status"));
   if (status != 0) {
     // The claim flag stays set: no further claim is taken until the panel is entered again.

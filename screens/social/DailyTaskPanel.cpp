@@ -43,15 +43,6 @@ int statusOrder(const DailyTaskVO* task) { return task->claimable ? 0 : task->cl
 // The EXP a task gives with each of its prizes, by the player's level when the task was handed out.
 int taskEXP(const DailyTaskVO* task) { return (task->level * task->EXPScale + 305) / 10 * 10; }
 
-// The request's own element, or the answer's first one when none names the request: a refusal without "o" is still a
-// refusal, not a success with status 0.
-const rapidjson::Value& answerOf(const rapidjson::Value& answer, int code) {
-  const rapidjson::Value& element = GameUtils::GetOInJson(answer, code);
-  if (!element.IsNull()) return element;
-  if (!answer.IsArray()) return answer;
-  return answer.Empty() ? element : answer[0];
-}
-
 }  // namespace
 
 bool sortDailyTaskVOByStatus(const DailyTaskVO* a, const DailyTaskVO* b) { return statusOrder(a) < statusOrder(b); }
@@ -211,7 +202,7 @@ void DailyTaskPanel::requestTasks() {
 void DailyTaskPanel::onTasksFail(const std::string&) { onHttpRequestFail(""); }
 
 void DailyTaskPanel::onReceiveTasks(const rapidjson::Value& answer, const std::string&) {
-  const rapidjson::Value& element = answerOf(answer, 32000);
+  const rapidjson::Value& element = GameUtils::GetOInJsonOrFirst(answer, 32000);
   const auto value = [&](const rapidjson::Value& json, const char* key) -> const rapidjson::Value& {
     return GameUtils::SafeGetValue(json, key);
   };
@@ -304,7 +295,7 @@ void DailyTaskPanel::onBoxClick(platform::Object*, TouchEventType event) {
 }
 
 void DailyTaskPanel::onReceiveReward(const rapidjson::Value& answer, const std::string&) {
-  const rapidjson::Value& element = answerOf(answer, 32001);
+  const rapidjson::Value& element = GameUtils::GetOInJsonOrFirst(answer, 32001);
   const int status = GameUtils::SafeGetInt(GameUtils::SafeGetValue(element, "status"));
   if (status != 0) {
     card_screens::errorWarning("32001", status);
