@@ -110,7 +110,3 @@ bool AnswerCodec::parseInPlace(std::string& text, rapidjson::Document& document,
            std::to_string(document.GetErrorOffset());
   return false;
 }
-
-bool AnswerCodec::decode(std::string& body, bool useZipCompress, rapidjson::Document& document, std::string& reason) {
-  return toText(body, useZipCompress, reason) && parseInPlace(body, document, reason);
-}

@@ -51,7 +51,4 @@ class AnswerCodec {
   // other, counted on the text itself (brackets and commas inside strings do not count), so that such an answer is
   // refused before any of it is built. Members count as two values, their name and their value.
   static bool fitsWithin(std::string_view text, int depthLimit, std::size_t valueLimit, std::string& reason);
-
-  // The answer path as a whole: the body becomes the text, which is then parsed in place.
-  static bool decode(std::string& body, bool useZipCompress, rapidjson::Document& document, std::string& reason);
 };

@@ -66,7 +66,9 @@ TEST_P(AnswerDecodeTest, InflatesWhenNeededThenParses) {
   std::string text = row.body;
   rapidjson::Document document;
   std::string reason;
-  EXPECT_EQ(AnswerCodec::decode(text, row.useZipCompress, document, reason), row.parsed);
+  // The answer path: the body becomes the text, which is then parsed in place.
+  EXPECT_EQ(AnswerCodec::toText(text, row.useZipCompress, reason) && AnswerCodec::parseInPlace(text, document, reason),
+            row.parsed);
   EXPECT_TRUE(reason.starts_with(row.reason)) << reason;
   if (row.parsed) {
     EXPECT_EQ(reason, "");
